@@ -1,0 +1,124 @@
+#include "controls/controls.h"
+
+#include <algorithm>
+
+namespace glyphmaze {
+
+namespace {
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool AlphabeticallyBefore(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
+}
+
+}  // namespace
+
+void Control::SetVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  Touch();
+}
+
+void Control::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Touch();
+}
+
+void Label::SetCaption(std::string caption) {
+  if (caption_ == caption) return;
+  caption_ = std::move(caption);
+  Touch();
+}
+
+void CheckBox::SetValue(int value) {
+  value = value != 0 ? 1 : 0;
+  if (value_ == value) return;
+  value_ = value;
+  Touch();
+  if (OnClick) OnClick();
+}
+
+void ListBox::AddItem(std::string item) {
+  auto at = items_.end();
+  if (sorted_) {
+    at = std::upper_bound(items_.begin(), items_.end(), item, AlphabeticallyBefore);
+  }
+  const int position = static_cast<int>(at - items_.begin());
+  items_.insert(at, std::move(item));
+  if (index_ >= position) ++index_;
+  Touch();
+}
+
+void ListBox::RemoveItem(int index) {
+  if (index < 0 || index >= ListCount()) return;
+  items_.erase(items_.begin() + index);
+  if (index_ == index) {
+    index_ = -1;
+  } else if (index_ > index) {
+    --index_;
+  }
+  Touch();
+}
+
+void ListBox::Clear() {
+  if (items_.empty() && index_ == -1) return;
+  items_.clear();
+  index_ = -1;
+  Touch();
+}
+
+const std::string& ListBox::List(int index) const {
+  static const std::string kEmpty;
+  return (index < 0 || index >= ListCount()) ? kEmpty : items_[static_cast<std::size_t>(index)];
+}
+
+void ListBox::SetListIndex(int index) {
+  if (index < 0 || index >= ListCount()) index = -1;
+  if (index_ == index) return;
+  index_ = index;
+  Touch();
+}
+
+void TextBox::SetText(std::string text) {
+  if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) text.resize(static_cast<std::size_t>(maxLength_));
+  if (text_ == text) return;
+  text_ = std::move(text);
+  Touch();
+}
+
+void TextBox::SetMaxLength(int maxLength) {
+  if (maxLength_ == maxLength) return;
+  maxLength_ = maxLength;
+  Touch();
+}
+
+void PictureBox::Move(int left, int top) {
+  if (left_ == left && top_ == top) return;
+  left_ = left;
+  top_ = top;
+  Touch();
+}
+
+void PictureBox::SetPicture(const GridPicture& picture) {
+  picture_ = picture;
+  rings_.clear();
+  Touch();
+}
+
+void PictureBox::Circle(float x, float y, float radius, int colour) {
+  rings_.push_back(Ring{x, y, radius, colour});
+  Touch();
+}
+
+void PictureBox::ZOrderFront() {
+  if (inFront_) return;
+  inFront_ = true;
+  Touch();
+}
+
+void PictureBox::Refresh() { Touch(); }
+
+}  // namespace glyphmaze

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "controls/controls.h"
+#include "engine/board.h"
+#include "engine/game_state.h"
+#include "engine/random.h"
+#include "seams/platform.h"
+
+namespace glyphmaze {
+
+// The main window: its controls as models, the game state and the handlers
+// that the platform's window calls for its widgets' events.
+class Form1 : public engine::GameState {
+ public:
+  // seed fixes the random generator's start; with a clock that repeats its
+  // readings, games replay.
+  explicit Form1(Platform platform, std::uint64_t seed = 0x9e3779b97f4a7c15ULL);
+  Form1(const Form1&) = delete;
+  Form1& operator=(const Form1&) = delete;
+
+  static constexpr const char* kTitle = "Glyphmaze 1.0";
+  static constexpr int kClientWidth = 11880;  // twips
+  static constexpr int kClientHeight = 8475;
+
+  Label Label2{"Available Games (click on game to start)"};
+  ListBox List2{false};  // the games list
+  Label Label3{"Word List"};
+  ListBox List1{true};   // the words of the current game not yet found
+  CheckBox Check1{"Practice Mode On"};
+  CheckBox Check2{"Show Word List"};
+  Label Label1;          // the clock text
+  CommandButton Command2{"Designer"};
+  CommandButton Command3{"Print"};
+  CommandButton Command4{"Statistics"};
+  CommandButton Command5{"Clear Statistics"};
+  CommandButton Command1{"New Game"};
+  PictureBox Picture1;   // the board picture the player clicks
+  engine::Board Grid1;   // the board's letters; never shown
+  Timer Timer1{100};     // the game clock
+  Timer Timer2{100};     // the idle animation
+
+  void Form_Load();
+  void Check1_Click();
+  void Check2_Click();
+  void Command1_Click();  // New Game
+  void List2_Click();
+  void Picture1_MouseDown(int button, int shift, float x, float y);
+  void Timer1_Timer();
+  void Timer2_Timer();
+  void Command2_Click();  // Designer
+
+  // Shows the designer modally; set by whoever can open it. Unset, the
+  // Designer button only re-reads the games list.
+  std::function<void()> ShowDesigner;
+
+  engine::Random& Rng() { return random_; }
+  Platform& Services() { return platform_; }
+
+ private:
+  // A game is in progress while words are left and it is not won.
+  bool GameInProgress() const { return List1.ListCount() > 0 && GameWon == 0; }
+  void AfterDesignerClosed();
+
+  Platform platform_;
+  engine::Random random_;
+};
+
+}  // namespace glyphmaze

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "seams/beeper.h"
+#include "seams/clock.h"
+#include "seams/message_box.h"
+#include "seams/mouse_pointer.h"
+
+namespace glyphmaze {
+
+// What the windows need from the platform, handed in at construction. The
+// referenced objects outlive the windows that use them.
+struct Platform {
+  MessageBox& messages;
+  Clock& clock;
+  MousePointer& pointer;
+  Beeper& beeper;
+};
+
+}  // namespace glyphmaze

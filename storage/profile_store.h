@@ -1,0 +1,88 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glyphmaze::storage {
+
+// A store of profile files: named sections of key=value lines. Section and key
+// names match without regard to ASCII letter case.
+class ProfileStore {
+ public:
+  virtual ~ProfileStore() = default;
+
+  // The value, or nullopt when the file, the section or the key is missing.
+  virtual std::optional<std::string> Read(std::string_view file, std::string_view section,
+                                          std::string_view key) = 0;
+
+  // False when the write was refused or failed; the store is unchanged then.
+  virtual bool Write(std::string_view file, std::string_view section, std::string_view key,
+                     std::string_view value) = 0;
+
+  // Batches nest; writes made inside the outermost one reach the backing
+  // medium once, when it ends, all or nothing. Reads inside see the writes.
+  virtual void BeginBatch() {}
+  virtual bool EndBatch() { return true; }
+};
+
+// Whether a section, key or value may be stored: no line break and no NUL,
+// which would forge lines of the file.
+bool IsStorableText(std::string_view text);
+
+// Case-insensitive (ASCII) equality of names.
+bool SameName(std::string_view a, std::string_view b);
+
+// Keeps everything in memory; for tests and as the reference behaviour.
+class MemoryProfileStore final : public ProfileStore {
+ public:
+  std::optional<std::string> Read(std::string_view file, std::string_view section,
+                                  std::string_view key) override;
+  bool Write(std::string_view file, std::string_view section, std::string_view key,
+             std::string_view value) override;
+
+  // Sections in the order they were created, each with its keys in order; the
+  // names keep the letter case of the write that created them.
+  struct Section {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> entries;
+  };
+  const std::vector<Section>& Sections(std::string_view file) const;
+  int WriteCount() const { return writes_; }
+
+ private:
+  std::map<std::string, std::vector<Section>, std::less<>> files_;
+  int writes_ = 0;
+};
+
+// The store the profile calls use: the file store unless a test has put
+// another in its place.
+ProfileStore& CurrentProfileStore();
+
+// Puts a store in place of the current one for as long as it lives.
+class ScopedProfileStore {
+ public:
+  explicit ScopedProfileStore(ProfileStore& store);
+  ~ScopedProfileStore();
+  ScopedProfileStore(const ScopedProfileStore&) = delete;
+  ScopedProfileStore& operator=(const ScopedProfileStore&) = delete;
+
+ private:
+  ProfileStore* previous_;
+};
+
+// Writes made while it lives reach the current store's medium once, at its end.
+class ProfileBatch {
+ public:
+  ProfileBatch() : store_(CurrentProfileStore()) { store_.BeginBatch(); }
+  ~ProfileBatch() { store_.EndBatch(); }
+  ProfileBatch(const ProfileBatch&) = delete;
+  ProfileBatch& operator=(const ProfileBatch&) = delete;
+
+ private:
+  ProfileStore& store_;
+};
+
+}  // namespace glyphmaze::storage
