@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "seams/platform.h"
+
+namespace glyphmaze::testing {
+
+// Answers message boxes from a script and records every one shown. With the
+// script used up it answers Ok or Yes.
+class FakeMessageBox final : public MessageBox {
+ public:
+  struct Shown {
+    std::string text;
+    MsgButtons buttons;
+    MsgIcon icon;
+  };
+  MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon) override {
+    shown.push_back({text, buttons, icon});
+    if (onShow) onShow();
+    if (!answers.empty()) {
+      const MsgAnswer answer = answers.front();
+      answers.pop_front();
+      return answer;
+    }
+    return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+  }
+  std::deque<MsgAnswer> answers;
+  std::vector<Shown> shown;
+  std::function<void()> onShow;  // runs while the box is "open"
+};
+
+// A clock set by the test. Ticks() repeats its value unless the test moves it.
+class FakeClock final : public Clock {
+ public:
+  double Now() override { return now; }
+  std::uint64_t Ticks() override { return ticks; }
+  void AdvanceSeconds(double seconds) { now += seconds / 86400.0; }
+  double now = 45000.0;  // a date-time in days
+  std::uint64_t ticks = 1;
+};
+
+class FakePointer final : public MousePointer {
+ public:
+  void Set(Pointer p) override { history.push_back(p); }
+  std::vector<Pointer> history;
+};
+
+class FakeBeeper final : public Beeper {
+ public:
+  void Beep() override { ++beeps; }
+  int beeps = 0;
+};
+
+// All the fakes a window needs, and the Platform that points at them.
+struct FakePlatform {
+  FakeMessageBox messages;
+  FakeClock clock;
+  FakePointer pointer;
+  FakeBeeper beeper;
+  Platform platform() { return Platform{messages, clock, pointer, beeper}; }
+};
+
+}  // namespace glyphmaze::testing
