@@ -1,0 +1,49 @@
+#include <cmath>
+
+#include "play/form1.h"
+#include "storage/library.h"
+
+namespace glyphmaze {
+
+namespace {
+
+// A stored option becomes a check box state: its number rounded half to
+// even; any number that is not 0 checks the box.
+int OptionState(const std::string& text) {
+  return std::nearbyint(storage::ReadNumber(text)) != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void Form1::Form_Load() {
+  Grid1.Hide();
+  Timer1.SetEnabled(false);
+  Timer2.SetEnabled(true);
+  // Each state is set before the next option is read: a change runs its
+  // reaction, which writes the option back, at this point of start-up.
+  Check1.SetValue(OptionState(storage::ReadSetting("Practice")));
+  Check2.SetValue(OptionState(storage::ReadSetting("Visible")));
+  BestTime = storage::ReadNumber(storage::ReadSetting("Time"));
+  BestTitle = storage::ReadSetting("Title");
+  ClickCount = 0;
+  MarkColour = 0;
+  Selection.clear();
+  engine::SetUpBoard(Grid1, Picture1);
+  List2.Clear();
+  for (std::string& name : storage::ReadGamesList(storage::GamesListEnd::NoneOnly)) List2.AddItem(std::move(name));
+  List1.SetVisible(Check2.Value() != 0);
+  Label3.SetVisible(Check2.Value() != 0);
+}
+
+void Form1::Check1_Click() {
+  storage::WriteLibraryValue("Settings", "Practice", std::to_string(Check1.Value()));
+  PracticeMode = PracticeMode == 1 ? 0 : 1;
+}
+
+void Form1::Check2_Click() {
+  storage::WriteLibraryValue("Settings", "Visible", std::to_string(Check2.Value()));
+  List1.SetVisible(Check2.Value() == 1);
+  Label3.SetVisible(Check2.Value() == 1);
+}
+
+}  // namespace glyphmaze
