@@ -1,4 +1,4 @@
-#include <cmath>
+#include <algorithm>
 
 #include "play/form1.h"
 #include "storage/library.h"
@@ -7,11 +7,13 @@ namespace glyphmaze {
 
 namespace {
 
-// A stored option becomes a check box state: its number rounded half to
-// even; any number that is not 0 checks the box.
-int OptionState(const std::string& text) {
-  return std::nearbyint(storage::ReadNumber(text)) != 0 ? 1 : 0;
-}
+// A stored option becomes a check box state: any number that is not 0
+// checks the box, "0.3" as well as "2" or "-1".
+int OptionState(const std::string& text) { return storage::ReadNumber(text) != 0 ? 1 : 0; }
+
+// A stored time below 0 could never be beaten and would block every later
+// record; it counts as no record.
+double StoredRecord(const std::string& text) { return std::max(0.0, storage::ReadNumber(text)); }
 
 }  // namespace
 
@@ -23,7 +25,7 @@ void Form1::Form_Load() {
   // reaction, which writes the option back, at this point of start-up.
   Check1.SetValue(OptionState(storage::ReadSetting("Practice")));
   Check2.SetValue(OptionState(storage::ReadSetting("Visible")));
-  BestTime = storage::ReadNumber(storage::ReadSetting("Time"));
+  BestTime = StoredRecord(storage::ReadSetting("Time"));
   BestTitle = storage::ReadSetting("Title");
   ClickCount = 0;
   MarkColour = 0;
