@@ -44,8 +44,10 @@ void Random::ReseedFromClock() {
   Next();
 }
 
-char RandomLetter(Random& random) {
-  const double v = 25.0 * random.Next();
+char RandomLetter(Random& random) { return LetterForDraw(random.Next()); }
+
+char LetterForDraw(double r) {
+  const double v = 25.0 * r;
   const double whole = std::floor(v);
   const double fraction = v - whole;
   int offset = static_cast<int>(whole);

@@ -25,5 +25,7 @@ class Random {
 // A capital letter: code 65 + 25r rounded half to even, so "A" and "Z" come
 // up 1 in 50 and each other letter 1 in 25.
 char RandomLetter(Random& random);
+// The letter RandomLetter makes of the draw r, 0 <= r < 1.
+char LetterForDraw(double r);
 
 }  // namespace glyphmaze::engine

@@ -1,0 +1,31 @@
+#include "engine/new_game.h"
+
+#include "engine/word_placement.h"
+
+namespace glyphmaze::engine {
+
+void FillBoard(Board& board, Random& random, Fill fill) {
+  for (int col = 0; col < board.Cols(); ++col) {
+    for (int row = 0; row < board.Rows(); ++row) {
+      random.ReseedFromClock();
+      if (fill == Fill::EveryCell || board.IsEmpty(row, col))
+        board.Write(row, col, fill == Fill::FreeCellsZ ? 'Z' : RandomLetter(random));
+      board.Format(row, col);
+    }
+  }
+}
+
+Puzzle BuildPuzzle(Board& board, Random& random, std::span<const std::string> words, bool practice) {
+  board.Clear();
+  Puzzle puzzle;
+  for (const std::string& word : words) {
+    if (PlaceWord(board, random, word).Placed())
+      puzzle.inPlay.push_back(word);
+    else
+      puzzle.leftOut.push_back(word);
+  }
+  FillBoard(board, random, practice ? Fill::FreeCellsZ : Fill::FreeCellsRandom);
+  return puzzle;
+}
+
+}  // namespace glyphmaze::engine

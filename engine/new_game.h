@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/board.h"
+#include "engine/random.h"
+
+namespace glyphmaze::engine {
+
+enum class Fill {
+  FreeCellsRandom,  // a new game: empty cells get a random letter
+  FreeCellsZ,       // a new game in practice mode: empty cells get "Z"
+  EveryCell,        // the idle animation: every cell gets a new random letter
+};
+
+// Visits every cell column by column, top to bottom within a column,
+// reseeding the generator from the clock before each cell, fills it as fill
+// says and formats it (centred, bold), whether it was filled now or not.
+void FillBoard(Board& board, Random& random, Fill fill);
+
+// The words of a new game, each in the order given.
+struct Puzzle {
+  std::vector<std::string> inPlay;   // on the board
+  std::vector<std::string> leftOut;  // found no room, so not on the board
+};
+
+// Builds a new game's board: clears it, places the words one after the
+// other in the order given, then fills the free cells ("Z" in practice mode).
+// Any list of words is accepted; a word that cannot be hidden is left out.
+Puzzle BuildPuzzle(Board& board, Random& random, std::span<const std::string> words, bool practice);
+
+}  // namespace glyphmaze::engine

@@ -1,0 +1,119 @@
+#include "engine/word_placement.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace glyphmaze::engine {
+
+namespace {
+
+int Length(std::string_view word) { return static_cast<int>(word.size()); }
+
+// The tests made before the walk, column first where both axes move.
+bool RejectedBeforeWalk(const Board& board, Direction d, int startRow, int startCol, int length) {
+  if (d.colStep > 0 && startCol > board.Cols() - length - 1) return true;
+  if (d.colStep < 0 && startCol < length + 1) return true;
+  if (d.rowStep > 0 && startRow > board.Rows() - length - 1) return true;
+  if (d.rowStep < 0 && startRow < length + 1) return true;
+  return false;
+}
+
+// One step of the checking walk: the row moves and is tested against the
+// border it runs towards, then the column likewise. False when a test hits.
+bool StepClearOfBorder(const Board& board, Direction d, int& row, int& col) {
+  if (d.rowStep != 0) {
+    row += d.rowStep;
+    if (row == (d.rowStep > 0 ? board.Rows() - 1 : 0)) return false;
+  }
+  if (d.colStep != 0) {
+    col += d.colStep;
+    if (col == (d.colStep > 0 ? board.Cols() - 1 : 0)) return false;
+  }
+  return true;
+}
+
+bool CellAccepts(const Board& board, int row, int col, char letter) {
+  return board.IsEmpty(row, col) || board.Read(row, col) == letter;
+}
+
+// Fits has accepted path, so every cell on it is empty or holds its letter.
+void WriteWord(Board& board, std::string_view word, WordPath path) {
+  const Direction d = kDirections[static_cast<std::size_t>(path.direction)];
+  int row = path.startRow;
+  int col = path.startCol;
+  for (char letter : word) {
+    row += d.rowStep;
+    col += d.colStep;
+    board.Write(row, col, letter);
+  }
+}
+
+// A whole number 0 to size - 1: the whole part of r times size.
+int Draw(Random& random, int size) { return static_cast<int>(random.Next() * size); }
+
+std::optional<WordPath> RandomSearch(const Board& board, Random& random, std::string_view word) {
+  for (int round = 0; round < kDirectionRounds; ++round) {
+    random.ReseedFromClock();
+    const int direction = Draw(random, static_cast<int>(kDirections.size()));
+    for (int attempt = 1; attempt <= kAnchorsPerDirection; ++attempt) {
+      random.ReseedFromClock();
+      // The row is drawn before the column.
+      const int startRow = Draw(random, board.Rows());
+      const WordPath path{direction, startRow, Draw(random, board.Cols())};
+      if (Fits(board, word, path)) return path;
+    }
+  }
+  return std::nullopt;
+}
+
+// Every (direction, anchor) pair is examined; one that fits is taken at random.
+std::optional<WordPath> ExhaustiveSearch(const Board& board, Random& random, std::string_view word) {
+  std::vector<WordPath> fitting;
+  for (int direction = 0; direction < static_cast<int>(kDirections.size()); ++direction) {
+    for (int row = 0; row < board.Rows(); ++row) {
+      for (int col = 0; col < board.Cols(); ++col) {
+        const WordPath path{direction, row, col};
+        if (Fits(board, word, path)) fitting.push_back(path);
+      }
+    }
+  }
+  if (fitting.empty()) return std::nullopt;
+  random.ReseedFromClock();
+  return fitting[static_cast<std::size_t>(Draw(random, static_cast<int>(fitting.size())))];
+}
+
+}  // namespace
+
+bool CanEverFit(const Board& board, std::string_view word) {
+  const int longest = std::max(board.Rows(), board.Cols()) - 2;
+  return !word.empty() && Length(word) <= longest && word.find('\0') == std::string_view::npos;
+}
+
+bool Fits(const Board& board, std::string_view word, WordPath path) {
+  if (path.direction < 0 || path.direction >= static_cast<int>(kDirections.size())) return false;
+  if (path.startRow < 0 || path.startRow >= board.Rows() || path.startCol < 0 || path.startCol >= board.Cols())
+    return false;
+  if (word.size() > static_cast<std::size_t>(std::max(board.Rows(), board.Cols()))) return false;
+  const Direction d = kDirections[static_cast<std::size_t>(path.direction)];
+  // The bounds keep every step of a word on the board.
+  if (RejectedBeforeWalk(board, d, path.startRow, path.startCol, Length(word))) return false;
+  int row = path.startRow;
+  int col = path.startCol;
+  for (char letter : word) {
+    if (!StepClearOfBorder(board, d, row, col)) return false;
+    if (!CellAccepts(board, row, col, letter)) return false;
+  }
+  return true;
+}
+
+PlacementResult PlaceWord(Board& board, Random& random, std::string_view word) {
+  if (!CanEverFit(board, word)) return {};
+  std::optional<WordPath> path = RandomSearch(board, random, word);
+  if (!path) path = ExhaustiveSearch(board, random, word);
+  if (!path) return {};
+  WriteWord(board, word, *path);
+  return {PlacementOutcome::Placed, *path};
+}
+
+}  // namespace glyphmaze::engine

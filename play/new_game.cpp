@@ -1,0 +1,70 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/new_game.h"
+#include "play/form1.h"
+#include "storage/library.h"
+
+namespace glyphmaze {
+
+namespace {
+
+std::string JoinWords(const std::vector<std::string>& words) {
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + word;
+  return joined;
+}
+
+// What the player is told once the new board is shown, if anything: the
+// words that found no room, and why no clock starts when none is in play.
+std::optional<std::string> NewGameNotice(const engine::Puzzle& puzzle, const ListBox& games) {
+  if (puzzle.inPlay.empty() && puzzle.leftOut.empty()) {
+    if (games.ListIndex() < 0) return "Click on a game in the list of available games to start it.";
+    return "The game " + games.Text() + " has no words to find.";
+  }
+  if (puzzle.leftOut.empty()) return std::nullopt;
+  std::string notice = "These words could not be hidden on the board and are not in the word list: " +
+                       JoinWords(puzzle.leftOut) + ".";
+  if (puzzle.inPlay.empty()) notice += " No word is left to find, so the clock does not start.";
+  return notice;
+}
+
+}  // namespace
+
+void Form1::Command1_Click() {
+  Timer2.SetEnabled(false);
+  if (GameInProgress() && Services().messages.Show("Do you want to resign this game?", MsgButtons::YesNo,
+                                                   MsgIcon::Question) == MsgAnswer::No)
+    return;
+  Services().pointer.Set(Pointer::Hourglass);
+  MarkColour = 0;
+  PlayingTitle = List2.Text();
+  const std::vector<std::string> words = storage::ReadNewGameWords(PlayingTitle);
+  // Clears the board, places the words in key order and fills the free cells.
+  const engine::Puzzle puzzle = engine::BuildPuzzle(Grid1, Rng(), words, PracticeMode == 1);
+  // Words left out are not listed: the list holds exactly the words to find.
+  List1.Clear();
+  for (const std::string& word : puzzle.inPlay) List1.AddItem(word);
+  WordCount = static_cast<std::int16_t>(puzzle.inPlay.size());
+  engine::ShowBoard(Grid1, Picture1);
+  if (const std::optional<std::string> notice = NewGameNotice(puzzle, List2)) {
+    // A resigned game's clock must not tick on over the new board, and the
+    // new one starts only once the player has read the notice.
+    Timer1.SetEnabled(false);
+    Services().pointer.Set(Pointer::Default);
+    Services().messages.Show(*notice, MsgButtons::Ok, MsgIcon::Information);
+  }
+  // With no word to find there is nothing to win: no clock starts.
+  if (WordCount == 0) return;
+  // Nothing between these three lets a clock tick run, so the first tick
+  // sees the new StartTime and GameWon 0.
+  Timer1.SetEnabled(true);
+  StartTime = Services().clock.Now();
+  GameWon = 0;
+  Services().pointer.Set(Pointer::Default);
+}
+
+void Form1::List2_Click() { Command1_Click(); }
+
+}  // namespace glyphmaze
