@@ -12,7 +12,11 @@ namespace {
 constexpr double kSecondsPerDay = 86400;
 
 // A record of 0 means there is none; only a strictly shorter time replaces one.
-bool Beats(double elapsed, double record) { return record == 0 || elapsed < record; }
+// Times are compared in whole seconds: a record read back from its 15-digit
+// text may lie a trace above its true value, and an equal time must not beat it.
+bool Beats(double elapsed, double record) {
+  return record == 0 || std::round(elapsed * kSecondsPerDay) < std::round(record * kSecondsPerDay);
+}
 
 void KeepRecords(Form1& form, double elapsed) {
   if (Beats(elapsed, form.BestTime)) {

@@ -133,6 +133,19 @@ TEST_F(GameClock, recordsAreReplacedOnlyByStrictlyShorterTimes) {
   }
 }
 
+TEST_F(GameClock, equalTimeKeepsARecordReadBackAFractionAboveItsSeconds) {
+  store.Prepare("settings", "Time", "1.15740740740741E-05");  // one second, rounded up
+  store.Prepare("settings", "Title", "OLD");
+  Start();
+  StartGame(kAnimalsBoard, {}, "NEW");
+  form.WordCount = 1;
+  fakes.clock.AdvanceSeconds(1);
+  form.Timer1_Timer();
+  ASSERT_EQ(form.GameWon, 1);
+  EXPECT_EQ(form.BestTitle, "OLD");
+  EXPECT_TRUE(store.writes.empty());
+}
+
 TEST_F(GameClock, practiceGameIsNeverWonUntilPracticeIsSwitchedOff) {
   form.Check1.Click();
   store.writes.clear();

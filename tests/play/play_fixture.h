@@ -53,6 +53,11 @@ class PlayTest : public ::testing::Test {
     form.Picture1_MouseDown(1, 0, static_cast<float>(500 * col + 250), static_cast<float>(500 * row + 250));
   }
 
+  // C, A, T along row 0 of the animals board.
+  void PressCat() {
+    for (int col = 0; col < 3; ++col) Press(0, col);
+  }
+
   RecordingProfileStore store;
   storage::ScopedProfileStore scopedStore{store};
   FakePlatform fakes;

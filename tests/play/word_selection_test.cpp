@@ -121,9 +121,7 @@ TEST_F(WordSelection, matchingIsCaseSensitive) {
 }
 
 TEST_F(WordSelection, shorterWordIsTakenFirstAndTheNextPressStartsAfreshSelection) {
-  Press(0, 0);
-  Press(0, 1);
-  Press(0, 2);
+  PressCat();
   EXPECT_EQ(form.List1.Items(), (std::vector<std::string>{"CATS", "DOG"}));
   Press(0, 3);
   EXPECT_EQ(fakes.messages.shown.size(), 1u);  // "S" begins no word
@@ -149,13 +147,11 @@ TEST_F(WordSelection, wordListedTwiceIsRemovedOncePerSelection) {
 }
 
 TEST_F(WordSelection, cellsNeedNotTouchNorLieOnALine) {
-  Press(2, 14);  // D
-  Press(3, 14);  // O
-  Press(4, 14);  // G
+  form.List1.AddItem("COG");
   Press(0, 0);
-  Press(0, 1);
-  Press(0, 2);
-  EXPECT_EQ(form.List1.Items(), (std::vector<std::string>{"CATS"}));
+  Press(3, 14);
+  Press(4, 14);
+  EXPECT_EQ(form.List1.Items(), (std::vector<std::string>{"CAT", "CATS", "DOG"}));
 }
 
 TEST_F(WordSelection, colourGoesBackToBlackAfterYellow) {
@@ -179,9 +175,7 @@ TEST_F(WordSelection, sixteenthWordIsRingedLikeTheFirst) {
 
 TEST_F(WordSelection, failedSelectionThroughAFoundWordsCellPaintsItsRingWhite) {
   form.List1.AddItem("TQQ");
-  Press(0, 0);
-  Press(0, 1);
-  Press(0, 2);  // CAT found, its T ring in colour 0
+  PressCat();  // its T ring in colour 0
   Press(0, 2);  // T: alive, begins TQQ
   Press(5, 5);  // Q
   Press(0, 0);  // C: "TQC" fails
