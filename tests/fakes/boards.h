@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,15 @@ inline bool ReadsAlong(const engine::Board& board, std::string_view word, engine
     if (board.Read(cell.row, cell.col) != word[static_cast<std::size_t>(j - 1)]) return false;
   }
   return true;
+}
+
+// Where word can be read on the board in a straight line, if anywhere.
+inline std::optional<engine::WordPath> PathOf(const engine::Board& board, std::string_view word) {
+  for (int d = 0; d < 8; ++d)
+    for (int r = -1; r <= kBoardSize; ++r)
+      for (int c = -1; c <= kBoardSize; ++c)
+        if (ReadsAlong(board, word, {d, r, c})) return engine::WordPath{d, r, c};
+  return std::nullopt;
 }
 
 // Whether word can be read anywhere on the board in a straight line.

@@ -9,9 +9,9 @@
 
 namespace glyphmaze::testing {
 
-// An in-memory profile store that also keeps every write in the order it
-// came, so a test can check which values were written and in what order
-// (the in-memory store's sections only show the order keys were created).
+// An in-memory profile store that also keeps every read and write in the
+// order they came, so a test can check which values were written and in what
+// order (the in-memory store's sections only show the order keys were created).
 class RecordingProfileStore final : public storage::ProfileStore {
  public:
   struct WriteCall {
@@ -19,10 +19,12 @@ class RecordingProfileStore final : public storage::ProfileStore {
     bool operator==(const WriteCall&) const = default;
   };
   std::optional<std::string> Read(std::string_view file, std::string_view section, std::string_view key) override {
+    events.push_back("read " + std::string(section) + " " + std::string(key));
     return memory.Read(file, section, key);
   }
   bool Write(std::string_view file, std::string_view section, std::string_view key, std::string_view value) override {
     writes.push_back({std::string(section), std::string(key), std::string(value)});
+    events.push_back("write " + std::string(section) + " " + std::string(key) + "=" + std::string(value));
     return memory.Write(file, section, key, value);
   }
   // Puts a value in place without recording it: the file as it was before the run.
@@ -32,6 +34,7 @@ class RecordingProfileStore final : public storage::ProfileStore {
 
   storage::MemoryProfileStore memory;
   std::vector<WriteCall> writes;
+  std::vector<std::string> events;  // reads and writes in one sequence, "read games 1", "write Settings Visible=1"
 };
 
 }  // namespace glyphmaze::testing

@@ -7,13 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "fakes/boards.h"
 #include "fakes/fakes.h"
 #include "fakes/recording_profile_store.h"
 #include "play/form1.h"
 
 namespace glyphmaze::testing {
-
-using BoardRows = std::array<std::string_view, kBoardSize>;
 
 // A started main window over a prepared library file. Games are set up
 // directly from a board fixture, so every board is known to the test.

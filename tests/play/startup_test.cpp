@@ -28,6 +28,22 @@ TEST_F(StartUp, firstRunWithNoFileLeavesOnlySettingsVisibleOne) {
   EXPECT_EQ(sections[0].entries, (std::vector<std::pair<std::string, std::string>>{{"Visible", "1"}}));
 }
 
+TEST_F(StartUp, readsTheOptionsEachFollowedByItsReactionThenTheRecordThenTheGames) {
+  store.Prepare("settings", "Practice", "1");
+  store.Prepare("games", "1", "A");
+  form.Form_Load();
+  EXPECT_EQ(store.events, (std::vector<std::string>{
+                              "read settings Practice",
+                              "write Settings Practice=1",
+                              "read settings Visible",
+                              "write Settings Visible=1",
+                              "read settings Time",
+                              "read settings Title",
+                              "read games 1",
+                              "read games 2",
+                          }));
+}
+
 TEST_F(StartUp, leavesTheClockOffTheAnimationOnAndTheBoardInFront) {
   form.ClickCount = 3;
   form.MarkColour = 7;
