@@ -1,10 +1,183 @@
-#include "storage/profile_store.h"
+#include "storage/file_profile_store.h"
+
+#include <map>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "storage/data_folder.h"
+#include "storage/ini_document.h"
 
 namespace glyphmaze::storage {
 
-// Placeholder until the file backend lands: keeps values in memory.
+namespace {
+
+// How much older than the moment it was read a file's modification time must
+// be before a writer may trust that an unchanged identity means unchanged
+// bytes; covers coarse filesystem clocks (two seconds on FAT).
+constexpr std::int64_t kSettledNs = 2'000'000'000;
+
+struct Snapshot {
+  FileIdentity identity;
+  std::int64_t readAtNs = 0;
+  IniDocument document;
+};
+
+struct Edit {
+  std::string section, key, value;
+};
+
+// The writes to one file not yet on disk, applied to the version of the file
+// they started from; replayed over a newer version if another writer came
+// between.
+struct Pending {
+  std::optional<FileIdentity> base;  // nullopt: there was no file
+  std::int64_t baseReadAtNs = 0;
+  IniDocument document;
+  std::vector<Edit> edits;
+  std::string folderToMake;  // the data folder, for a file name without "/"
+};
+
+bool StillCurrent(const Pending& p, const std::optional<FileIdentity>& now) {
+  if (!p.base) return !now;
+  return now && *now == *p.base && p.baseReadAtNs - now->modifiedNs >= kSettledNs;
+}
+
+// Names that are blank or hold a line break are in no file.
+bool IsSearchableName(std::string_view name) { return IniDocument::IsStorableSection(name); }
+
+}  // namespace
+
+struct FileProfileStore::Impl {
+  struct Found {
+    LoadedFile::Status status;
+    Snapshot* snapshot;  // when Loaded; owned by cache
+  };
+
+  Options options;
+  std::mutex mutex;
+  std::unordered_map<std::string, Snapshot> cache;
+  std::map<std::string, Pending> pending;
+  int depth = 0;
+
+  std::string Folder() const { return options.dataFolder.empty() ? DataFolder() : options.dataFolder; }
+
+  Found Current(const std::string& path) {
+    const auto identity = IdentityOf(path);
+    const auto kept = cache.find(path);
+    if (identity && kept != cache.end() && kept->second.identity == *identity) {
+      return {LoadedFile::Status::Loaded, &kept->second};
+    }
+    const std::int64_t readAt = NowNs();
+    LoadedFile file = LoadFile(path, kMaxFileSize);
+    if (file.status != LoadedFile::Status::Loaded) {
+      if (kept != cache.end()) cache.erase(kept);
+      return {file.status, nullptr};
+    }
+    Snapshot fresh{file.identity, readAt, IniDocument::Parse(file.bytes)};
+    return {LoadedFile::Status::Loaded, &cache.insert_or_assign(path, std::move(fresh)).first->second};
+  }
+
+  // Applies the write to the file's pending copy, made from the kept one.
+  bool Stage(const std::string& path, std::string folderToMake, Edit edit) {
+    auto it = pending.find(path);
+    if (it == pending.end()) {
+      Pending p;
+      const Found found = Current(path);
+      if (found.status == LoadedFile::Status::Unreadable) return false;
+      if (found.snapshot != nullptr) {
+        p.base = found.snapshot->identity;
+        p.baseReadAtNs = found.snapshot->readAtNs;
+        p.document = std::move(found.snapshot->document);
+        cache.erase(path);
+      }
+      p.folderToMake = std::move(folderToMake);
+      it = pending.emplace(path, std::move(p)).first;
+    }
+    it->second.document.Set(edit.section, edit.key, edit.value);
+    it->second.edits.push_back(std::move(edit));
+    return true;
+  }
+
+  // Puts the file's current version under the pending writes.
+  static bool Rebase(const std::string& path, Pending& p) {
+    const LoadedFile file = LoadFile(path, kMaxFileSize);
+    if (file.status == LoadedFile::Status::Unreadable) return false;
+    IniDocument document = file.status == LoadedFile::Status::Loaded ? IniDocument::Parse(file.bytes) : IniDocument();
+    for (const Edit& e : p.edits) document.Set(e.section, e.key, e.value);
+    p.document = std::move(document);
+    return true;
+  }
+
+  bool Commit(const std::string& path, Pending& p) {
+    if (!p.folderToMake.empty() && !MakeFolders(p.folderToMake)) return false;
+    const auto lock = FileLock::Acquire(path + ".lock");
+    if (!lock) return false;
+    if (!StillCurrent(p, IdentityOf(path)) && !Rebase(path, p)) return false;
+    const auto identity = ReplaceFile(path, p.document.Text(), options.writeBytes ? options.writeBytes : WriteAll);
+    if (!identity) return false;
+    cache.insert_or_assign(path, Snapshot{*identity, NowNs(), std::move(p.document)});
+    return true;
+  }
+};
+
+FileProfileStore::FileProfileStore() : FileProfileStore(Options{}) {}
+
+FileProfileStore::FileProfileStore(Options options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = std::move(options);
+}
+
+FileProfileStore::~FileProfileStore() = default;
+
+std::string FileProfileStore::PathOf(std::string_view file) const { return ProfilePath(file, impl_->Folder()); }
+
+std::optional<std::string> FileProfileStore::Read(std::string_view file, std::string_view section,
+                                                  std::string_view key) {
+  if (!IsSearchableName(section) || !IsSearchableName(key)) return std::nullopt;
+  const std::lock_guard guard(impl_->mutex);
+  const std::string path = PathOf(file);
+  if (path.empty()) return std::nullopt;
+  if (const auto p = impl_->pending.find(path); p != impl_->pending.end()) return p->second.document.Get(section, key);
+  const Impl::Found found = impl_->Current(path);
+  if (found.snapshot == nullptr) return std::nullopt;
+  return found.snapshot->document.Get(section, key);
+}
+
+bool FileProfileStore::Write(std::string_view file, std::string_view section, std::string_view key,
+                             std::string_view value) {
+  if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableKey(key) || !IsStorableText(value)) {
+    return false;
+  }
+  const std::lock_guard guard(impl_->mutex);
+  const std::string folder = impl_->Folder();
+  const std::string path = ProfilePath(file, folder);
+  if (path.empty()) return false;
+  const bool inDataFolder = file.find('/') == std::string_view::npos;
+  Edit edit{std::string(section), std::string(key), std::string(value)};
+  if (!impl_->Stage(path, inDataFolder ? folder : std::string(), std::move(edit))) return false;
+  if (impl_->depth > 0) return true;
+  auto node = impl_->pending.extract(path);
+  return impl_->Commit(path, node.mapped());
+}
+
+void FileProfileStore::BeginBatch() {
+  const std::lock_guard guard(impl_->mutex);
+  ++impl_->depth;
+}
+
+bool FileProfileStore::EndBatch() {
+  const std::lock_guard guard(impl_->mutex);
+  if (impl_->depth == 0) return false;
+  if (--impl_->depth > 0) return true;
+  auto batch = std::move(impl_->pending);
+  impl_->pending.clear();
+  bool ok = true;
+  for (auto& [path, p] : batch) ok = impl_->Commit(path, p) && ok;
+  return ok;
+}
+
 ProfileStore& DefaultProfileStore() {
-  static MemoryProfileStore store;
+  static FileProfileStore store;
   return store;
 }
 

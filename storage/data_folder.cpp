@@ -1,0 +1,60 @@
+#include "storage/data_folder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace glyphmaze::storage {
+
+namespace {
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::string(value) : std::string();
+}
+
+std::string HomeFromPasswordDatabase() {
+  const passwd* entry = getpwuid(getuid());
+  return entry != nullptr && entry->pw_dir != nullptr ? std::string(entry->pw_dir) : std::string();
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+std::string DataFolder() {
+  // A relative XDG_CONFIG_HOME is invalid by the XDG rules and is ignored.
+  if (const std::string config = Environment("XDG_CONFIG_HOME"); config.starts_with('/')) return config + "/glyphmaze";
+  std::string home = Environment("HOME");
+  if (home.empty()) home = HomeFromPasswordDatabase();
+  if (home.empty()) return {};
+  return home + "/.config/glyphmaze";
+}
+
+std::string ProfilePath(std::string_view fileName, std::string_view folder) {
+  if (fileName.empty() || fileName == "." || fileName == ".." || fileName.ends_with('/')) return {};
+  if (fileName.find('/') != std::string_view::npos) return std::string(fileName);
+  if (folder.empty()) return {};
+  std::string path(folder);
+  if (!path.ends_with('/')) path += '/';
+  path += fileName;
+  return path;
+}
+
+bool MakeFolders(const std::string& folder) {
+  if (folder.empty()) return false;
+  if (IsFolder(folder)) return true;
+  for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+    const std::string part = folder.substr(0, slash);
+    if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (slash == std::string::npos) break;
+  }
+  return IsFolder(folder);
+}
+
+}  // namespace glyphmaze::storage

@@ -1,0 +1,235 @@
+#include "storage/ini_document.h"
+
+#include <algorithm>
+
+#include "storage/profile_store.h"
+
+namespace glyphmaze::storage {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The line without its "\n" or "\r\n".
+std::string_view Content(std::string_view line) {
+  if (!line.empty() && line.back() == '\n') {
+    line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  }
+  return line;
+}
+
+bool IsEnclosedInQuotes(std::string_view value) {
+  return value.size() >= 2 && value.front() == '"' && value.back() == '"';
+}
+
+std::string EncodeValue(std::string_view value) {
+  const bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsEnclosedInQuotes(value));
+  if (!quote) return std::string(value);
+  std::string out;
+  out.reserve(value.size() + 2);
+  out += '"';
+  out += value;
+  out += '"';
+  return out;
+}
+
+// Where an entry line's value starts and ends; the line holds an "=".
+std::pair<std::size_t, std::size_t> ValueRange(std::string_view content) {
+  std::size_t start = content.find('=') + 1;
+  while (start < content.size() && IsBlank(content[start])) ++start;
+  std::size_t end = content.size();
+  while (end > start && IsBlank(content[end - 1])) --end;
+  return {start, end};
+}
+
+enum class LineKind { Other, Header, Entry };
+
+struct Classified {
+  LineKind kind = LineKind::Other;
+  std::string_view name;  // the section or the key
+};
+
+Classified Classify(std::string_view content) {
+  const std::string_view text = Trim(content);
+  if (text.empty() || text.front() == ';' || text.front() == '#') return {};
+  if (text.front() == '[') {
+    const std::size_t close = text.rfind(']');
+    if (close != std::string_view::npos && close > 0) return {LineKind::Header, Trim(text.substr(1, close - 1))};
+  }
+  const std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos) return {};
+  const std::string_view key = Trim(text.substr(0, equals));
+  if (key.empty()) return {};
+  return {LineKind::Entry, key};
+}
+
+}  // namespace
+
+std::size_t IniDocument::NameHash::operator()(std::string_view name) const {
+  std::size_t hash = 14695981039346656037ull;
+  for (char c : name) {
+    hash ^= static_cast<unsigned char>(LowerAscii(c));
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+bool IniDocument::NameEqual::operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
+
+std::size_t IniDocument::KeyHash::operator()(const std::pair<std::uint32_t, std::string_view>& k) const {
+  return NameHash{}(k.second) ^ (static_cast<std::size_t>(k.first) * 0x9E3779B97F4A7C15ull);
+}
+
+std::size_t IniDocument::KeyHash::operator()(const std::pair<std::uint32_t, std::string>& k) const {
+  return (*this)(std::pair<std::uint32_t, std::string_view>(k.first, k.second));
+}
+
+IniDocument::IniDocument() : raw_(std::make_unique<std::string>()), blocks_(1) {}
+IniDocument::~IniDocument() = default;
+IniDocument::IniDocument(IniDocument&&) noexcept = default;
+IniDocument& IniDocument::operator=(IniDocument&&) noexcept = default;
+
+IniDocument IniDocument::Parse(std::string_view text) {
+  IniDocument doc;
+  doc.raw_ = std::make_unique<std::string>(text);
+  const std::string_view all = *doc.raw_;
+  doc.keys_.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
+  const std::size_t firstBreak = all.find('\n');
+  if (firstBreak != std::string_view::npos && firstBreak > 0 && all[firstBreak - 1] == '\r') doc.lineEnd_ = "\r\n";
+  std::size_t start = 0;
+  while (start < all.size()) {
+    const std::size_t next = all.find('\n', start);
+    const std::size_t end = next == std::string_view::npos ? all.size() : next + 1;
+    doc.AddLine(all.substr(start, end - start));
+    start = end;
+  }
+  return doc;
+}
+
+void IniDocument::AddLine(std::string_view line) {
+  std::string_view content = Content(line);
+  if (blocks_.size() == 1 && blocks_[0].lines.empty() && content.starts_with(kByteOrderMark)) {
+    content.remove_prefix(kByteOrderMark.size());
+  }
+  const Classified c = Classify(content);
+  if (c.kind == LineKind::Header) {
+    const auto block = static_cast<std::uint32_t>(blocks_.size());
+    blocks_.push_back(Block{{Line{line}}, 0});
+    sections_.try_emplace(std::string(c.name), block);
+    return;
+  }
+  Block& block = blocks_.back();
+  const auto index = static_cast<std::uint32_t>(block.lines.size());
+  block.lines.push_back(Line{line});
+  if (c.kind == LineKind::Entry && blocks_.size() > 1) {
+    keys_.try_emplace({static_cast<std::uint32_t>(blocks_.size() - 1), std::string(c.name)}, index);
+    block.lastEntry = index;
+  }
+}
+
+bool IniDocument::IsStorableSection(std::string_view name) { return IsStorableText(name) && !Trim(name).empty(); }
+
+bool IniDocument::IsStorableKey(std::string_view key) {
+  const std::string_view k = Trim(key);
+  return IsStorableText(key) && !k.empty() && k.find('=') == std::string_view::npos && k.front() != '[' &&
+         k.front() != ';' && k.front() != '#';
+}
+
+std::optional<IniDocument::Place> IniDocument::Find(std::string_view section, std::string_view key) const {
+  const auto s = sections_.find(Trim(section));
+  if (s == sections_.end()) return std::nullopt;
+  const auto k = keys_.find(std::pair<std::uint32_t, std::string_view>(s->second, Trim(key)));
+  if (k == keys_.end()) return std::nullopt;
+  return Place{s->second, k->second};
+}
+
+std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
+  const auto place = Find(section, key);
+  if (!place) return std::nullopt;
+  const std::string_view content = Content(blocks_[place->block].lines[place->line].text);
+  const auto [start, end] = ValueRange(content);
+  std::string_view value = content.substr(start, end - start);
+  if (IsEnclosedInQuotes(value)) value = value.substr(1, value.size() - 2);
+  return std::string(value);
+}
+
+void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string_view s = Trim(section), k = Trim(key);
+  const std::string encoded = EncodeValue(value);
+  if (const auto place = Find(s, k)) {
+    Line& line = blocks_[place->block].lines[place->line];
+    const std::string_view content = Content(line.text);
+    const auto [start, end] = ValueRange(content);
+    std::string text(content.substr(0, start));
+    text += encoded;
+    text += content.substr(end);
+    text += line.text.substr(content.size());
+    Rewrite(line, std::move(text));
+    return;
+  }
+  const auto found = sections_.find(s);
+  const std::uint32_t b = found != sections_.end() ? found->second : AddSection(s);
+  Block& block = blocks_[b];
+  Line& previous = block.lines[block.lastEntry];
+  if (!previous.text.ends_with('\n')) Rewrite(previous, std::string(previous.text) + std::string(lineEnd_));
+  const std::uint32_t at = block.lastEntry + 1;
+  block.lines.insert(block.lines.begin() + at, Line{});
+  Rewrite(block.lines[at], std::string(k) + "=" + encoded + std::string(lineEnd_));
+  keys_.try_emplace({b, std::string(k)}, at);
+  block.lastEntry = at;
+}
+
+std::uint32_t IniDocument::AddSection(std::string_view name) {
+  EndLastLine();
+  const auto b = static_cast<std::uint32_t>(blocks_.size());
+  blocks_.push_back(Block{{Line{}}, 0});
+  Rewrite(blocks_.back().lines[0], "[" + std::string(name) + "]" + std::string(lineEnd_));
+  sections_.try_emplace(std::string(name), b);
+  return b;
+}
+
+// A line added at the end of the file must not run on from the last line.
+void IniDocument::EndLastLine() {
+  for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block) {
+    if (block->lines.empty()) continue;
+    Line& last = block->lines.back();
+    if (!last.text.ends_with('\n')) Rewrite(last, std::string(last.text) + std::string(lineEnd_));
+    return;
+  }
+}
+
+void IniDocument::Rewrite(Line& line, std::string text) {
+  if (line.owned < 0) {
+    line.owned = static_cast<std::int32_t>(owned_.size());
+    owned_.push_back(std::make_unique<std::string>());
+  }
+  std::string& held = *owned_[static_cast<std::size_t>(line.owned)];
+  held = std::move(text);
+  line.text = held;
+}
+
+std::string IniDocument::Text() const {
+  std::size_t size = 0;
+  for (const Block& block : blocks_) {
+    for (const Line& line : block.lines) size += line.text.size();
+  }
+  std::string out;
+  out.reserve(size);
+  for (const Block& block : blocks_) {
+    for (const Line& line : block.lines) out += line.text;
+  }
+  return out;
+}
+
+}  // namespace glyphmaze::storage

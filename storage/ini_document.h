@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace glyphmaze::storage {
+
+// A profile file held as its lines, so that an edit rewrites only the line it
+// touches and every other byte of the file comes out as it went in.
+//
+// How lines are read:
+// - A UTF-8 byte-order mark before the first line, and the "\r" of a "\r\n",
+//   belong to no name or value. New lines take the file's first line ending.
+// - Blank lines and lines whose first non-blank character is ";" or "#" are
+//   comments.
+// - "[name]" opens a section: the name runs to the last "]" of the line, so a
+//   name holding "]" reads back; blanks around it are dropped.
+// - "key=value" is an entry of the section above it: the key runs to the first
+//   "=". Blanks around key and value are dropped; a value enclosed in double
+//   quotes loses one pair of them. Entries before the first header, and
+//   every other line, belong to nothing and are kept as they are.
+// - Section and key names match without regard to ASCII letter case; where a
+//   section or a key occurs twice, the first one counts, for reads and edits.
+//
+// Blanks are spaces, tabs and carriage returns.
+class IniDocument {
+ public:
+  IniDocument();
+  ~IniDocument();
+  IniDocument(IniDocument&&) noexcept;
+  IniDocument& operator=(IniDocument&&) noexcept;
+  IniDocument(const IniDocument&) = delete;
+  IniDocument& operator=(const IniDocument&) = delete;
+
+  // Never fails: any bytes make some document, in time linear in their size.
+  static IniDocument Parse(std::string_view text);
+
+  // Whether Set can store a name so that it reads back: a section name that is
+  // not blank; a key that is not blank, holds no "=" and does not begin with
+  // "[", ";" or "#". Neither may hold a line break or a NUL.
+  static bool IsStorableSection(std::string_view name);
+  static bool IsStorableKey(std::string_view key);
+
+  // The value as written; nullopt when the section or the key is missing.
+  std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+
+  // Replaces the value of the key in place, or adds the key after the last
+  // entry of its section, or adds the section at the end of the file. Names
+  // are stored without their edge blanks. A value with edge blanks, or one
+  // enclosed in double quotes, is written in double quotes so that Get gives
+  // it back exactly. Precondition: the names are storable and the value holds
+  // no line break or NUL.
+  void Set(std::string_view section, std::string_view key, std::string_view value);
+
+  std::string Text() const;
+
+ private:
+  struct Line {
+    std::string_view text;  // with its line ending; points into raw_ or owned_
+    std::int32_t owned = -1;  // index in owned_ when the text is held there
+  };
+  // The lines before the first header, then one block per header.
+  struct Block {
+    std::vector<Line> lines;
+    std::uint32_t lastEntry = 0;  // index in lines of the last entry, 0 (the header) if none
+  };
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+  };
+  struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const std::pair<std::uint32_t, std::string_view>& k) const;
+    std::size_t operator()(const std::pair<std::uint32_t, std::string>& k) const;
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      return a.first == b.first && NameEqual{}(a.second, b.second);
+    }
+  };
+  struct Place {
+    std::uint32_t block;
+    std::uint32_t line;
+  };
+
+  void AddLine(std::string_view line);
+  void Rewrite(Line& line, std::string text);
+  std::optional<Place> Find(std::string_view section, std::string_view key) const;
+  std::uint32_t AddSection(std::string_view name);
+  void EndLastLine();
+
+  // Held apart so that the views into it survive a move of the document.
+  std::unique_ptr<std::string> raw_;
+  std::vector<std::unique_ptr<std::string>> owned_;
+  std::vector<Block> blocks_;
+  std::unordered_map<std::string, std::uint32_t, NameHash, NameEqual> sections_;
+  std::unordered_map<std::pair<std::uint32_t, std::string>, std::uint32_t, KeyHash, KeyEqual> keys_;
+  std::string_view lineEnd_ = "\n";
+};
+
+}  // namespace glyphmaze::storage

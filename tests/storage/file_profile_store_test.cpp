@@ -1,0 +1,216 @@
+// The file backend: where files lie, atomic and refused writes, the kept
+// parse, and batches.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "storage/data_folder.h"
+#include "storage/file_profile_store.h"
+#include "temp_folder.h"
+
+namespace glyphmaze::storage {
+namespace {
+
+using testing::ReadWholeFile;
+using testing::TempFolder;
+using testing::WriteWholeFile;
+
+// Sets environment variables for one test and restores them after it.
+class ScopedEnvironment {
+ public:
+  void Set(const char* name, const char* value) {
+    if (!saved_.contains(name)) {
+      const char* old = std::getenv(name);
+      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+  }
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+TEST(DataFolder, followsXdgConfigHomeThenHome) {
+  const struct {
+    const char* xdg;
+    const char* home;
+    const char* expected;
+  } cases[] = {
+      {"/cfg", "/home/u", "/cfg/glyphmaze"},
+      {nullptr, "/home/u", "/home/u/.config/glyphmaze"},
+      {"", "/home/u", "/home/u/.config/glyphmaze"},
+      {"relative/cfg", "/home/u", "/home/u/.config/glyphmaze"},
+  };
+  for (const auto& c : cases) {
+    ScopedEnvironment environment;
+    environment.Set("XDG_CONFIG_HOME", c.xdg);
+    environment.Set("HOME", c.home);
+    EXPECT_EQ(DataFolder(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+  }
+}
+
+TEST(DataFolder, fileNamesWithAFolderAreUsedAsGivenAndOthersCannotBeFiles) {
+  EXPECT_EQ(ProfilePath("wsearch.ini", "/d/glyphmaze"), "/d/glyphmaze/wsearch.ini");
+  EXPECT_EQ(ProfilePath("sub/wsearch.ini", "/d"), "sub/wsearch.ini");
+  EXPECT_EQ(ProfilePath("/abs/wsearch.ini", "/d"), "/abs/wsearch.ini");
+  for (const char* name : {"", ".", "..", "dir/"}) EXPECT_EQ(ProfilePath(name, "/d"), "") << name;
+}
+
+class FileStore : public ::testing::Test {
+ protected:
+  FileProfileStore::Options Options() { return {folder_.path(), writeBytes_}; }
+  std::string Path() const { return folder_ / "wsearch.ini"; }
+
+  TempFolder folder_;
+  int diskWrites_ = 0;
+  bool failWrites_ = false;
+  WriteBytes writeBytes_ = [this](int fd, std::string_view bytes) {
+    ++diskWrites_;
+    return !failWrites_ && WriteAll(fd, bytes);
+  };
+  FileProfileStore store_{Options()};
+};
+
+TEST_F(FileStore, bareNameLiesInTheDataFolderWhichTheFirstWriteMakes) {
+  ScopedEnvironment environment;
+  environment.Set("XDG_CONFIG_HOME", (folder_ / "config").c_str());
+  FileProfileStore store;
+  EXPECT_EQ(store.Read("wsearch.ini", "Settings", "Visible"), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "config")) << "a read makes nothing";
+  ASSERT_TRUE(store.Write("wsearch.ini", "Settings", "Visible", "1"));
+  EXPECT_EQ(ReadWholeFile(folder_ / "config/glyphmaze/wsearch.ini"), "[Settings]\nVisible=1\n");
+}
+
+TEST_F(FileStore, nameWithAFolderIsUsedAsGivenAndItsFolderIsNotMade) {
+  const std::string given = folder_ / "elsewhere.ini";
+  ASSERT_TRUE(store_.Write(given, "s", "k", "v"));
+  EXPECT_EQ(ReadWholeFile(given), "[s]\nk=v\n");
+  EXPECT_FALSE(store_.Write(folder_ / "missing/elsewhere.ini", "s", "k", "v"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
+}
+
+TEST_F(FileStore, headerKeepsTheLetterCaseOfTheWriteThatMadeIt) {
+  ASSERT_TRUE(store_.Write("wsearch.ini", "Settings", "Visible", "1"));
+  ASSERT_TRUE(store_.Write("wsearch.ini", "settings", "Time", "0"));
+  ASSERT_TRUE(store_.Write("wsearch.ini", "SETTINGS", "visible", "0"));
+  EXPECT_EQ(ReadWholeFile(Path()), "[Settings]\nVisible=0\nTime=0\n");
+}
+
+TEST_F(FileStore, keysTheFileCouldNotReadBackAreRefused) {
+  for (const char* key : {"a=b", "[x", ";x", "#x", "  "}) EXPECT_FALSE(store_.Write("wsearch.ini", "s", key, "v")) << key;
+  EXPECT_FALSE(std::filesystem::exists(Path()));
+}
+
+TEST_F(FileStore, failedWriteLeavesTheOldFileByteForByteAndReportsIt) {
+  const std::string old = "; mine\r\n[games]\r\n1 = FRUIT\r\n";
+  WriteWholeFile(Path(), old);
+  ASSERT_EQ(store_.Read("wsearch.ini", "games", "1"), "FRUIT");
+  failWrites_ = true;
+  EXPECT_FALSE(store_.Write("wsearch.ini", "games", "2", "VEG"));
+  EXPECT_EQ(ReadWholeFile(Path()), old);
+  EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
+  EXPECT_EQ(store_.Read("wsearch.ini", "games", "2"), std::nullopt) << "the kept copy must not hold the lost write";
+  failWrites_ = false;
+  ASSERT_TRUE(store_.Write("wsearch.ini", "games", "2", "VEG"));
+  EXPECT_EQ(ReadWholeFile(Path()), old + "2=VEG\r\n");
+}
+
+TEST_F(FileStore, fileThatCannotBeReadIsNeverWrittenOver) {
+  std::filesystem::create_directory(Path());
+  EXPECT_FALSE(store_.Write("wsearch.ini", "s", "k", "v"));
+  EXPECT_TRUE(std::filesystem::is_directory(Path()));
+  std::filesystem::remove(Path());
+
+  // Larger than the store will hold: sparse, so the test stays cheap.
+  WriteWholeFile(Path(), "[s]\nk=old\n");
+  ASSERT_EQ(truncate(Path().c_str(), static_cast<off_t>(FileProfileStore::kMaxFileSize + 1)), 0);
+  EXPECT_EQ(store_.Read("wsearch.ini", "s", "k"), std::nullopt);
+  EXPECT_FALSE(store_.Write("wsearch.ini", "s", "k", "v"));
+  EXPECT_EQ(std::filesystem::file_size(Path()), FileProfileStore::kMaxFileSize + 1);
+}
+
+TEST_F(FileStore, writeKeepsTheFilesModeAndALinkToIt) {
+  const std::string target = folder_ / "real.ini";
+  WriteWholeFile(target, "[s]\nk=old\n");
+  ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+  std::filesystem::create_symlink(target, Path());
+  ASSERT_TRUE(store_.Write("wsearch.ini", "s", "k", "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(Path()));
+  EXPECT_EQ(ReadWholeFile(target), "[s]\nk=new\n");
+  struct stat info {};
+  ASSERT_EQ(stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(FileStore, readsSeeChangesMadeByOthersAtOnce) {
+  ASSERT_TRUE(store_.Write("wsearch.ini", "games", "1", "FRUIT"));
+  FileProfileStore other(Options());
+  ASSERT_TRUE(other.Write("wsearch.ini", "games", "1", "VEG"));
+  EXPECT_EQ(store_.Read("wsearch.ini", "games", "1"), "VEG");
+  WriteWholeFile(Path(), "[games]\n1=EDITED BY HAND\n");
+  EXPECT_EQ(store_.Read("wsearch.ini", "games", "1"), "EDITED BY HAND");
+  std::filesystem::remove(Path());
+  EXPECT_EQ(store_.Read("wsearch.ini", "games", "1"), std::nullopt);
+}
+
+TEST_F(FileStore, writeOverAnotherWritersFreshChangeKeepsIt) {
+  ASSERT_TRUE(store_.Write("wsearch.ini", "games", "1", "FRUIT"));
+  ASSERT_EQ(store_.Read("wsearch.ini", "games", "1"), "FRUIT");
+  // Same size, written in place within the same instant: identity alone
+  // could miss this, so the writer re-reads a file this fresh.
+  WriteWholeFile(Path(), "[games]\n1=FRUTA\n");
+  ASSERT_TRUE(store_.Write("wsearch.ini", "games", "2", "VEG"));
+  EXPECT_EQ(ReadWholeFile(Path()), "[games]\n1=FRUTA\n2=VEG\n");
+}
+
+TEST_F(FileStore, batchReachesTheDiskOnceAtItsEnd) {
+  WriteWholeFile(Path(), "[games]\n1=FRUIT\n");
+  store_.BeginBatch();
+  for (int k = 2; k <= 200; ++k) ASSERT_TRUE(store_.Write("wsearch.ini", "games", std::to_string(k), "G"));
+  store_.BeginBatch();
+  ASSERT_TRUE(store_.Write("wsearch.ini", "FRUIT", "1", "APPLE"));
+  EXPECT_TRUE(store_.EndBatch());
+  EXPECT_EQ(ReadWholeFile(Path()), "[games]\n1=FRUIT\n") << "nothing on disk before the outermost end";
+  EXPECT_EQ(store_.Read("wsearch.ini", "FRUIT", "1"), "APPLE");
+  EXPECT_TRUE(store_.EndBatch());
+  EXPECT_EQ(diskWrites_, 1);
+  FileProfileStore fresh(Options());
+  EXPECT_EQ(fresh.Read("wsearch.ini", "games", "200"), "G");
+  EXPECT_EQ(fresh.Read("wsearch.ini", "FRUIT", "1"), "APPLE");
+  EXPECT_FALSE(store_.EndBatch()) << "an end without a beginning";
+}
+
+TEST_F(FileStore, failedBatchWritesNothingAtAll) {
+  const std::string old = "[games]\n1=FRUIT\n";
+  WriteWholeFile(Path(), old);
+  store_.BeginBatch();
+  ASSERT_TRUE(store_.Write("wsearch.ini", "games", "1", ""));
+  ASSERT_TRUE(store_.Write("wsearch.ini", "games", "2", "VEG"));
+  failWrites_ = true;
+  EXPECT_FALSE(store_.EndBatch());
+  EXPECT_EQ(ReadWholeFile(Path()), old);
+  EXPECT_EQ(store_.Read("wsearch.ini", "games", "1"), "FRUIT");
+  EXPECT_EQ(store_.Read("wsearch.ini", "games", "2"), std::nullopt);
+}
+
+TEST_F(FileStore, batchEndKeepsWhatAnotherWriterDidMeanwhile) {
+  ASSERT_TRUE(store_.Write("wsearch.ini", "games", "1", "FRUIT"));
+  store_.BeginBatch();
+  ASSERT_TRUE(store_.Write("wsearch.ini", "games", "2", "VEG"));
+  FileProfileStore other(Options());
+  ASSERT_TRUE(other.Write("wsearch.ini", "Settings", "Visible", "0"));
+  ASSERT_TRUE(store_.EndBatch());
+  FileProfileStore fresh(Options());
+  EXPECT_EQ(fresh.Read("wsearch.ini", "Settings", "Visible"), "0");
+  EXPECT_EQ(fresh.Read("wsearch.ini", "games", "1"), "FRUIT");
+  EXPECT_EQ(fresh.Read("wsearch.ini", "games", "2"), "VEG");
+}
+
+}  // namespace
+}  // namespace glyphmaze::storage

@@ -1,0 +1,187 @@
+// What every caller relies on from the two profile calls, held against each
+// backend of the store.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "storage/file_profile_store.h"
+#include "storage/profile.h"
+#include "storage/profile_store.h"
+#include "temp_folder.h"
+
+namespace glyphmaze::storage {
+namespace {
+
+struct MemoryBackend {
+  std::unique_ptr<ProfileStore> Make() { return std::make_unique<MemoryProfileStore>(); }
+};
+
+struct FileBackend {
+  testing::TempFolder folder;
+  std::unique_ptr<ProfileStore> Make() {
+    return std::make_unique<FileProfileStore>(FileProfileStore::Options{folder.path(), {}});
+  }
+};
+
+constexpr const char* kFile = "wsearch.ini";
+
+template <typename Backend>
+class ProfileContract : public ::testing::Test {
+ protected:
+  struct Result {
+    unsigned long count;
+    std::string text;  // the first count characters of the buffer
+  };
+
+  Result Get(const char* section, const char* key, const char* defaultValue = "dflt", unsigned long size = 32) {
+    std::array<char, 64> buffer;
+    buffer.fill(' ');
+    const unsigned long count = GetPrivateProfileStringA(section, key, defaultValue, buffer.data(), size, kFile);
+    EXPECT_LT(count, size);
+    EXPECT_EQ(buffer[count], '\0') << "the result ends with a NUL inside size";
+    return {count, std::string(buffer.data(), count)};
+  }
+  int Put(const char* section, const char* key, const char* value) {
+    return WritePrivateProfileStringA(section, key, value, kFile);
+  }
+
+  Backend backend_;
+  std::unique_ptr<ProfileStore> store_ = backend_.Make();
+  ScopedProfileStore scope_{*store_};
+};
+
+using Backends = ::testing::Types<MemoryBackend, FileBackend>;
+class BackendNames {
+ public:
+  template <typename T>
+  static std::string GetName(int) {
+    return std::is_same_v<T, MemoryBackend> ? "Memory" : "File";
+  }
+};
+TYPED_TEST_SUITE(ProfileContract, Backends, BackendNames);
+
+TYPED_TEST(ProfileContract, missingFileSectionOrKeyGivesTheDefaultAndItsLength) {
+  EXPECT_EQ(this->Get("games", "1", "none").text, "none");
+  ASSERT_EQ(this->Put("games", "1", "FRUIT"), 1);
+  for (const auto& [section, key] : {std::pair{"games", "2"}, std::pair{"FRUIT", "1"}}) {
+    const auto r = this->Get(section, key, "none");
+    EXPECT_EQ(r.count, 4u);
+    EXPECT_EQ(r.text, "none");
+  }
+  EXPECT_EQ(this->Get("games", "2", "").count, 0u);
+}
+
+TYPED_TEST(ProfileContract, keyWithEmptyValueReadsAsEmptyNotTheDefault) {
+  ASSERT_EQ(this->Put("games", "4", ""), 1);
+  const auto r = this->Get("games", "4", "none");
+  EXPECT_EQ(r.count, 0u);
+  EXPECT_EQ(r.text, "");
+}
+
+TYPED_TEST(ProfileContract, longValueIsCutToTheBufferAndAlwaysEndedInsideIt) {
+  const std::string longName(40, 'Q');
+  ASSERT_EQ(this->Put("games", "1", longName.c_str()), 1);
+  EXPECT_EQ(this->Get("games", "1").text, std::string(31, 'Q'));
+  EXPECT_EQ(this->Get("games", "1", "", 5).text, "QQQQ");
+  EXPECT_EQ(this->Get("games", "1", "", 1).count, 0u);
+  EXPECT_EQ(this->Get("nothing", "1", "a long default text", 4).text, "a l");
+}
+
+TYPED_TEST(ProfileContract, zeroSizeOrNullBufferWritesNothingAndReturnsZero) {
+  ASSERT_EQ(this->Put("games", "1", "FRUIT"), 1);
+  std::array<char, 8> buffer;
+  buffer.fill('#');
+  EXPECT_EQ(GetPrivateProfileStringA("games", "1", "d", buffer.data(), 0, kFile), 0u);
+  EXPECT_EQ(std::string(buffer.data(), buffer.size()), "########");
+  EXPECT_EQ(GetPrivateProfileStringA("games", "1", "d", nullptr, 32, kFile), 0u);
+}
+
+TYPED_TEST(ProfileContract, writeReplacesOnlyThatKeysValue) {
+  ASSERT_EQ(this->Put("games", "1", "FRUIT"), 1);
+  ASSERT_EQ(this->Put("games", "2", "ANIMALS"), 1);
+  ASSERT_EQ(this->Put("FRUIT", "1", "APPLE"), 1);
+  ASSERT_EQ(this->Put("games", "1", "VEG"), 1);
+  EXPECT_EQ(this->Get("games", "1").text, "VEG");
+  EXPECT_EQ(this->Get("games", "2").text, "ANIMALS");
+  EXPECT_EQ(this->Get("FRUIT", "1").text, "APPLE");
+}
+
+TYPED_TEST(ProfileContract, sectionAndKeyNamesMatchWithoutRegardToCase) {
+  ASSERT_EQ(this->Put("Settings", "Visible", "1"), 1);
+  EXPECT_EQ(this->Get("settings", "visible").text, "1");
+  ASSERT_EQ(this->Put("SETTINGS", "VISIBLE", "0"), 1);
+  EXPECT_EQ(this->Get("Settings", "Visible").text, "0");
+  ASSERT_EQ(this->Put("Animals", "1", "LION"), 1);
+  EXPECT_EQ(this->Get("ANIMALS", "1").text, "LION");
+}
+
+TYPED_TEST(ProfileContract, readUnderAnEmptySectionOrKeyGivesTheDefault) {
+  ASSERT_EQ(this->Put("games", "1", "FRUIT"), 1);
+  EXPECT_EQ(this->Get("", "1", "none").text, "none");
+  EXPECT_EQ(this->Get("games", "", "none").text, "none");
+  EXPECT_EQ(this->Put("", "1", "X"), 0);
+  EXPECT_EQ(this->Put("games", "", "X"), 0);
+}
+
+TYPED_TEST(ProfileContract, nullArgumentsAreRefusedOrReadAsTheDefault) {
+  EXPECT_EQ(WritePrivateProfileStringA(nullptr, "k", "v", kFile), 0);
+  EXPECT_EQ(WritePrivateProfileStringA("s", nullptr, "v", kFile), 0);
+  EXPECT_EQ(WritePrivateProfileStringA("s", "k", nullptr, kFile), 0);
+  EXPECT_EQ(WritePrivateProfileStringA("s", "k", "v", nullptr), 0);
+  std::array<char, 32> buffer{};
+  EXPECT_EQ(GetPrivateProfileStringA("s", "k", nullptr, buffer.data(), 32, kFile), 0u);
+  EXPECT_EQ(GetPrivateProfileStringA("s", "k", "d", buffer.data(), 32, nullptr), 1u);
+}
+
+TYPED_TEST(ProfileContract, lineBreakOrNulInAnyPartIsRefusedAndWritesNothing) {
+  ASSERT_EQ(this->Put("games", "1", "FRUIT"), 1);
+  using namespace std::string_literals;
+  const std::string forged = "X\n[games]\n1=FORGED"s;
+  const struct {
+    std::string section, key, value;
+  } cases[] = {
+      {"games", "1", forged},           {"games", "1", "A\rB"},     {"games", "1", "A\0B"s},
+      {"games\n[x]", "1", "Y"},         {"games", "1\n2", "Y"},     {"ga\0mes"s, "1", "Y"},
+      {"games", "2\r\n3=Z", "Y"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(this->store_->Write(kFile, c.section, c.key, c.value)) << c.section << "/" << c.key;
+  }
+  EXPECT_EQ(this->Put("games", "1", forged.c_str()), 0);
+  EXPECT_EQ(this->Get("games", "1").text, "FRUIT");
+  EXPECT_EQ(this->Get("games", "2", "none").text, "none");
+  EXPECT_EQ(this->Get("x", "1", "none").text, "none");
+}
+
+TYPED_TEST(ProfileContract, anyStorableValueReadsBackExactly) {
+  const char* values[] = {" lead", "trail ", "  ", "\t", "\"quoted\"", "\"", "\"\"", "\" half",
+                          "a=b=c", "; not a comment", "# nor this", "[not a section]", "caf\xC3\xA9"};
+  int key = 1;
+  for (const char* value : values) {
+    const std::string k = std::to_string(key++);
+    ASSERT_EQ(this->Put("values", k.c_str(), value), 1) << value;
+    EXPECT_EQ(this->Get("values", k.c_str()).text, value);
+  }
+}
+
+TYPED_TEST(ProfileContract, readsInsideABatchSeeItsWritesAndNestedBatchesEndAsOne) {
+  {
+    ProfileBatch outer;
+    ASSERT_EQ(this->Put("games", "1", "FRUIT"), 1);
+    {
+      ProfileBatch inner;
+      ASSERT_EQ(this->Put("games", "2", "ANIMALS"), 1);
+    }
+    EXPECT_EQ(this->Get("games", "2").text, "ANIMALS");
+    ASSERT_EQ(this->Put("games", "1", "VEG"), 1);
+    EXPECT_EQ(this->Get("games", "1").text, "VEG");
+  }
+  EXPECT_EQ(this->Get("games", "1").text, "VEG");
+  EXPECT_EQ(this->Get("games", "2").text, "ANIMALS");
+}
+
+}  // namespace
+}  // namespace glyphmaze::storage
