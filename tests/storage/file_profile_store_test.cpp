@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,12 +160,16 @@ TEST_F(FileStore, readsSeeChangesMadeByOthersAtOnce) {
   EXPECT_EQ(store_.Read("wsearch.ini", "games", "1"), std::nullopt);
 }
 
-TEST_F(FileStore, writeOverAnotherWritersFreshChangeKeepsIt) {
+TEST_F(FileStore, writeOverAFreshChangeThatLooksUnchangedKeepsIt) {
   ASSERT_TRUE(store_.Write("wsearch.ini", "games", "1", "FRUIT"));
   ASSERT_EQ(store_.Read("wsearch.ini", "games", "1"), "FRUIT");
-  // Same size, written in place within the same instant: identity alone
-  // could miss this, so the writer re-reads a file this fresh.
+  // Another program rewrites the file in place, same size, within one tick of
+  // a coarse filesystem clock: its identity stays the same.
+  struct stat before {};
+  ASSERT_EQ(stat(Path().c_str(), &before), 0);
   WriteWholeFile(Path(), "[games]\n1=FRUTA\n");
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, Path().c_str(), times, 0), 0);
   ASSERT_TRUE(store_.Write("wsearch.ini", "games", "2", "VEG"));
   EXPECT_EQ(ReadWholeFile(Path()), "[games]\n1=FRUTA\n2=VEG\n");
 }
