@@ -1,14 +1,55 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <QWidget>
+
+#include "platform/twips.h"
+#include "play/form1.h"
+
+class QTimer;
 
 namespace glyphmaze::platform {
 
-// Placeholder main window until the real one lands.
+class BoardWidget;
+
+// The main window: a widget for each control of Form1, placed as the form
+// places it. Widget events call Form1's handlers, then Sync.
 class MainWindow : public QWidget {
-  Q_OBJECT
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  // form outlives the window. Builds the widgets and mirrors the form once.
+  explicit MainWindow(Form1& form, QWidget* parent = nullptr);
+
+  // Makes every widget whose control model changed since the last Sync show
+  // it, timers included. Safe anywhere, also while a handler waits in a
+  // modal box.
+  void Sync();
+
+  TwipScale Scale() const { return scale_; }
+  BoardWidget& Board() { return *board_; }
+
+ private:
+  struct Mirrored {
+    const Control* model;
+    unsigned seen;
+    std::function<void()> apply;
+  };
+
+  template <class Widget, class Model>
+  Widget* Add(Model& model, const char* name, const char* accessibleName, QRect at);
+  void BuildControls();
+  void BuildBoardAndTimers();
+  void SetTabOrder();
+  void ConnectEvents();
+  void Run(const std::function<void()>& handler);
+
+  Form1& form_;
+  TwipScale scale_;
+  std::vector<Mirrored> mirrors_;
+  BoardWidget* board_ = nullptr;
+  bool syncing_ = false;
+  bool syncAgain_ = false;
 };
 
 }  // namespace glyphmaze::platform

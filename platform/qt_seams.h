@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "seams/platform.h"
+
+namespace glyphmaze::platform {
+
+inline constexpr const char* kMessageTitle = "Glyphmaze";
+
+// A QMessageBox, modal, titled "Glyphmaze"; Yes is the default of a Yes/No
+// box and closing it answers No.
+class QtMessageBox final : public MessageBox {
+ public:
+  MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon) override;
+  // Runs before each box opens: the window shows what the handler has drawn
+  // so far while the player reads the box.
+  std::function<void()> beforeShow;
+  QPointer<QWidget> parent;
+};
+
+// Local date-time in days (day 0 is 30 December 1899) to the whole second,
+// read once at construction and then carried on by a steady clock, so it
+// never goes back.
+class QtClock final : public Clock {
+ public:
+  QtClock();
+  double Now() override;
+  std::uint64_t Ticks() override;
+
+ private:
+  long long startSeconds_;
+  std::chrono::steady_clock::time_point start_;
+};
+
+// The application-wide override cursor.
+class QtMousePointer final : public MousePointer {
+ public:
+  void Set(Pointer pointer) override;
+  ~QtMousePointer() override;
+
+ private:
+  bool waiting_ = false;
+};
+
+class QtBeeper final : public Beeper {
+ public:
+  void Beep() override;
+};
+
+// The four adapters and the Platform that points at them.
+struct QtPlatform {
+  QtMessageBox messages;
+  QtClock clock;
+  QtMousePointer pointer;
+  QtBeeper beeper;
+  Platform platform() { return Platform{messages, clock, pointer, beeper}; }
+};
+
+}  // namespace glyphmaze::platform

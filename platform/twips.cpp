@@ -1,0 +1,13 @@
+#include "platform/twips.h"
+
+#include <QPaintDevice>
+
+#include "controls/picture.h"
+
+namespace glyphmaze::platform {
+
+TwipScale TwipScale::For(const QPaintDevice& device) {
+  return TwipScale(static_cast<double>(device.logicalDpiX()) / kTwipsPerInch);
+}
+
+}  // namespace glyphmaze::platform
