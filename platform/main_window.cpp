@@ -26,6 +26,11 @@ void FitCaption(QWidget& widget) {
   }
 }
 
+int SelectedRow(const QListWidget& list) {
+  const auto selected = list.selectedItems();
+  return selected.isEmpty() ? -1 : list.row(selected.front());
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Form1& form, QWidget* parent)
@@ -96,13 +101,18 @@ void MainWindow::SetTabOrder() {
 }
 
 void MainWindow::ConnectEvents() {
+  // A list's selection is its ListIndex. Its current row alone is not: a
+  // list that takes the focus makes its first row current, selecting nothing.
   auto* list2 = findChild<QListWidget*>("List2");
-  connect(list2, &QListWidget::currentRowChanged, this, [this](int row) {
+  connect(list2, &QListWidget::itemSelectionChanged, this, [this, list2] {
+    const int row = SelectedRow(*list2);
+    if (row < 0) return Remirror(form_.List2);  // a Ctrl-click took the selection away
     form_.List2.SetListIndex(row);
     Run([this] { form_.List2_Click(); });
   });
-  connect(findChild<QListWidget*>("List1"), &QListWidget::currentRowChanged, this,
-          [this](int row) { Run([this, row] { form_.List1.SetListIndex(row); }); });
+  auto* list1 = findChild<QListWidget*>("List1");
+  connect(list1, &QListWidget::itemSelectionChanged, this,
+          [this, list1] { Run([this, list1] { form_.List1.SetListIndex(SelectedRow(*list1)); }); });
   connect(findChild<QCheckBox*>("Check1"), &QCheckBox::clicked, this, [this] { Run([this] { form_.Check1.Click(); }); });
   connect(findChild<QCheckBox*>("Check2"), &QCheckBox::clicked, this, [this] { Run([this] { form_.Check2.Click(); }); });
   connect(findChild<QPushButton*>("Command1"), &QPushButton::clicked, this,
@@ -123,6 +133,13 @@ void MainWindow::ConnectEvents() {
 
 void MainWindow::Run(const std::function<void()>& handler) {
   handler();
+  Sync();
+}
+
+void MainWindow::Remirror(const Control& model) {
+  for (Mirrored& mirror : mirrors_) {
+    if (mirror.model == &model) mirror.seen = ~model.Revision();
+  }
   Sync();
 }
 

@@ -43,6 +43,7 @@ class MainWindow : public QWidget {
   void SetTabOrder();
   void ConnectEvents();
   void Run(const std::function<void()>& handler);
+  void Remirror(const Control& model);  // shows the model again though it did not change
 
   Form1& form_;
   TwipScale scale_;

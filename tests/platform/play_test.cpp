@@ -1,0 +1,185 @@
+// Playing through the real widgets: games list, board presses, clock ticks.
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+#include "platform/board_widget.h"
+
+#include "storage/library.h"
+#include "window_fixture.h"
+
+namespace glyphmaze::platform::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class PlayTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    PrepareGames({"ANIMALS:CAT,HORSE,DOG", "FRUIT:PEAR"});
+    Start();
+  }
+  bool Won() const {
+    for (const auto& box : fakes.messages.shown) {
+      if (box.text.rfind("You have won", 0) == 0) return true;
+    }
+    return false;
+  }
+  // The clock's label shows the fake clock's time: a tick has run since.
+  bool TickedAt(const char* shown) const { return Find<QLabel>("Label1")->text() == shown; }
+};
+
+TEST_F(PlayTest, clickingAGameBuildsABoardHoldingEveryWord) {
+  ClickGame("ANIMALS");
+  EXPECT_EQ(form->List2.Text(), "ANIMALS");
+  EXPECT_THAT(Shown("List1"), ElementsAre("CAT", "DOG", "HORSE"));
+  for (const char* word : {"CAT", "DOG", "HORSE"}) EXPECT_EQ(FindWord(word).size(), std::string(word).size());
+  EXPECT_FALSE(form->Timer2.Enabled());
+  EXPECT_TRUE(form->Timer1.Enabled());
+}
+
+TEST_F(PlayTest, clickingAWordsCellsInOrderRemovesItAndLeavesItsRings) {
+  ClickGame("ANIMALS");
+  const auto cells = FindWord("DOG");
+  ClickWord("DOG");
+  EXPECT_THAT(Shown("List1"), ElementsAre("CAT", "HORSE"));
+  ASSERT_EQ(form->Picture1.Rings().size(), cells.size());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const Ring& ring = form->Picture1.Rings()[i];
+    EXPECT_EQ(ring.x, kCellTwips * cells[i].second + 200);
+    EXPECT_EQ(ring.y, kCellTwips * cells[i].first + 200);
+    EXPECT_EQ(ring.colour, 0);
+  }
+  EXPECT_EQ(fakes.beeper.beeps, 1);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(PlayTest, aWrongLetterShowsTheMismatchAndPaintsTheRingsWhite) {
+  ClickGame("ANIMALS");
+  ClickCell(FindWord("HORSE").front());
+  std::vector<int> coloursWhileShown;
+  fakes.messages.onShow = [&] {
+    for (const Ring& ring : form->Picture1.Rings()) coloursWhileShown.push_back(ring.colour);
+  };
+  ClickCell(CellNoWordBeginsWith());
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(fakes.messages.shown[0].text, "This does not match to any available word");
+  EXPECT_EQ(fakes.messages.shown[0].buttons, MsgButtons::Ok);
+  EXPECT_EQ(fakes.messages.shown[0].icon, MsgIcon::Stop);
+  EXPECT_THAT(coloursWhileShown, ElementsAre(0, 0));
+  const auto& rings = form->Picture1.Rings();
+  ASSERT_EQ(rings.size(), 4u);
+  EXPECT_EQ(rings[2].colour, kWhite);
+  EXPECT_EQ(rings[3].colour, kWhite);
+  EXPECT_EQ(rings[2].x, rings[1].x);  // the last click is painted over first
+  EXPECT_EQ(rings[3].x, rings[0].x);
+  EXPECT_EQ(Shown("List1").size(), 3u);
+}
+
+TEST_F(PlayTest, pressesInTheMarginOrPastTheCellsAreIgnored) {
+  ClickGame("ANIMALS");
+  const TwipScale scale = window->Scale();
+  for (QPoint at : {QPoint(scale.Px(60), scale.Px(1000)), QPoint(scale.Px(1000), scale.Px(60)),
+                    QPoint(window->Board().width() - 1, scale.Px(1000))}) {
+    QTest::mouseClick(&window->Board(), Qt::LeftButton, {}, at);
+  }
+  EXPECT_TRUE(form->Picture1.Rings().empty());
+  QTest::mouseClick(&window->Board(), Qt::RightButton, Qt::ShiftModifier, QPoint(scale.Px(100), scale.Px(7490)));
+  ASSERT_FALSE(form->Picture1.Rings().empty());  // and a white one, should its letter begin no word
+  EXPECT_EQ(form->Picture1.Rings()[0].x, 200);
+  EXPECT_EQ(form->Picture1.Rings()[0].y, 7200);
+}
+
+TEST_F(PlayTest, findingTheLastWordWinsWithTheMessageAndWritesTimeThenTitle) {
+  ClickGame("ANIMALS");
+  ClickWord("CAT");
+  ClickWord("DOG");
+  fakes.clock.AdvanceSeconds(187);
+  store.writes.clear();
+  ClickWord("HORSE");
+  ASSERT_TRUE(WaitFor([&] { return Won(); }));
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(fakes.messages.shown[0].text, "You have won - you took 00:03:07 to find 3 words from ANIMALS");
+  EXPECT_EQ(fakes.messages.shown[0].icon, MsgIcon::Information);
+  EXPECT_THAT(store.writes, ElementsAre("settings/Time=" + storage::FormatGeneralNumber(form->BestTime),
+                                        "settings/Title=ANIMALS"));
+  EXPECT_EQ(Find<QLabel>("Label1")->text(), "Time Taken 00:03:07");
+  EXPECT_FALSE(form->Timer1.Enabled());
+}
+
+TEST_F(PlayTest, theClockGoesOnWhileTheMismatchMessageIsOpen) {
+  ClickGame("ANIMALS");
+  fakes.messages.onShow = [&] {
+    fakes.clock.AdvanceSeconds(2);
+    // Events go on while the box is open, as in its modal loop.
+    EXPECT_TRUE(WaitFor([&] { return TickedAt("Time Taken 00:00:02"); }));
+  };
+  ClickCell(CellNoWordBeginsWith());
+  EXPECT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(form->Picture1.Rings().back().colour, kWhite);
+}
+
+TEST_F(PlayTest, practiceModeFillsEveryFreeCellWithZAndNeverWinsUntilSwitchedOff) {
+  QTest::mouseClick(Find<QCheckBox>("Check1"), Qt::LeftButton);
+  EXPECT_EQ(form->PracticeMode, 1);
+  ClickGame("ANIMALS");
+  std::vector<bool> onWord(kBoardSize * kBoardSize, false);
+  for (const char* word : {"CAT", "DOG", "HORSE"}) {
+    for (Cell cell : FindWord(word)) onWord[static_cast<std::size_t>(cell.first * kBoardSize + cell.second)] = true;
+  }
+  for (int r = 0; r < kBoardSize; ++r) {
+    for (int c = 0; c < kBoardSize; ++c) {
+      if (!onWord[static_cast<std::size_t>(r * kBoardSize + c)]) {
+        EXPECT_EQ(form->Grid1.Read(r, c), 'Z') << r << "," << c;
+      }
+    }
+  }
+  for (const char* word : {"CAT", "DOG", "HORSE"}) ClickWord(word);
+  fakes.clock.AdvanceSeconds(5);
+  ASSERT_TRUE(WaitFor([&] { return TickedAt("Time Taken 00:00:05"); }));
+  EXPECT_FALSE(Won());
+  QTest::mouseClick(Find<QCheckBox>("Check1"), Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return Won(); }));
+  EXPECT_EQ(fakes.messages.shown.back().text, "You have won - you took 00:00:05 to find 3 words from ANIMALS");
+}
+
+TEST_F(PlayTest, hidingTheWordListHidesListAndLabelAndPlayGoesOn) {
+  ClickGame("ANIMALS");
+  QTest::mouseClick(Find<QCheckBox>("Check2"), Qt::LeftButton);
+  EXPECT_FALSE(Find("List1")->isVisible());
+  EXPECT_FALSE(Find("Label3")->isVisible());
+  EXPECT_EQ(store.writes.back(), "Settings/Visible=0");
+  ClickWord("CAT");
+  EXPECT_THAT(Shown("List1"), ElementsAre("DOG", "HORSE"));
+  QTest::mouseClick(Find<QCheckBox>("Check2"), Qt::LeftButton);
+  EXPECT_TRUE(Find("List1")->isVisible());
+  EXPECT_TRUE(Find("Label3")->isVisible());
+}
+
+TEST_F(PlayTest, answeringNoToTheResignQuestionKeepsTheRunningGame) {
+  ClickGame("ANIMALS");
+  ClickWord("CAT");
+  fakes.messages.answers = {MsgAnswer::No};
+  ClickGame("FRUIT");
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(fakes.messages.shown[0].text, "Do you want to resign this game?");
+  EXPECT_THAT(Shown("List1"), ElementsAre("DOG", "HORSE"));
+  EXPECT_EQ(Find<QListWidget>("List2")->currentItem()->text(), "FRUIT");
+  ClickGame("ANIMALS");  // Yes, by default: a fresh game
+  EXPECT_THAT(Shown("List1"), ElementsAre("CAT", "DOG", "HORSE"));
+}
+
+TEST_F(PlayTest, theIdleAnimationRepaintsTheBoardUntilAGameStarts) {
+  const GridPicture before = form->Picture1.Picture();
+  ASSERT_TRUE(WaitFor([&] { return form->Picture1.Picture() != before; }));
+  EXPECT_TRUE(window->findChild<QTimer*>("Timer2")->isActive());
+  ClickGame("FRUIT");
+  EXPECT_FALSE(window->findChild<QTimer*>("Timer2")->isActive());
+}
+
+}  // namespace
+}  // namespace glyphmaze::platform::testing

@@ -1,0 +1,111 @@
+#include "window_fixture.h"
+
+#include <QListWidget>
+#include <QTest>
+
+#include "platform/board_widget.h"
+#include "storage/library.h"
+
+namespace glyphmaze::platform::testing {
+
+namespace {
+
+constexpr int kSteps[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}};
+
+bool Inside(int row, int col) { return row >= 0 && row < kBoardSize && col >= 0 && col < kBoardSize; }
+
+}  // namespace
+
+void WindowTest::Prepare(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    const auto slash = line.find('/');
+    const auto equals = line.find('=', slash);
+    store.memory.Write(storage::kLibraryFile, line.substr(0, slash), line.substr(slash + 1, equals - slash - 1),
+                       line.substr(equals + 1));
+  }
+}
+
+void WindowTest::PrepareGames(const std::vector<std::string>& games) {
+  std::vector<std::string> lines;
+  int number = 0;
+  for (const std::string& game : games) {
+    const std::string name = game.substr(0, game.find(':'));
+    lines.push_back("games/" + std::to_string(++number) + "=" + name);
+    std::string words = game.substr(game.find(':') + 1);
+    int key = 0;
+    for (std::size_t at = 0; at <= words.size();) {
+      const std::size_t comma = std::min(words.find(',', at), words.size());
+      lines.push_back(name + "/" + std::to_string(++key) + "=" + words.substr(at, comma - at));
+      at = comma + 1;
+    }
+  }
+  Prepare(lines);
+}
+
+void WindowTest::Start() {
+  form = std::make_unique<Form1>(fakes.platform());
+  form->Form_Load();
+  window = std::make_unique<MainWindow>(*form);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void WindowTest::ClickGame(const std::string& name) {
+  auto* list = Find<QListWidget>("List2");
+  const auto items = list->findItems(QString::fromStdString(name), Qt::MatchExactly);
+  ASSERT_EQ(items.size(), 1) << name;
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
+}
+
+void WindowTest::ClickCell(Cell cell) {
+  const TwipScale scale = window->Scale();
+  const QPoint at(scale.Px(kCellTwips * cell.second + kCellTwips / 2), scale.Px(kCellTwips * cell.first + kCellTwips / 2));
+  QTest::mouseClick(&window->Board(), Qt::LeftButton, {}, at);
+}
+
+std::vector<Cell> WindowTest::FindWord(const std::string& word) const {
+  const int length = static_cast<int>(word.size());
+  for (int row = 0; row < kBoardSize; ++row) {
+    for (int col = 0; col < kBoardSize; ++col) {
+      for (const auto& step : kSteps) {
+        std::vector<Cell> cells;
+        for (int j = 0; j < length; ++j) {
+          const int r = row + step[0] * j, c = col + step[1] * j;
+          if (!Inside(r, c) || form->Grid1.Read(r, c) != word[static_cast<std::size_t>(j)]) break;
+          cells.emplace_back(r, c);
+        }
+        if (static_cast<int>(cells.size()) == length) return cells;
+      }
+    }
+  }
+  ADD_FAILURE() << word << " is not on the board";
+  return {};
+}
+
+void WindowTest::ClickWord(const std::string& word) {
+  for (Cell cell : FindWord(word)) ClickCell(cell);
+}
+
+Cell WindowTest::CellNoWordBeginsWith() const {
+  for (int row = 0; row < kBoardSize; ++row) {
+    for (int col = 0; col < kBoardSize; ++col) {
+      const char letter = form->Grid1.Read(row, col);
+      bool begins = false;
+      for (const std::string& word : form->List1.Items()) begins = begins || word.front() == letter;
+      if (!begins) return {row, col};
+    }
+  }
+  ADD_FAILURE() << "every letter on the board begins a word";
+  return {0, 0};
+}
+
+std::vector<std::string> WindowTest::Shown(const char* listName) const {
+  std::vector<std::string> items;
+  auto* list = Find<QListWidget>(listName);
+  for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
+  return items;
+}
+
+bool WindowTest::WaitFor(const std::function<bool()>& cond) { return QTest::qWaitFor(cond, 5000); }
+
+}  // namespace glyphmaze::platform::testing

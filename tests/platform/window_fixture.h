@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "fakes/fakes.h"
+#include "platform/main_window.h"
+#include "play/form1.h"
+#include "storage/profile_store.h"
+
+namespace glyphmaze::platform::testing {
+
+// An in-memory library file that also keeps every write in order, as
+// "Section/Key=Value".
+class RecordingStore final : public storage::ProfileStore {
+ public:
+  std::optional<std::string> Read(std::string_view file, std::string_view section, std::string_view key) override {
+    return memory.Read(file, section, key);
+  }
+  bool Write(std::string_view file, std::string_view section, std::string_view key,
+             std::string_view value) override {
+    writes.push_back(std::string(section) + "/" + std::string(key) + "=" + std::string(value));
+    return memory.Write(file, section, key, value);
+  }
+  storage::MemoryProfileStore memory;
+  std::vector<std::string> writes;
+};
+
+using Cell = std::pair<int, int>;  // row, column
+
+// The real main window over a Form1 with fake seams and an in-memory file.
+class WindowTest : public ::testing::Test {
+ protected:
+  // Lines of "Section/Key=Value" put into the file before start-up.
+  void Prepare(const std::vector<std::string>& lines);
+  // A library of games, each "NAME:WORD,WORD,...", listed in this order.
+  void PrepareGames(const std::vector<std::string>& games);
+  void Start();  // Form_Load, then the window, shown
+
+  template <class Widget = QWidget>
+  Widget* Find(const char* name) const {
+    auto* widget = window->findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  void ClickGame(const std::string& name);
+  void ClickCell(Cell cell);
+  // Cells that spell word in a straight line on the board, first letter first.
+  std::vector<Cell> FindWord(const std::string& word) const;
+  void ClickWord(const std::string& word);
+  // A cell whose letter no word left in the list begins with.
+  Cell CellNoWordBeginsWith() const;
+  std::vector<std::string> Shown(const char* listName) const;
+  // Processes events until cond holds; false after a few seconds.
+  static bool WaitFor(const std::function<bool()>& cond);
+
+  RecordingStore store;
+  storage::ScopedProfileStore scoped{store};
+  glyphmaze::testing::FakePlatform fakes;
+  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace glyphmaze::platform::testing
