@@ -105,8 +105,9 @@ TEST_F(PlayTest, findingTheLastWordWinsWithTheMessageAndWritesTimeThenTitle) {
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(fakes.messages.shown[0].text, "You have won - you took 00:03:07 to find 3 words from ANIMALS");
   EXPECT_EQ(fakes.messages.shown[0].icon, MsgIcon::Information);
-  EXPECT_THAT(store.writes, ElementsAre("settings/Time=" + storage::FormatGeneralNumber(form->BestTime),
-                                        "settings/Title=ANIMALS"));
+  using Write = glyphmaze::testing::RecordingProfileStore::WriteCall;
+  EXPECT_THAT(store.writes, ElementsAre(Write{"settings", "Time", storage::FormatGeneralNumber(form->BestTime)},
+                                        Write{"settings", "Title", "ANIMALS"}));
   EXPECT_EQ(Find<QLabel>("Label1")->text(), "Time Taken 00:03:07");
   EXPECT_FALSE(form->Timer1.Enabled());
 }
@@ -152,7 +153,8 @@ TEST_F(PlayTest, hidingTheWordListHidesListAndLabelAndPlayGoesOn) {
   QTest::mouseClick(Find<QCheckBox>("Check2"), Qt::LeftButton);
   EXPECT_FALSE(Find("List1")->isVisible());
   EXPECT_FALSE(Find("Label3")->isVisible());
-  EXPECT_EQ(store.writes.back(), "Settings/Visible=0");
+  EXPECT_EQ(store.writes.back().key, "Visible");
+  EXPECT_EQ(store.writes.back().value, "0");
   ClickWord("CAT");
   EXPECT_THAT(Shown("List1"), ElementsAre("DOG", "HORSE"));
   QTest::mouseClick(Find<QCheckBox>("Check2"), Qt::LeftButton);

@@ -4,7 +4,6 @@
 #include <QTest>
 
 #include "platform/board_widget.h"
-#include "storage/library.h"
 
 namespace glyphmaze::platform::testing {
 
@@ -20,8 +19,7 @@ void WindowTest::Prepare(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     const auto slash = line.find('/');
     const auto equals = line.find('=', slash);
-    store.memory.Write(storage::kLibraryFile, line.substr(0, slash), line.substr(slash + 1, equals - slash - 1),
-                       line.substr(equals + 1));
+    store.Prepare(line.substr(0, slash), line.substr(slash + 1, equals - slash - 1), line.substr(equals + 1));
   }
 }
 

@@ -10,27 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fakes.h"
+#include "fakes/recording_profile_store.h"
 #include "platform/main_window.h"
 #include "play/form1.h"
 #include "storage/profile_store.h"
 
 namespace glyphmaze::platform::testing {
-
-// An in-memory library file that also keeps every write in order, as
-// "Section/Key=Value".
-class RecordingStore final : public storage::ProfileStore {
- public:
-  std::optional<std::string> Read(std::string_view file, std::string_view section, std::string_view key) override {
-    return memory.Read(file, section, key);
-  }
-  bool Write(std::string_view file, std::string_view section, std::string_view key,
-             std::string_view value) override {
-    writes.push_back(std::string(section) + "/" + std::string(key) + "=" + std::string(value));
-    return memory.Write(file, section, key, value);
-  }
-  storage::MemoryProfileStore memory;
-  std::vector<std::string> writes;
-};
 
 using Cell = std::pair<int, int>;  // row, column
 
@@ -60,7 +45,7 @@ class WindowTest : public ::testing::Test {
   // Processes events until cond holds; false after a few seconds.
   static bool WaitFor(const std::function<bool()>& cond);
 
-  RecordingStore store;
+  glyphmaze::testing::RecordingProfileStore store;
   storage::ScopedProfileStore scoped{store};
   glyphmaze::testing::FakePlatform fakes;
   std::unique_ptr<Form1> form;
