@@ -50,8 +50,8 @@ TEST_F(PlayTest, clickingAWordsCellsInOrderRemovesItAndLeavesItsRings) {
   ASSERT_EQ(form->Picture1.Rings().size(), cells.size());
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const Ring& ring = form->Picture1.Rings()[i];
-    EXPECT_EQ(ring.x, kCellTwips * cells[i].second + 200);
-    EXPECT_EQ(ring.y, kCellTwips * cells[i].first + 200);
+    EXPECT_EQ(ring.x, kCellTwips * cells[i].col + 200);
+    EXPECT_EQ(ring.y, kCellTwips * cells[i].row + 200);
     EXPECT_EQ(ring.colour, 0);
   }
   EXPECT_EQ(fakes.beeper.beeps, 1);
@@ -130,7 +130,7 @@ TEST_F(PlayTest, practiceModeFillsEveryFreeCellWithZAndNeverWinsUntilSwitchedOff
   ClickGame("ANIMALS");
   std::vector<bool> onWord(kBoardSize * kBoardSize, false);
   for (const char* word : {"CAT", "DOG", "HORSE"}) {
-    for (Cell cell : FindWord(word)) onWord[static_cast<std::size_t>(cell.first * kBoardSize + cell.second)] = true;
+    for (Cell cell : FindWord(word)) onWord[static_cast<std::size_t>(cell.row * kBoardSize + cell.col)] = true;
   }
   for (int r = 0; r < kBoardSize; ++r) {
     for (int c = 0; c < kBoardSize; ++c) {

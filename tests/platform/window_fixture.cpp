@@ -7,14 +7,6 @@
 
 namespace glyphmaze::platform::testing {
 
-namespace {
-
-constexpr int kSteps[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}};
-
-bool Inside(int row, int col) { return row >= 0 && row < kBoardSize && col >= 0 && col < kBoardSize; }
-
-}  // namespace
-
 void WindowTest::Prepare(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     const auto slash = line.find('/');
@@ -57,27 +49,19 @@ void WindowTest::ClickGame(const std::string& name) {
 
 void WindowTest::ClickCell(Cell cell) {
   const TwipScale scale = window->Scale();
-  const QPoint at(scale.Px(kCellTwips * cell.second + kCellTwips / 2), scale.Px(kCellTwips * cell.first + kCellTwips / 2));
+  const QPoint at(scale.Px(kCellTwips * cell.col + kCellTwips / 2), scale.Px(kCellTwips * cell.row + kCellTwips / 2));
   QTest::mouseClick(&window->Board(), Qt::LeftButton, {}, at);
 }
 
 std::vector<Cell> WindowTest::FindWord(const std::string& word) const {
-  const int length = static_cast<int>(word.size());
-  for (int row = 0; row < kBoardSize; ++row) {
-    for (int col = 0; col < kBoardSize; ++col) {
-      for (const auto& step : kSteps) {
-        std::vector<Cell> cells;
-        for (int j = 0; j < length; ++j) {
-          const int r = row + step[0] * j, c = col + step[1] * j;
-          if (!Inside(r, c) || form->Grid1.Read(r, c) != word[static_cast<std::size_t>(j)]) break;
-          cells.emplace_back(r, c);
-        }
-        if (static_cast<int>(cells.size()) == length) return cells;
-      }
-    }
+  const auto path = glyphmaze::testing::PathOf(form->Grid1, word);
+  if (!path) {
+    ADD_FAILURE() << word << " is not on the board";
+    return {};
   }
-  ADD_FAILURE() << word << " is not on the board";
-  return {};
+  std::vector<Cell> cells;
+  for (int j = 1; j <= static_cast<int>(word.size()); ++j) cells.push_back(glyphmaze::testing::CellOf(*path, j));
+  return cells;
 }
 
 void WindowTest::ClickWord(const std::string& word) {
@@ -90,11 +74,11 @@ Cell WindowTest::CellNoWordBeginsWith() const {
       const char letter = form->Grid1.Read(row, col);
       bool begins = false;
       for (const std::string& word : form->List1.Items()) begins = begins || word.front() == letter;
-      if (!begins) return {row, col};
+      if (!begins) return Cell{row, col};
     }
   }
   ADD_FAILURE() << "every letter on the board begins a word";
-  return {0, 0};
+  return Cell{0, 0};
 }
 
 std::vector<std::string> WindowTest::Shown(const char* listName) const {

@@ -2,13 +2,13 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include "fakes/boards.h"
 #include "fakes/fakes.h"
 #include "fakes/recording_profile_store.h"
 #include "platform/main_window.h"
@@ -17,7 +17,7 @@
 
 namespace glyphmaze::platform::testing {
 
-using Cell = std::pair<int, int>;  // row, column
+using glyphmaze::testing::Cell;
 
 // The real main window over a Form1 with fake seams and an in-memory file.
 class WindowTest : public ::testing::Test {
