@@ -37,6 +37,20 @@ bool CellAccepts(const Board& board, int row, int col, char letter) {
   return board.IsEmpty(row, col) || board.Read(row, col) == letter;
 }
 
+// Fits without its checks of the path: the anchor is on the board and the
+// word no longer than a side.
+inline bool PathFits(const Board& board, std::string_view word, Direction d, int startRow, int startCol) {
+  // The bounds keep every step of a word on the board.
+  if (RejectedBeforeWalk(board, d, startRow, startCol, Length(word))) return false;
+  int row = startRow;
+  int col = startCol;
+  for (char letter : word) {
+    if (!StepClearOfBorder(board, d, row, col)) return false;
+    if (!CellAccepts(board, row, col, letter)) return false;
+  }
+  return true;
+}
+
 // Fits has accepted path, so every cell on it is empty or holds its letter.
 void WriteWord(Board& board, std::string_view word, WordPath path) {
   const Direction d = kDirections[static_cast<std::size_t>(path.direction)];
@@ -49,19 +63,17 @@ void WriteWord(Board& board, std::string_view word, WordPath path) {
   }
 }
 
-// A whole number 0 to size - 1: the whole part of r times size.
-int Draw(Random& random, int size) { return static_cast<int>(random.Next() * size); }
-
 std::optional<WordPath> RandomSearch(const Board& board, Random& random, std::string_view word) {
   for (int round = 0; round < kDirectionRounds; ++round) {
     random.ReseedFromClock();
-    const int direction = Draw(random, static_cast<int>(kDirections.size()));
+    const int direction = random.NextBelow(static_cast<int>(kDirections.size()));
     for (int attempt = 1; attempt <= kAnchorsPerDirection; ++attempt) {
       random.ReseedFromClock();
       // The row is drawn before the column.
-      const int startRow = Draw(random, board.Rows());
-      const WordPath path{direction, startRow, Draw(random, board.Cols())};
-      if (Fits(board, word, path)) return path;
+      const int startRow = random.NextBelow(board.Rows());
+      const int startCol = random.NextBelow(board.Cols());
+      if (PathFits(board, word, kDirections[static_cast<std::size_t>(direction)], startRow, startCol))
+        return WordPath{direction, startRow, startCol};
     }
   }
   return std::nullopt;
@@ -80,7 +92,7 @@ std::optional<WordPath> ExhaustiveSearch(const Board& board, Random& random, std
   }
   if (fitting.empty()) return std::nullopt;
   random.ReseedFromClock();
-  return fitting[static_cast<std::size_t>(Draw(random, static_cast<int>(fitting.size())))];
+  return fitting[static_cast<std::size_t>(random.NextBelow(static_cast<int>(fitting.size())))];
 }
 
 }  // namespace
@@ -95,16 +107,7 @@ bool Fits(const Board& board, std::string_view word, WordPath path) {
   if (path.startRow < 0 || path.startRow >= board.Rows() || path.startCol < 0 || path.startCol >= board.Cols())
     return false;
   if (word.size() > static_cast<std::size_t>(std::max(board.Rows(), board.Cols()))) return false;
-  const Direction d = kDirections[static_cast<std::size_t>(path.direction)];
-  // The bounds keep every step of a word on the board.
-  if (RejectedBeforeWalk(board, d, path.startRow, path.startCol, Length(word))) return false;
-  int row = path.startRow;
-  int col = path.startCol;
-  for (char letter : word) {
-    if (!StepClearOfBorder(board, d, row, col)) return false;
-    if (!CellAccepts(board, row, col, letter)) return false;
-  }
-  return true;
+  return PathFits(board, word, kDirections[static_cast<std::size_t>(path.direction)], path.startRow, path.startCol);
 }
 
 PlacementResult PlaceWord(Board& board, Random& random, std::string_view word) {

@@ -38,10 +38,14 @@ class FakeMessageBox final : public MessageBox {
 class FakeClock final : public Clock {
  public:
   double Now() override { return now; }
-  std::uint64_t Ticks() override { return ticks; }
+  std::uint64_t Ticks() override {
+    ++ticksRead;
+    return ticks;
+  }
   void AdvanceSeconds(double seconds) { now += seconds / 86400.0; }
   double now = 45000.0;  // a date-time in days
   std::uint64_t ticks = 1;
+  int ticksRead = 0;  // how often Ticks() was read: once per reseed of the generator
 };
 
 class FakePointer final : public MousePointer {
