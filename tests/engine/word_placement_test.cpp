@@ -182,6 +182,22 @@ TEST_F(PlacementTest, unplaceableWordsAreLeftOutAndLeaveTheBoardAlone) {
   }
 }
 
+TEST(PlacementBound, aWordWithNoRoomIsTriedWithEveryAnchorOfEachRoundAndALongOneNotAtAll) {
+  Board full = BoardFromRows({"###############", "###############", "###############", "###############",
+                              "###############", "###############", "###############", "###############",
+                              "###############", "###############", "###############", "###############",
+                              "###############", "###############", "###############"});
+  testing::FakeClock clock;
+  Random random{3, clock};
+  EXPECT_FALSE(PlaceWord(full, random, "CAT").Placed());
+  // One reseed before each direction and each anchor; none once no path fits.
+  EXPECT_EQ(clock.ticksRead, kDirectionRounds * (1 + kAnchorsPerDirection));
+  clock.ticksRead = 0;
+  Board empty;
+  EXPECT_FALSE(PlaceWord(empty, random, "ABCDEFGHIJKLMN").Placed());
+  EXPECT_EQ(clock.ticksRead, 0);
+}
+
 TEST_F(PlacementTest, theOnlyFreePathIsFoundAfterTheRandomSearch) {
   // One free diagonal, from anchor (0, 0) down and to the right: the random
   // search almost never meets it, the examination of every path always does.
