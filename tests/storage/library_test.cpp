@@ -1,0 +1,173 @@
+// The rules of the game library file, through its readers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "storage/file_profile_store.h"
+#include "storage/library.h"
+#include "storage/profile_store.h"
+#include "temp_folder.h"
+
+namespace glyphmaze::storage {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class Library : public ::testing::Test {
+ protected:
+  // Writes values to keys "1", "2", ... of section.
+  void Fill(const std::string& section, const Names& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      ASSERT_TRUE(store_.Write(kLibraryFile, section, std::to_string(i + 1), values[i]));
+    }
+  }
+
+  MemoryProfileStore store_;
+  ScopedProfileStore scope_{store_};
+};
+
+TEST_F(Library, withNoFileEveryReaderGivesItsDefault) {
+  EXPECT_EQ(ReadSetting("Practice"), "0");
+  EXPECT_EQ(ReadSetting("Visible"), "1");
+  EXPECT_EQ(ReadSetting("Time"), "0");
+  EXPECT_EQ(ReadSetting("Title"), "0");
+  EXPECT_EQ(ReadGamesList(GamesListEnd::NoneOnly), Names{});
+  EXPECT_EQ(ReadGamesList(GamesListEnd::NoneOrGames), Names{});
+  EXPECT_EQ(ReadNewGameWords("FRUIT"), Names{});
+  EXPECT_EQ(ReadDesignerWordCells("FRUIT"), Names{});
+  EXPECT_EQ(store_.WriteCount(), 0) << "reading writes nothing";
+}
+
+TEST_F(Library, gamesListReadersStopWhereTheirRulesSay) {
+  const struct {
+    Names stored;
+    Names atStartUp;
+    Names inDesigner;
+  } cases[] = {
+      {{"A", "", "B"}, {"A", "B"}, {"A", "B"}},
+      {{"A", "none", "B"}, {"A"}, {"A"}},
+      {{"A", "games", "B"}, {"A", "games", "B"}, {"A"}},
+      {{"NONE", "GAMES", "None"}, {"NONE", "GAMES", "None"}, {"NONE", "GAMES", "None"}},
+      {{"A", "A", "", "", "B"}, {"A", "A", "B"}, {"A", "A", "B"}},
+      {{"", "none"}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    MemoryProfileStore store;
+    ScopedProfileStore scope(store);
+    for (std::size_t i = 0; i < c.stored.size(); ++i) store.Write(kLibraryFile, "games", std::to_string(i + 1), c.stored[i]);
+    EXPECT_EQ(ReadGamesList(GamesListEnd::NoneOnly), c.atStartUp) << ::testing::PrintToString(c.stored);
+    EXPECT_EQ(ReadGamesList(GamesListEnd::NoneOrGames), c.inDesigner) << ::testing::PrintToString(c.stored);
+  }
+}
+
+TEST_F(Library, gamesListEndsAtTheFirstMissingKey) {
+  ASSERT_TRUE(store_.Write(kLibraryFile, "games", "1", "A"));
+  ASSERT_TRUE(store_.Write(kLibraryFile, "games", "3", "B"));
+  EXPECT_EQ(ReadGamesList(GamesListEnd::NoneOnly), Names{"A"});
+}
+
+TEST_F(Library, gamesListVisitsNoKeyPast4096) {
+  Names stored;
+  for (int k = 1; k <= 4200; ++k) stored.push_back("G" + std::to_string(k));
+  Fill("games", stored);
+  const Names listed = ReadGamesList(GamesListEnd::NoneOnly);
+  ASSERT_EQ(listed.size(), 4096u);
+  EXPECT_EQ(listed.back(), "G4096");
+}
+
+TEST_F(Library, overlongNameIsListedCutAndItsWordsAreNotFoundUnderTheCutName) {
+  const std::string name(35, 'N');
+  Fill("games", {name});
+  Fill(name, {"CAT"});
+  const Names listed = ReadGamesList(GamesListEnd::NoneOnly);
+  ASSERT_EQ(listed, Names{std::string(31, 'N')});
+  EXPECT_EQ(ReadNewGameWords(listed[0]), Names{});
+}
+
+TEST_F(Library, wordReadersTreatEmptyValuesAndMarkersTheirOwnWay) {
+  const struct {
+    Names stored;
+    Names newGame;
+    Names designerCells;
+  } cases[] = {
+      {{"CAT", "", "DOG"}, {"CAT"}, {"CAT", "", "DOG"}},
+      {{"CAT", "none", "DOG"}, {"CAT"}, {"CAT"}},
+      {{"CAT", "NONE", "DOG"}, {"CAT", "NONE", "DOG"}, {"CAT", "NONE", "DOG"}},
+      {{"CAT", "games", "DOG"}, {"CAT", "games", "DOG"}, {"CAT"}},
+      {{"", "DOG"}, {}, {"", "DOG"}},
+  };
+  for (const auto& c : cases) {
+    MemoryProfileStore store;
+    ScopedProfileStore scope(store);
+    for (std::size_t i = 0; i < c.stored.size(); ++i) store.Write(kLibraryFile, "Animals", std::to_string(i + 1), c.stored[i]);
+    EXPECT_EQ(ReadNewGameWords("ANIMALS"), c.newGame) << ::testing::PrintToString(c.stored);
+    EXPECT_EQ(ReadDesignerWordCells("ANIMALS"), c.designerCells) << ::testing::PrintToString(c.stored);
+  }
+}
+
+TEST_F(Library, wordReadersVisitSixteenKeysAtMost) {
+  Names stored;
+  for (int k = 1; k <= 18; ++k) stored.push_back("W" + std::to_string(k));
+  Fill("FRUIT", stored);
+  EXPECT_EQ(ReadNewGameWords("FRUIT").size(), 16u);
+  EXPECT_EQ(ReadDesignerWordCells("FRUIT").size(), 16u);
+}
+
+TEST(LibraryFile, handWrittenUpperCaseSettingsHeaderIsReadAsTheSettings) {
+  testing::TempFolder folder;
+  testing::WriteWholeFile(folder / kLibraryFile, "[SETTINGS]\r\npractice = 1\r\nTime=1.5E-03\r\n");
+  FileProfileStore store(FileProfileStore::Options{folder.path(), {}});
+  ScopedProfileStore scope(store);
+  EXPECT_EQ(ReadNumber(ReadSetting("Practice")), 1);
+  EXPECT_DOUBLE_EQ(ReadNumber(ReadSetting("Time")), 0.0015);
+  EXPECT_EQ(ReadSetting("Visible"), "1");
+}
+
+TEST(NumberText, readsTheDecimalNumberAtTheStartOfTheText) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"0", 0},          {"1", 1},         {"0.001875", 0.001875}, {"1.5E-03", 0.0015}, {"1.5e-3", 0.0015},
+      {"abc", 0},        {"", 0},          {"-", 0},               {".", 0},            {"E5", 0},
+      {"  12abc", 12},   {"-3.5", -3.5},   {"+2", 2},              {".5", 0.5},         {"5.", 5},
+      {"1e", 1},         {"1e+", 1},       {"2E+2x", 200},         {"0x10", 0},         {"1,5", 1},
+      {"1e999", 0},      {"- 1", 0},       {"\t7", 7},             {"1.53935185185185E-03", 0.00153935185185185},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(NumberText, writesTheGeneralNumberForm) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {133.0 / 86400, "1.53935185185185E-03"},
+      {0.0625, "0.0625"},
+      {162.0 / 86400, "0.001875"},
+      {0, "0"},
+      {1, "1"},
+      {0.5, "0.5"},
+      {-0.25, "-0.25"},
+      {1.0 / 3, "0.333333333333333"},
+      {2.0 / 3, "0.666666666666667"},
+      {0.1 + 0.2, "0.3"},
+      {123456789012345, "123456789012345"},
+      {1e15, "1E+15"},
+      {123456789012345678.0, "1.23456789012346E+17"},
+      {1e-20, "1E-20"},
+      {0.000123, "0.000123"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatGeneralNumber(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, writtenTimesReadBackToFifteenDigits) {
+  for (int seconds = 1; seconds < 200000; seconds += 997) {
+    const double days = seconds / 86400.0;
+    EXPECT_NEAR(ReadNumber(FormatGeneralNumber(days)), days, days * 1e-14) << seconds;
+  }
+}
+
+}  // namespace
+}  // namespace glyphmaze::storage
