@@ -194,7 +194,9 @@ std::uint32_t IniDocument::AddSection(std::string_view name) {
   EndLastLine();
   const auto b = static_cast<std::uint32_t>(blocks_.size());
   blocks_.push_back(Block{{Line{}}, 0});
-  Rewrite(blocks_.back().lines[0], "[" + std::string(name) + "]" + std::string(lineEnd_));
+  std::string header = "[";
+  header.append(name).append("]").append(lineEnd_);
+  Rewrite(blocks_.back().lines[0], std::move(header));
   sections_.try_emplace(std::string(name), b);
   return b;
 }

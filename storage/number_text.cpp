@@ -68,7 +68,7 @@ std::string FormatGeneralNumber(double value) {
   const int decimalsNeeded = std::max(0, count - 1 - exponent);
   if (decimalsNeeded > 15 || exponent >= 15) {
     out += digits[0];
-    if (count > 1) out += "." + digits.substr(1);
+    if (count > 1) out.append(".").append(digits, 1);
     const int magnitude = std::abs(exponent);
     out += exponent < 0 ? "E-" : "E+";
     if (magnitude < 10) out += '0';
