@@ -138,6 +138,8 @@ void IniDocument::AddLine(std::string_view line) {
   }
 }
 
+std::string_view IniDocument::TrimName(std::string_view name) { return Trim(name); }
+
 bool IniDocument::IsStorableSection(std::string_view name) { return IsStorableText(name) && !Trim(name).empty(); }
 
 bool IniDocument::IsStorableKey(std::string_view key) {

@@ -46,6 +46,9 @@ class IniDocument {
   static bool IsStorableSection(std::string_view name);
   static bool IsStorableKey(std::string_view key);
 
+  // The name as the file holds it: without its edge blanks.
+  static std::string_view TrimName(std::string_view name);
+
   // The value as written; nullopt when the section or the key is missing.
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
 

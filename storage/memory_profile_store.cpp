@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "storage/ini_document.h"
 #include "storage/profile_store.h"
 
 namespace glyphmaze::storage {
@@ -19,8 +20,12 @@ bool SameName(std::string_view a, std::string_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
+// Names follow the file store's rules, so that a test against memory shows
+// what the file would do.
 std::optional<std::string> MemoryProfileStore::Read(std::string_view file, std::string_view section,
                                                     std::string_view key) {
+  section = IniDocument::TrimName(section);
+  key = IniDocument::TrimName(key);
   auto f = files_.find(file);
   if (f == files_.end()) return std::nullopt;
   for (const Section& s : f->second) {
@@ -35,8 +40,10 @@ std::optional<std::string> MemoryProfileStore::Read(std::string_view file, std::
 
 bool MemoryProfileStore::Write(std::string_view file, std::string_view section, std::string_view key,
                                std::string_view value) {
-  if (file.empty() || section.empty() || key.empty()) return false;
-  if (!IsStorableText(section) || !IsStorableText(key) || !IsStorableText(value)) return false;
+  if (file.empty() || !IniDocument::IsStorableSection(section) || !IniDocument::IsStorableKey(key)) return false;
+  if (!IsStorableText(value)) return false;
+  section = IniDocument::TrimName(section);
+  key = IniDocument::TrimName(key);
   ++writes_;
   auto f = files_.find(file);
   if (f == files_.end()) f = files_.emplace(std::string(file), std::vector<Section>{}).first;

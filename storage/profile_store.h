@@ -35,7 +35,8 @@ bool IsStorableText(std::string_view text);
 // Case-insensitive (ASCII) equality of names.
 bool SameName(std::string_view a, std::string_view b);
 
-// Keeps everything in memory; for tests and as the reference behaviour.
+// Keeps everything in memory; for tests and as the reference behaviour. Takes
+// and refuses names as the file store does (see FileProfileStore).
 class MemoryProfileStore final : public ProfileStore {
  public:
   std::optional<std::string> Read(std::string_view file, std::string_view section,

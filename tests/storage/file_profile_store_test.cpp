@@ -103,11 +103,6 @@ TEST_F(FileStore, headerKeepsTheLetterCaseOfTheWriteThatMadeIt) {
   EXPECT_EQ(ReadWholeFile(Path()), "[Settings]\nVisible=0\nTime=0\n");
 }
 
-TEST_F(FileStore, keysTheFileCouldNotReadBackAreRefused) {
-  for (const char* key : {"a=b", "[x", ";x", "#x", "  "}) EXPECT_FALSE(store_.Write("wsearch.ini", "s", key, "v")) << key;
-  EXPECT_FALSE(std::filesystem::exists(Path()));
-}
-
 TEST_F(FileStore, failedWriteLeavesTheOldFileByteForByteAndReportsIt) {
   const std::string old = "; mine\r\n[games]\r\n1 = FRUIT\r\n";
   WriteWholeFile(Path(), old);

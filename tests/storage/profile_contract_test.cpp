@@ -156,6 +156,17 @@ TYPED_TEST(ProfileContract, lineBreakOrNulInAnyPartIsRefusedAndWritesNothing) {
   EXPECT_EQ(this->Get("x", "1", "none").text, "none");
 }
 
+TYPED_TEST(ProfileContract, namesLoseTheirEdgeBlanksAndKeysTheFileCouldNotReadBackAreRefused) {
+  ASSERT_EQ(this->Put(" FRUIT\t", " 1 ", "APPLE"), 1);
+  EXPECT_EQ(this->Get("FRUIT", "1").text, "APPLE");
+  EXPECT_EQ(this->Get("  fruit", "1  ").text, "APPLE");
+  for (const char* key : {"a=b", "[x", ";x", "#x", "  "}) {
+    EXPECT_EQ(this->Put("s", key, "v"), 0) << key;
+    EXPECT_EQ(this->Get("s", key, "none").text, "none") << key;
+  }
+  EXPECT_EQ(this->Put(" \t ", "1", "v"), 0);
+}
+
 TYPED_TEST(ProfileContract, anyStorableValueReadsBackExactly) {
   const char* values[] = {" lead", "trail ", "  ", "\t", "\"quoted\"", "\"", "\"\"", "\" half",
                           "a=b=c", "; not a comment", "# nor this", "[not a section]", "caf\xC3\xA9"};
