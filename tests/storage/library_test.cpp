@@ -14,14 +14,16 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// Writes values to keys "1", "2", ... of section.
+void Fill(ProfileStore& store, const std::string& section, const Names& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    ASSERT_TRUE(store.Write(kLibraryFile, section, std::to_string(i + 1), values[i]));
+  }
+}
+
 class Library : public ::testing::Test {
  protected:
-  // Writes values to keys "1", "2", ... of section.
-  void Fill(const std::string& section, const Names& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      ASSERT_TRUE(store_.Write(kLibraryFile, section, std::to_string(i + 1), values[i]));
-    }
-  }
+  void Fill(const std::string& section, const Names& values) { storage::Fill(store_, section, values); }
 
   MemoryProfileStore store_;
   ScopedProfileStore scope_{store_};
@@ -55,7 +57,7 @@ TEST_F(Library, gamesListReadersStopWhereTheirRulesSay) {
   for (const auto& c : cases) {
     MemoryProfileStore store;
     ScopedProfileStore scope(store);
-    for (std::size_t i = 0; i < c.stored.size(); ++i) store.Write(kLibraryFile, "games", std::to_string(i + 1), c.stored[i]);
+    storage::Fill(store, "games", c.stored);
     EXPECT_EQ(ReadGamesList(GamesListEnd::NoneOnly), c.atStartUp) << ::testing::PrintToString(c.stored);
     EXPECT_EQ(ReadGamesList(GamesListEnd::NoneOrGames), c.inDesigner) << ::testing::PrintToString(c.stored);
   }
@@ -100,7 +102,7 @@ TEST_F(Library, wordReadersTreatEmptyValuesAndMarkersTheirOwnWay) {
   for (const auto& c : cases) {
     MemoryProfileStore store;
     ScopedProfileStore scope(store);
-    for (std::size_t i = 0; i < c.stored.size(); ++i) store.Write(kLibraryFile, "Animals", std::to_string(i + 1), c.stored[i]);
+    storage::Fill(store, "Animals", c.stored);
     EXPECT_EQ(ReadNewGameWords("ANIMALS"), c.newGame) << ::testing::PrintToString(c.stored);
     EXPECT_EQ(ReadDesignerWordCells("ANIMALS"), c.designerCells) << ::testing::PrintToString(c.stored);
   }
