@@ -1,0 +1,136 @@
+// The main window as it opens: placement, captions, colours, focus order.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include "platform/board_painter.h"
+#include "platform/board_widget.h"
+#include "window_fixture.h"
+
+namespace glyphmaze::platform::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class LayoutTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    PrepareGames({"ZEBRAS:ZEBRA", "ANIMALS:CAT", "FRUIT:PEAR"});
+    Start();
+  }
+};
+
+struct Placed {
+  const char* name;
+  int left, top, width, height;
+  const char* accessibleName;
+};
+
+constexpr Placed kLayout[] = {
+    {"Label2", 8160, 240, 3255, 255, "Available Games (click on game to start)"},
+    {"List2", 8160, 480, 2535, 1230, "Available Games"},
+    {"Label3", 8160, 1800, 2535, 255, "Word List"},
+    {"List1", 8160, 2040, 2535, 3570, "Word List"},
+    {"Check1", 8160, 5760, 2655, 255, "Practice Mode On"},
+    {"Check2", 8160, 6120, 2775, 375, "Show Word List"},
+    {"Label1", 8160, 6600, 3015, 255, "Time Taken"},
+    {"Command2", 8160, 7080, 1335, 495, "Designer"},
+    {"Command3", 9480, 7080, 1215, 495, "Print"},
+    {"Command4", 8160, 7560, 1335, 495, "Statistics"},
+    {"Command5", 9480, 7560, 1215, 495, "Clear Statistics"},
+    {"Command1", 3480, 6000, 1335, 495, "New Game"},
+};
+
+TEST_F(LayoutTest, everyControlLiesWhereItsTwipsSayWithItsAccessibleName) {
+  const TwipScale scale = window->Scale();
+  EXPECT_EQ(window->size(), QSize(scale.Px(11880), scale.Px(8475)));
+  EXPECT_EQ(window->windowTitle(), "Glyphmaze 1.0");
+  for (const Placed& control : kLayout) {
+    QWidget* widget = Find(control.name);
+    EXPECT_EQ(widget->geometry(), scale.Rect(control.left, control.top, control.width, control.height)) << control.name;
+    EXPECT_EQ(widget->accessibleName(), control.accessibleName) << control.name;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      EXPECT_EQ(button->text(), control.accessibleName);
+    }
+  }
+  EXPECT_EQ(window->Board().geometry(), QRect(QPoint(scale.Px(200), scale.Px(200)),
+                                              BoardPixelSize(scale.PixelsPerTwip())));
+  EXPECT_FALSE(window->Board().accessibleName().isEmpty());
+}
+
+TEST_F(LayoutTest, atNinetySixDpiATwipIsAFifteenthOfAPixel) {
+  if (window->logicalDpiX() != 96) GTEST_SKIP() << "screen at " << window->logicalDpiX() << " DPI";
+  EXPECT_EQ(window->size(), QSize(792, 565));
+  EXPECT_EQ(window->Board().geometry(), QRect(13, 13, 501, 501));
+}
+
+TEST_F(LayoutTest, theBoardCoversTheNewGameButton) {
+  QWidget* command1 = Find("Command1");
+  EXPECT_EQ(window->childAt(command1->geometry().center()), &window->Board());
+}
+
+TEST_F(LayoutTest, startUpListsTheGamesInFileOrderWithNoneSelected) {
+  EXPECT_THAT(Shown("List2"), ElementsAre("ZEBRAS", "ANIMALS", "FRUIT"));
+  EXPECT_TRUE(Find<QListWidget>("List2")->selectedItems().isEmpty());
+  EXPECT_TRUE(Find<QLabel>("Label1")->text().isEmpty());
+  EXPECT_FALSE(Find<QCheckBox>("Check1")->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>("Check2")->isChecked());
+}
+
+TEST_F(LayoutTest, tabbingVisitsTheControlsInOrderAndStartsNoGame) {
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->Board().setFocus();
+  std::vector<std::string> visited;
+  for (int i = 0; i < 10; ++i) {
+    visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_THAT(visited, ElementsAre("Picture1", "Command1", "List1", "List2", "Check1", "Check2", "Command2",
+                                   "Command3", "Command4", "Command5"));
+  EXPECT_EQ(form->List2.ListIndex(), -1);
+  EXPECT_FALSE(form->Timer1.Enabled());
+}
+
+TEST_F(LayoutTest, bothListsShowGreenOnBlack) {
+  ClickGame("ANIMALS");
+  for (const char* name : {"List1", "List2"}) {
+    auto* list = Find<QListWidget>(name);
+    list->clearSelection();  // the selection colours the row otherwise
+    // The list lays out new items at its next turn of the event loop.
+    ASSERT_TRUE(WaitFor([&] { return !list->visualItemRect(list->item(0)).isEmpty(); })) << name;
+    const QImage image = list->viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() - 3, image.height() - 3), QColor(Qt::black)) << name;
+    bool green = false;
+    const QRect firstRow = list->visualItemRect(list->item(0));
+    for (int x = firstRow.left(); x < firstRow.right() && !green; ++x) {
+      for (int y = firstRow.top(); y < firstRow.bottom() && !green; ++y) {
+        const QColor c = image.pixelColor(x, y);
+        green = c.green() > 150 && c.red() < 80 && c.blue() < 80;
+      }
+    }
+    EXPECT_TRUE(green) << name;
+  }
+}
+
+class StoredOptionsTest : public WindowTest {};
+
+TEST_F(StoredOptionsTest, startUpFromAPreparedFileSetsBothBoxes) {
+  PrepareGames({"ANIMALS:CAT"});
+  Prepare({"settings/Practice=1", "settings/Visible=0"});
+  Start();
+  EXPECT_TRUE(Find<QCheckBox>("Check1")->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>("Check2")->isChecked());
+  EXPECT_FALSE(Find("List1")->isVisible());
+  EXPECT_FALSE(Find("Label3")->isVisible());
+  EXPECT_TRUE(Find("List2")->isVisible());
+  EXPECT_THAT(Shown("List2"), ElementsAre("ANIMALS"));
+}
+
+}  // namespace
+}  // namespace glyphmaze::platform::testing
