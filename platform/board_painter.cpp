@@ -71,12 +71,16 @@ void PaintLetters(QPainter& painter, const GridPicture& cells, double pixelsPerT
   painter.setPen(Qt::black);
   QFont bold = font;
   bold.setBold(true);
+  int fontInUse = -1;  // setFont costs more than drawing a letter; only on a change
   for (int r = 0; r < kBoardSize; ++r) {
     for (int c = 0; c < kBoardSize; ++c) {
       const PictureCell& cell = cells.At(r, c);
       if (cell.letter == '\0') continue;
       const QFont& used = cell.bold ? bold : font;
-      painter.setFont(used);
+      if (fontInUse != (cell.bold ? 1 : 0)) {
+        painter.setFont(used);
+        fontInUse = cell.bold ? 1 : 0;
+      }
       const QStaticText& text = cache.Get(cell.letter, cell.bold, used);
       const QRectF box(QPointF(Edge(c, pixelsPerTwip), Edge(r, pixelsPerTwip)),
                        QPointF(Edge(c + 1, pixelsPerTwip), Edge(r + 1, pixelsPerTwip)));

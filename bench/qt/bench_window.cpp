@@ -1,0 +1,163 @@
+// The main window's costs: one idle-animation tick with the board drawn, and
+// start-up with a full library against an empty one.
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/board_painter.h"
+#include "platform/board_widget.h"
+#include "platform/main_window.h"
+#include "platform/qt_seams.h"
+#include "play/form1.h"
+#include "storage/library.h"
+#include "storage/profile_store.h"
+
+namespace glyphmaze::platform {
+namespace {
+
+constexpr double kPixelsPerTwip = 1.0 / 15;
+
+// 4096 games of 1 to 16 words of 3 to 12 letters, as the designer stores them.
+void FillLibrary(storage::ProfileStore& store, int games) {
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % range;
+  };
+  for (int g = 1; g <= games; ++g) {
+    const std::string name = "GAME" + std::to_string(g);
+    store.Write(storage::kLibraryFile, "games", std::to_string(g), name);
+    const int words = 1 + static_cast<int>(next(16));
+    for (int w = 1; w <= words; ++w) {
+      std::string word(3 + next(10), 'A');
+      for (char& c : word) c = static_cast<char>('A' + next(26));
+      store.Write(storage::kLibraryFile, name, std::to_string(w), word);
+    }
+  }
+}
+
+// A form after start-up, on the real Qt seams, with an empty library.
+struct StartedForm {
+  storage::MemoryProfileStore store;
+  storage::ScopedProfileStore scoped{store};
+  QtPlatform services;
+  Form1 form{services.platform()};
+  StartedForm() { form.Form_Load(); }
+};
+
+void BM_IdleTick(benchmark::State& state) {
+  StartedForm started;
+  for (auto _ : state) {
+    started.form.Timer2_Timer();
+    benchmark::DoNotOptimize(started.form.Picture1.Picture());
+  }
+}
+BENCHMARK(BM_IdleTick)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One tick as the player sees it: refill, then the whole board drawn.
+void BM_IdleTickAndRender(benchmark::State& state) {
+  const int dpr = static_cast<int>(state.range(0));
+  StartedForm started;
+  QImage image(BoardPixelSize(kPixelsPerTwip) * dpr, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(dpr);
+  for (auto _ : state) {
+    started.form.Timer2_Timer();
+    QPainter painter(&image);
+    PaintBoard(painter, started.form.Picture1, kPixelsPerTwip);
+  }
+}
+BENCHMARK(BM_IdleTickAndRender)->ArgName("dpr")->Arg(1)->Arg(2)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Through the window: the tick's handler, Sync and the board widget's repaint.
+void BM_IdleTickThroughWindow(benchmark::State& state) {
+  StartedForm started;
+  MainWindow window(started.form);
+  window.show();
+  while (!window.windowHandle()->isExposed()) QApplication::processEvents();
+  for (auto _ : state) {
+    started.form.Timer2_Timer();
+    window.Sync();
+    window.Board().repaint();
+  }
+}
+BENCHMARK(BM_IdleTickThroughWindow)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Start-up of the window: Form_Load and building and mirroring the widgets.
+void BM_WindowStartUp(benchmark::State& state) {
+  storage::MemoryProfileStore store;
+  FillLibrary(store, static_cast<int>(state.range(0)));
+  storage::ScopedProfileStore scoped(store);
+  QtPlatform services;
+  for (auto _ : state) {
+    Form1 form(services.platform());
+    form.Form_Load();
+    MainWindow window(form);
+    benchmark::DoNotOptimize(&window);
+  }
+}
+BENCHMARK(BM_WindowStartUp)->ArgName("games")->Arg(0)->Arg(4096)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The parts of start-up on their own: the form's reads, and the widgets.
+void BM_FormLoad(benchmark::State& state) {
+  storage::MemoryProfileStore store;
+  FillLibrary(store, static_cast<int>(state.range(0)));
+  storage::ScopedProfileStore scoped(store);
+  QtPlatform services;
+  for (auto _ : state) {
+    Form1 form(services.platform());
+    form.Form_Load();
+    benchmark::DoNotOptimize(&form);
+  }
+}
+BENCHMARK(BM_FormLoad)->ArgName("games")->Arg(0)->Arg(4096)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Prints the usual table, then the start-up ratio from the medians of this run.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.aggregate_name == "median") {
+        medians_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const auto empty = medians_.find("BM_WindowStartUp/games:0");
+    const auto full = medians_.find("BM_WindowStartUp/games:4096");
+    if (empty != medians_.end() && full != medians_.end()) {
+      std::printf("window start-up, median: empty library %.3f ms, 4096 games %.3f ms, ratio %.2fx (target <= 1.5x)\n",
+                  empty->second, full->second, full->second / empty->second);
+    }
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("VmHWM:", 0) == 0) std::printf("peak memory of this run: %s\n", line.c_str() + 6);
+    }
+  }
+
+ private:
+  std::map<std::string, double> medians_;
+};
+
+}  // namespace
+}  // namespace glyphmaze::platform
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  glyphmaze::platform::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
