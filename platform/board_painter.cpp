@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPen>
-#include <QStaticText>
+#include <QPaintEngine>
 
 #include "controls/controls.h"
 
@@ -29,65 +29,90 @@ QColor PaletteColour(int index) {
 }
 
 void PaintLines(QPainter& painter, double pixelsPerTwip) {
-  const double unit = LineUnit(pixelsPerTwip);
-  const double end = Edge(kBoardSize, pixelsPerTwip) + unit;
+  const int unit = static_cast<int>(LineUnit(pixelsPerTwip));
+  const int end = static_cast<int>(Edge(kBoardSize, pixelsPerTwip)) + unit;
   for (int k = 0; k <= kBoardSize; ++k) {
-    const double at = Edge(k, pixelsPerTwip);
-    painter.fillRect(QRectF(at, 0, unit, end), kLineColour);
-    painter.fillRect(QRectF(0, at, end, unit), kLineColour);
+    const int at = static_cast<int>(Edge(k, pixelsPerTwip));
+    painter.fillRect(QRect(at, 0, unit, end), kLineColour);
+    painter.fillRect(QRect(0, at, end, unit), kLineColour);
   }
 }
 
-// Laying out a letter is most of a cell's cost; the 2 x 256 layouts are kept
-// for the last font asked for.
-class LetterCache {
+QFont LetterFont(const QPainter& painter, bool bold, double pixelsPerTwip) {
+  QFont font = painter.font();
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(kCellTwips * pixelsPerTwip * kLetterHeight))));
+  font.setBold(bold);
+  return font;
+}
+
+// An uncentred cell keeps the grid's default: left, vertically centred.
+int Alignment(const PictureCell& cell) { return cell.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter); }
+
+QRectF CellBox(int row, int col, double pixelsPerTwip) {
+  return QRectF(QPointF(Edge(col, pixelsPerTwip), Edge(row, pixelsPerTwip)),
+                QPointF(Edge(col + 1, pixelsPerTwip), Edge(row + 1, pixelsPerTwip)));
+}
+
+// Each letter drawn once into an image at the device's pixel ratio, then
+// copied: drawing 225 glyphs costs several times as much. Kept for the last
+// size, font and ratio asked for.
+class LetterSprites {
  public:
-  const QStaticText& Get(char letter, bool bold, const QFont& font) {
-    if (font != font_) {
+  const QImage& Get(const PictureCell& cell, const QPainter& painter, double pixelsPerTwip) {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QFont font = LetterFont(painter, false, pixelsPerTwip);
+    if (font != font_ || ratio != ratio_ || pixelsPerTwip != pixelsPerTwip_) {
       font_ = font;
-      for (auto& slot : texts_) slot = QStaticText();
-      ready_.fill(false);
+      ratio_ = ratio;
+      pixelsPerTwip_ = pixelsPerTwip;
+      for (QImage& sprite : sprites_) sprite = QImage();
     }
-    const std::size_t index = static_cast<unsigned char>(letter) + (bold ? 256u : 0u);
-    if (!ready_[index]) {
-      texts_[index] = QStaticText(QString(QLatin1Char(letter)));
-      texts_[index].setTextFormat(Qt::PlainText);
-      texts_[index].setPerformanceHint(QStaticText::AggressiveCaching);
-      ready_[index] = true;
-    }
-    return texts_[index];
+    QImage& sprite = sprites_[static_cast<unsigned char>(cell.letter) + (cell.bold ? 256u : 0u) + (cell.centred ? 512u : 0u)];
+    if (sprite.isNull()) sprite = Draw(cell, LetterFont(painter, cell.bold, pixelsPerTwip));
+    return sprite;
   }
 
  private:
+  QImage Draw(const PictureCell& cell, const QFont& font) const {
+    const double side = Edge(1, pixelsPerTwip_);
+    QImage sprite(QSize(static_cast<int>(std::ceil(side * ratio_)), static_cast<int>(std::ceil(side * ratio_))),
+                  QImage::Format_ARGB32_Premultiplied);
+    sprite.setDevicePixelRatio(ratio_);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const double indent = cell.centred ? 0 : LineUnit(pixelsPerTwip_) * 3;
+    painter.drawText(QRectF(indent, 0, side - indent, side), Alignment(cell), QString(QLatin1Char(cell.letter)));
+    return sprite;
+  }
+
   QFont font_;
-  std::array<QStaticText, 512> texts_;
-  std::array<bool, 512> ready_{};
+  qreal ratio_ = 0;
+  double pixelsPerTwip_ = 0;
+  std::array<QImage, 1024> sprites_;
 };
 
+// On a raster device the letters are copied from sprites, placed on whole
+// device pixels; elsewhere (a printer) drawn as text.
 void PaintLetters(QPainter& painter, const GridPicture& cells, double pixelsPerTwip) {
-  static LetterCache cache;
-  QFont font = painter.font();
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(kCellTwips * pixelsPerTwip * kLetterHeight))));
+  static LetterSprites sprites;
+  const bool raster = painter.paintEngine()->type() == QPaintEngine::Raster;
+  const qreal ratio = painter.device()->devicePixelRatioF();
   painter.setPen(Qt::black);
-  QFont bold = font;
-  bold.setBold(true);
-  int fontInUse = -1;  // setFont costs more than drawing a letter; only on a change
   for (int r = 0; r < kBoardSize; ++r) {
     for (int c = 0; c < kBoardSize; ++c) {
       const PictureCell& cell = cells.At(r, c);
       if (cell.letter == '\0') continue;
-      const QFont& used = cell.bold ? bold : font;
-      if (fontInUse != (cell.bold ? 1 : 0)) {
-        painter.setFont(used);
-        fontInUse = cell.bold ? 1 : 0;
+      const QRectF box = CellBox(r, c, pixelsPerTwip);
+      if (!raster) {
+        painter.setFont(LetterFont(painter, cell.bold, pixelsPerTwip));
+        painter.drawText(box, Alignment(cell), QString(QLatin1Char(cell.letter)));
+        continue;
       }
-      const QStaticText& text = cache.Get(cell.letter, cell.bold, used);
-      const QRectF box(QPointF(Edge(c, pixelsPerTwip), Edge(r, pixelsPerTwip)),
-                       QPointF(Edge(c + 1, pixelsPerTwip), Edge(r + 1, pixelsPerTwip)));
-      const QSizeF size = text.size();
-      // An uncentred cell keeps the grid's default: left, vertically centred.
-      const double x = cell.centred ? box.center().x() - size.width() / 2 : box.left() + LineUnit(pixelsPerTwip) * 3;
-      painter.drawStaticText(QPointF(x, box.center().y() - size.height() / 2), text);
+      const QImage& sprite = sprites.Get(cell, painter, pixelsPerTwip);
+      const QPointF centre = box.center() - QPointF(Edge(1, pixelsPerTwip), Edge(1, pixelsPerTwip)) / 2;
+      painter.drawImage(QPointF(std::round(centre.x() * ratio) / ratio, std::round(centre.y() * ratio) / ratio), sprite);
     }
   }
 }
