@@ -45,10 +45,16 @@ void FillLibrary(storage::ProfileStore& store, int games) {
   }
 }
 
-// A form after start-up, on the real Qt seams, with an empty library.
-struct StartedForm {
+// A library in memory, in place of the file while it lives.
+struct Library {
+  explicit Library(int games) { FillLibrary(store, games); }
   storage::MemoryProfileStore store;
   storage::ScopedProfileStore scoped{store};
+};
+
+// A form after start-up, on the real Qt seams, with an empty library.
+struct StartedForm {
+  Library library{0};
   QtPlatform services;
   Form1 form{services.platform()};
   StartedForm() { form.Form_Load(); }
@@ -93,9 +99,7 @@ BENCHMARK(BM_IdleTickThroughWindow)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Start-up of the window: Form_Load and building and mirroring the widgets.
 void BM_WindowStartUp(benchmark::State& state) {
-  storage::MemoryProfileStore store;
-  FillLibrary(store, static_cast<int>(state.range(0)));
-  storage::ScopedProfileStore scoped(store);
+  const Library library(static_cast<int>(state.range(0)));
   QtPlatform services;
   for (auto _ : state) {
     Form1 form(services.platform());
@@ -108,9 +112,7 @@ BENCHMARK(BM_WindowStartUp)->ArgName("games")->Arg(0)->Arg(4096)->Unit(benchmark
 
 // The parts of start-up on their own: the form's reads, and the widgets.
 void BM_FormLoad(benchmark::State& state) {
-  storage::MemoryProfileStore store;
-  FillLibrary(store, static_cast<int>(state.range(0)));
-  storage::ScopedProfileStore scoped(store);
+  const Library library(static_cast<int>(state.range(0)));
   QtPlatform services;
   for (auto _ : state) {
     Form1 form(services.platform());
