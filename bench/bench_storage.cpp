@@ -63,7 +63,7 @@ void FullParse(benchmark::State& state) {
   const std::string& path = TheLibrary().path;
   for (auto _ : state) {
     auto file = glyphmaze::storage::LoadFile(path, FileProfileStore::kMaxFileSize);
-    auto document = glyphmaze::storage::IniDocument::Parse(file.bytes);
+    auto document = glyphmaze::storage::IniDocument::Parse(std::move(file.bytes));
     benchmark::DoNotOptimize(document);
   }
 }

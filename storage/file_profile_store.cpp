@@ -74,7 +74,7 @@ struct FileProfileStore::Impl {
       if (kept != cache.end()) cache.erase(kept);
       return {file.status, nullptr};
     }
-    Snapshot fresh{file.identity, readAt, IniDocument::Parse(file.bytes)};
+    Snapshot fresh{file.identity, readAt, IniDocument::Parse(std::move(file.bytes))};
     return {LoadedFile::Status::Loaded, &cache.insert_or_assign(path, std::move(fresh)).first->second};
   }
 
@@ -101,9 +101,10 @@ struct FileProfileStore::Impl {
 
   // Puts the file's current version under the pending writes.
   static bool Rebase(const std::string& path, Pending& p) {
-    const LoadedFile file = LoadFile(path, kMaxFileSize);
+    LoadedFile file = LoadFile(path, kMaxFileSize);
     if (file.status == LoadedFile::Status::Unreadable) return false;
-    IniDocument document = file.status == LoadedFile::Status::Loaded ? IniDocument::Parse(file.bytes) : IniDocument();
+    IniDocument document =
+        file.status == LoadedFile::Status::Loaded ? IniDocument::Parse(std::move(file.bytes)) : IniDocument();
     for (const Edit& e : p.edits) document.Set(e.section, e.key, e.value);
     p.document = std::move(document);
     return true;

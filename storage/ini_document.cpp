@@ -87,24 +87,18 @@ std::size_t IniDocument::NameHash::operator()(std::string_view name) const {
 
 bool IniDocument::NameEqual::operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
 
-std::size_t IniDocument::KeyHash::operator()(const std::pair<std::uint32_t, std::string_view>& k) const {
-  return NameHash{}(k.second) ^ (static_cast<std::size_t>(k.first) * 0x9E3779B97F4A7C15ull);
-}
-
-std::size_t IniDocument::KeyHash::operator()(const std::pair<std::uint32_t, std::string>& k) const {
-  return (*this)(std::pair<std::uint32_t, std::string_view>(k.first, k.second));
-}
+// Sections this small are searched entry by entry; an index would cost more.
+constexpr std::size_t kLinearSearchLimit = 24;
 
 IniDocument::IniDocument() : raw_(std::make_unique<std::string>()), blocks_(1) {}
 IniDocument::~IniDocument() = default;
 IniDocument::IniDocument(IniDocument&&) noexcept = default;
 IniDocument& IniDocument::operator=(IniDocument&&) noexcept = default;
 
-IniDocument IniDocument::Parse(std::string_view text) {
+IniDocument IniDocument::Parse(std::string text) {
   IniDocument doc;
-  doc.raw_ = std::make_unique<std::string>(text);
+  doc.raw_ = std::make_unique<std::string>(std::move(text));
   const std::string_view all = *doc.raw_;
-  doc.keys_.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
   const std::size_t firstBreak = all.find('\n');
   if (firstBreak != std::string_view::npos && firstBreak > 0 && all[firstBreak - 1] == '\r') doc.lineEnd_ = "\r\n";
   std::size_t start = 0;
@@ -124,18 +118,15 @@ void IniDocument::AddLine(std::string_view line) {
   }
   const Classified c = Classify(content);
   if (c.kind == LineKind::Header) {
-    const auto block = static_cast<std::uint32_t>(blocks_.size());
-    blocks_.push_back(Block{{Line{line}}, 0});
-    sections_.try_emplace(std::string(c.name), block);
+    sections_.try_emplace(c.name, static_cast<std::uint32_t>(blocks_.size()));
+    blocks_.emplace_back().lines.push_back(Line{line});
     return;
   }
   Block& block = blocks_.back();
-  const auto index = static_cast<std::uint32_t>(block.lines.size());
-  block.lines.push_back(Line{line});
   if (c.kind == LineKind::Entry && blocks_.size() > 1) {
-    keys_.try_emplace({static_cast<std::uint32_t>(blocks_.size() - 1), std::string(c.name)}, index);
-    block.lastEntry = index;
+    block.entries.push_back(Entry{c.name, static_cast<std::uint32_t>(block.lines.size())});
   }
+  block.lines.push_back(Line{line});
 }
 
 std::string_view IniDocument::TrimName(std::string_view name) { return Trim(name); }
@@ -148,12 +139,28 @@ bool IniDocument::IsStorableKey(std::string_view key) {
          k.front() != ';' && k.front() != '#';
 }
 
+std::optional<std::uint32_t> IniDocument::FindEntry(const Block& block, std::string_view key) {
+  if (block.entries.size() <= kLinearSearchLimit) {
+    for (const Entry& entry : block.entries) {
+      if (SameName(entry.key, key)) return entry.line;
+    }
+    return std::nullopt;
+  }
+  if (!block.index) {
+    block.index = std::make_unique<NameIndex>(block.entries.size());
+    for (const Entry& entry : block.entries) block.index->try_emplace(entry.key, entry.line);
+  }
+  const auto found = block.index->find(key);
+  if (found == block.index->end()) return std::nullopt;
+  return found->second;
+}
+
 std::optional<IniDocument::Place> IniDocument::Find(std::string_view section, std::string_view key) const {
   const auto s = sections_.find(Trim(section));
   if (s == sections_.end()) return std::nullopt;
-  const auto k = keys_.find(std::pair<std::uint32_t, std::string_view>(s->second, Trim(key)));
-  if (k == keys_.end()) return std::nullopt;
-  return Place{s->second, k->second};
+  const auto line = FindEntry(blocks_[s->second], Trim(key));
+  if (!line) return std::nullopt;
+  return Place{s->second, *line};
 }
 
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
@@ -183,23 +190,25 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
   const auto found = sections_.find(s);
   const std::uint32_t b = found != sections_.end() ? found->second : AddSection(s);
   Block& block = blocks_[b];
-  Line& previous = block.lines[block.lastEntry];
+  const std::uint32_t lastEntry = block.entries.empty() ? 0 : block.entries.back().line;
+  Line& previous = block.lines[lastEntry];
   if (!previous.text.ends_with('\n')) Rewrite(previous, std::string(previous.text) + std::string(lineEnd_));
-  const std::uint32_t at = block.lastEntry + 1;
+  const std::uint32_t at = lastEntry + 1;
   block.lines.insert(block.lines.begin() + at, Line{});
   Rewrite(block.lines[at], std::string(k) + "=" + encoded + std::string(lineEnd_));
-  keys_.try_emplace({b, std::string(k)}, at);
-  block.lastEntry = at;
+  const Entry entry{Keep(k), at};
+  block.entries.push_back(entry);
+  if (block.index) block.index->try_emplace(entry.key, entry.line);
 }
 
 std::uint32_t IniDocument::AddSection(std::string_view name) {
   EndLastLine();
   const auto b = static_cast<std::uint32_t>(blocks_.size());
-  blocks_.push_back(Block{{Line{}}, 0});
+  blocks_.emplace_back().lines.emplace_back();
   std::string header = "[";
   header.append(name).append("]").append(lineEnd_);
   Rewrite(blocks_.back().lines[0], std::move(header));
-  sections_.try_emplace(std::string(name), b);
+  sections_.try_emplace(Keep(name), b);
   return b;
 }
 
@@ -211,6 +220,11 @@ void IniDocument::EndLastLine() {
     if (!last.text.ends_with('\n')) Rewrite(last, std::string(last.text) + std::string(lineEnd_));
     return;
   }
+}
+
+std::string_view IniDocument::Keep(std::string_view name) {
+  owned_.push_back(std::make_unique<std::string>(name));
+  return *owned_.back();
 }
 
 void IniDocument::Rewrite(Line& line, std::string text) {

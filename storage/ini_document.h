@@ -27,7 +27,8 @@ namespace glyphmaze::storage {
 // - Section and key names match without regard to ASCII letter case; where a
 //   section or a key occurs twice, the first one counts, for reads and edits.
 //
-// Blanks are spaces, tabs and carriage returns.
+// Blanks are spaces, tabs and carriage returns. Not safe for concurrent
+// readers: a lookup may build an index.
 class IniDocument {
  public:
   IniDocument();
@@ -38,7 +39,7 @@ class IniDocument {
   IniDocument& operator=(const IniDocument&) = delete;
 
   // Never fails: any bytes make some document, in time linear in their size.
-  static IniDocument Parse(std::string_view text);
+  static IniDocument Parse(std::string text);
 
   // Whether Set can store a name so that it reads back: a section name that is
   // not blank; a key that is not blank, holds no "=" and does not begin with
@@ -67,11 +68,6 @@ class IniDocument {
     std::string_view text;  // with its line ending; points into raw_ or owned_
     std::int32_t owned = -1;  // index in owned_ when the text is held there
   };
-  // The lines before the first header, then one block per header.
-  struct Block {
-    std::vector<Line> lines;
-    std::uint32_t lastEntry = 0;  // index in lines of the last entry, 0 (the header) if none
-  };
   struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const;
@@ -80,17 +76,18 @@ class IniDocument {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const;
   };
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(const std::pair<std::uint32_t, std::string_view>& k) const;
-    std::size_t operator()(const std::pair<std::uint32_t, std::string>& k) const;
+  using NameIndex = std::unordered_map<std::string_view, std::uint32_t, NameHash, NameEqual>;
+  struct Entry {
+    std::string_view key;  // points into raw_ or owned_, never into a line that may be rewritten
+    std::uint32_t line;
   };
-  struct KeyEqual {
-    using is_transparent = void;
-    template <typename A, typename B>
-    bool operator()(const A& a, const B& b) const {
-      return a.first == b.first && NameEqual{}(a.second, b.second);
-    }
+  // The lines before the first header, then one block per header, with its
+  // entries in file order. A large block gets an index of its entries at its
+  // first lookup; small ones are searched in order.
+  struct Block {
+    std::vector<Line> lines;
+    std::vector<Entry> entries;
+    mutable std::unique_ptr<NameIndex> index;  // entry by key, the first of a name
   };
   struct Place {
     std::uint32_t block;
@@ -99,16 +96,17 @@ class IniDocument {
 
   void AddLine(std::string_view line);
   void Rewrite(Line& line, std::string text);
+  std::string_view Keep(std::string_view name);
   std::optional<Place> Find(std::string_view section, std::string_view key) const;
+  static std::optional<std::uint32_t> FindEntry(const Block& block, std::string_view key);
   std::uint32_t AddSection(std::string_view name);
   void EndLastLine();
 
-  // Held apart so that the views into it survive a move of the document.
+  // Held apart so that the views into them survive a move of the document.
   std::unique_ptr<std::string> raw_;
   std::vector<std::unique_ptr<std::string>> owned_;
   std::vector<Block> blocks_;
-  std::unordered_map<std::string, std::uint32_t, NameHash, NameEqual> sections_;
-  std::unordered_map<std::pair<std::uint32_t, std::string>, std::uint32_t, KeyHash, KeyEqual> keys_;
+  NameIndex sections_;  // block by section name, the first of a name
   std::string_view lineEnd_ = "\n";
 };
 

@@ -162,6 +162,20 @@ TEST(IniDocument, anyBytesParseAndAnEditKeepsEveryOtherValue) {
   }
 }
 
+TEST(IniDocument, largeSectionFindsTheFirstOfEveryKeyInAnyCase) {
+  std::string text = "[Games]\n";
+  for (int k = 1; k <= 100; ++k) text += "Key" + std::to_string(k) + "=V" + std::to_string(k) + "\n";
+  text += "KEY7=SHADOWED\n; end\n";
+  IniDocument document = IniDocument::Parse(text);
+  for (int k = 1; k <= 100; ++k) ASSERT_EQ(document.Get("games", "kEy" + std::to_string(k)), "V" + std::to_string(k));
+  EXPECT_EQ(document.Get("games", "key101"), std::nullopt);
+  document.Set("GAMES", "key101", "NEW");
+  document.Set("games", "KEY7", "SEVEN");
+  EXPECT_EQ(document.Get("games", "Key101"), "NEW");
+  EXPECT_EQ(document.Get("games", "key7"), "SEVEN");
+  EXPECT_TRUE(document.Text().ends_with("Key100=V100\nKEY7=SHADOWED\nkey101=NEW\n; end\n"));
+}
+
 TEST(IniDocument, veryLongLinesAndManyLinesParse) {
   const std::string longLine = "[s]\nk=" + std::string(8 << 20, 'x') + "\n";
   EXPECT_EQ(IniDocument::Parse(longLine).Get("s", "k")->size(), std::size_t{8} << 20);
