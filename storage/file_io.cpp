@@ -77,7 +77,8 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
 
 LoadedFile LoadFile(const std::string& path, std::size_t maxSize) {
   LoadedFile file;
-  const Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+  // Non-blocking, so that a FIFO in the file's place cannot hang the open.
+  const Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) {
     file.status = errno == ENOENT ? LoadedFile::Status::Missing : LoadedFile::Status::Unreadable;
     return file;
@@ -125,7 +126,7 @@ std::optional<FileIdentity> ReplaceFile(const std::string& path, std::string_vie
 }
 
 std::optional<FileLock> FileLock::Acquire(const std::string& lockPath) {
-  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (fd < 0) return std::nullopt;
   while (flock(fd, LOCK_EX) != 0) {
     if (errno != EINTR) {

@@ -123,6 +123,11 @@ TEST_F(FileStore, fileThatCannotBeReadIsNeverWrittenOver) {
   EXPECT_TRUE(std::filesystem::is_directory(Path()));
   std::filesystem::remove(Path());
 
+  ASSERT_EQ(mkfifo(Path().c_str(), 0600), 0);
+  EXPECT_EQ(store_.Read("wsearch.ini", "s", "k"), std::nullopt) << "returns at once, no writer needed";
+  EXPECT_FALSE(store_.Write("wsearch.ini", "s", "k", "v"));
+  std::filesystem::remove(Path());
+
   // Larger than the store will hold: sparse, so the test stays cheap.
   WriteWholeFile(Path(), "[s]\nk=old\n");
   ASSERT_EQ(truncate(Path().c_str(), static_cast<off_t>(FileProfileStore::kMaxFileSize + 1)), 0);
