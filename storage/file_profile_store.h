@@ -21,10 +21,11 @@ namespace glyphmaze::storage {
 //   processes that take the same lock lose nothing of each other's writes.
 // - The parsed file is kept and reused while the file's identity (device,
 //   inode, size, modification time) stays the same, so a read costs one
-//   stat(2). A write trusts the kept copy only when its modification time is
-//   two seconds older than the moment it was read; a file replaced twice by
-//   another process within one tick of the filesystem's clock could
-//   otherwise look unchanged and that process's write would be lost.
+//   stat(2). A file rewritten by another program within one tick of the
+//   filesystem's clock, keeping its size and inode, looks unchanged: a read
+//   may then give the version before. A write trusts the kept copy only when
+//   its modification time was two seconds old when it was read, and otherwise
+//   reads the file again, so such a rewrite is never lost by a write.
 // - Writes refused (false, nothing written): a blank section or key, a key
 //   that holds "=" or begins with "[", ";" or "#", a line break or NUL anywhere,
 //   a file name that cannot be a file. Reads find nothing under a blank
