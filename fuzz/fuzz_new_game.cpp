@@ -1,0 +1,127 @@
+// The library readers and new games built from an arbitrary library file. The
+// input is the file's contents, a seed and the games to pick; the main window
+// starts up on the file and starts those games. Besides the sanitizers and the
+// time limit (a placement that never ends shows as a timeout), it checks that
+// the readers keep their limits and that after each new game every cell holds
+// one letter and every word of the word list lies on the board in a straight
+// line in one of the eight directions.
+#include <fuzzer/FuzzedDataProvider.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "fuzz/scratch.h"
+#include "play/form1.h"
+#include "storage/library.h"
+#include "tests/fakes/fakes.h"
+
+namespace {
+
+using glyphmaze::fuzz::Fail;
+namespace storage = glyphmaze::storage;
+
+std::string g_path;
+
+constexpr std::size_t kMaxRead = storage::kReadBufferSize - 1;
+
+void CheckGamesList(storage::GamesListEnd end) {
+  const auto games = storage::ReadGamesList(end);
+  if (games.size() > static_cast<std::size_t>(storage::kMaxGames)) Fail("more games than keys");
+  for (const std::string& name : games) {
+    if (name.empty() || name.size() > kMaxRead || name == "none") Fail("games list holds " + name);
+    if (end == storage::GamesListEnd::NoneOrGames && name == "games") Fail("games list runs past \"games\"");
+  }
+}
+
+void CheckWordReaders(const std::string& game) {
+  const auto words = storage::ReadNewGameWords(game);
+  if (words.size() > static_cast<std::size_t>(storage::kMaxWords)) Fail("more than 16 words");
+  for (const std::string& word : words) {
+    if (word.empty() || word.size() > kMaxRead || word == "none") Fail("new game reads word " + word);
+  }
+  const auto cells = storage::ReadDesignerWordCells(game);
+  if (cells.size() > static_cast<std::size_t>(storage::kMaxWords)) Fail("more than 16 word cells");
+  for (const std::string& cell : cells) {
+    if (cell.size() > kMaxRead || cell == "none" || cell == "games") Fail("designer reads cell " + cell);
+  }
+}
+
+void CheckLibraryReaders() {
+  CheckGamesList(storage::GamesListEnd::NoneOnly);
+  CheckGamesList(storage::GamesListEnd::NoneOrGames);
+  for (const char* key : {"Practice", "Visible", "Time", "Title"}) {
+    const std::string value = storage::ReadSetting(key);
+    if (value.size() > kMaxRead) Fail("setting longer than a read");
+    storage::ReadNumber(value);
+  }
+}
+
+bool LiesOnBoard(const glyphmaze::engine::Board& board, const std::string& word) {
+  const int steps[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}};
+  const int length = static_cast<int>(word.size());
+  for (int r = 0; r < board.Rows(); ++r) {
+    for (int c = 0; c < board.Cols(); ++c) {
+      for (const auto& step : steps) {
+        const int endRow = r + step[0] * (length - 1), endCol = c + step[1] * (length - 1);
+        if (endRow < 0 || endRow >= board.Rows() || endCol < 0 || endCol >= board.Cols()) continue;
+        int j = 0;
+        while (j < length && board.Read(r + step[0] * j, c + step[1] * j) == word[static_cast<std::size_t>(j)]) ++j;
+        if (j == length) return true;
+      }
+    }
+  }
+  return false;
+}
+
+void CheckNewGame(glyphmaze::Form1& form, const std::string& game) {
+  const auto& board = form.Grid1;
+  for (int r = 0; r < board.Rows(); ++r) {
+    for (int c = 0; c < board.Cols(); ++c) {
+      if (board.IsEmpty(r, c)) Fail("a cell was left without a letter");
+    }
+  }
+  if (form.List1.ListCount() > storage::kMaxWords) Fail("more than 16 words in play");
+  const auto stored = storage::ReadNewGameWords(game);
+  for (const std::string& word : form.List1.Items()) {
+    if (word.empty()) Fail("an empty word in play");
+    if (!LiesOnBoard(board, word)) Fail("word in play is not on the board: " + word);
+    if (std::find(stored.begin(), stored.end(), word) == stored.end()) Fail("word in play is not the game's: " + word);
+  }
+  if (form.Timer2.Enabled()) Fail("the idle animation runs during a game");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  const std::string home = glyphmaze::fuzz::MakeScratchFolder("fuzz-new-game");
+  setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+  mkdir((home + "/glyphmaze").c_str(), 0700);
+  g_path = home + "/glyphmaze/" + storage::kLibraryFile;
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider in(data, size);
+  const auto seed = in.ConsumeIntegral<std::uint64_t>();
+  const auto picks = in.ConsumeIntegralInRange<int>(1, 3);
+  glyphmaze::fuzz::WriteFileBytes(g_path, in.ConsumeRemainingBytesAsString());
+  CheckLibraryReaders();
+
+  glyphmaze::testing::FakePlatform fakes;
+  glyphmaze::Form1 form(fakes.platform(), seed);
+  form.Form_Load();
+  for (const std::string& game : form.List2.Items()) CheckWordReaders(game);
+  for (int i = 0; i < picks; ++i) {
+    const int count = form.List2.ListCount();
+    const int index = count == 0 ? -1 : static_cast<int>((seed >> (8 * i)) % static_cast<unsigned>(count + 1)) - 1;
+    form.List2.SetListIndex(index);
+    const std::string game = form.List2.Text();
+    form.Command1_Click();
+    CheckNewGame(form, game);
+  }
+  return 0;
+}
