@@ -83,6 +83,10 @@ int main(int argc, char** argv) {
 
   char home[] = "/tmp/glyphmaze-soak-XXXXXX";
   if (mkdtemp(home) == nullptr) return 1;
+  struct RemoveAtExit {
+    const char* path;
+    ~RemoveAtExit() { std::filesystem::remove_all(path); }
+  } scratch{home};
   setenv("XDG_CONFIG_HOME", home, 1);
   const std::string folder = std::string(home) + "/glyphmaze";
   mkdir(folder.c_str(), 0700);
@@ -91,6 +95,10 @@ int main(int argc, char** argv) {
   SoakPlatform seams;
   glyphmaze::Form1 form(glyphmaze::Platform{seams, seams, seams, seams});
   form.Form_Load();
+  if (form.List2.ListCount() == 0) {
+    std::fprintf(stderr, "the library in %s lists no games\n", folder.c_str());
+    return 1;
+  }
   const auto newGame = [&form](long i) {
     form.List2.SetListIndex(static_cast<int>(i % form.List2.ListCount()));
     form.Command1_Click();
@@ -111,6 +119,5 @@ int main(int argc, char** argv) {
   std::printf("VmRSS start %ld KiB, after warm-up %ld KiB, after games %ld KiB, end %ld KiB\n", rssStart, rssWarm,
               rssAfterGames, rssEnd);
   std::printf("growth after warm-up: %ld KiB\n", rssEnd - rssWarm);
-  std::filesystem::remove_all(home);
   return 0;
 }
