@@ -16,6 +16,7 @@
 
 #include "fuzz/scratch.h"
 #include "play/form1.h"
+#include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "tests/fakes/fakes.h"
 
@@ -105,6 +106,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  glyphmaze::storage::FileProfileStore store;  // nothing kept from the input before
+  const glyphmaze::storage::ScopedProfileStore scope(store);
   FuzzedDataProvider in(data, size);
   const auto seed = in.ConsumeIntegral<std::uint64_t>();
   const auto picks = in.ConsumeIntegralInRange<int>(1, 3);

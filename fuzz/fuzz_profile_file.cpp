@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fuzz/scratch.h"
+#include "storage/file_profile_store.h"
 #include "storage/profile.h"
 #include "storage/profile_store.h"
 
@@ -51,6 +52,12 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
   return lines;
 }
 
+// What a C call sees of text: up to its first NUL.
+std::string AsCString(std::string text) {
+  text.resize(std::strlen(text.c_str()));
+  return text;
+}
+
 // What a section header and a key line look like to a plain reader of the
 // file: enough to aim reads and writes at names the file really holds.
 struct Harvest {
@@ -65,9 +72,9 @@ Harvest HarvestNames(std::string_view bytes) {
     const std::string line = Trim(raw);
     if (line.size() >= 2 && line.front() == '[' && line.find(']') != std::string::npos) {
       section = line.substr(1, line.find(']') - 1);
-      if (h.sections.size() < 16) h.sections.push_back(section);
+      if (h.sections.size() < 16) h.sections.push_back(AsCString(section));
     } else if (const auto eq = line.find('='); eq != std::string::npos && eq > 0 && h.pairs.size() < 32) {
-      h.pairs.emplace_back(section, Trim(line.substr(0, eq)));
+      h.pairs.emplace_back(AsCString(section), AsCString(Trim(line.substr(0, eq))));
     }
   }
   return h;
@@ -106,9 +113,15 @@ void CheckUntouchedLinesKept(const std::string& before, const std::string& after
     ++suffix;
   const std::size_t removed = a.size() - prefix - suffix;
   const std::size_t added = b.size() - prefix - suffix;
-  if (removed > 1 || added > 3) Fail("a write changed lines it does not own");
-  if (removed == 1 && Lower(a[prefix]).find(Lower(Trim(key))) == std::string::npos)
-    Fail("a write changed a line that is not its key's: " + a[prefix]);
+  // A header, the key, a blank line; and the old last line again with its
+  // line break when it had none.
+  const bool unended = !before.empty() && before.back() != '\n';
+  if (removed > 1 || added > (unended ? 4u : 3u)) Fail("a write changed lines it does not own");
+  if (removed == 0 || Lower(a[prefix]).find(Lower(Trim(key))) != std::string::npos) return;
+  // A last line without a line break may gain one, in the file's own form.
+  const bool lastLineEnded = unended && prefix == a.size() - 1 && added > 0 &&
+                             (b[prefix] == a[prefix] || b[prefix] == a[prefix] + "\r");
+  if (!lastLineEnded) Fail("a write changed a line that is not its key's: " + a[prefix]);
 }
 
 struct Session {
@@ -129,11 +142,11 @@ struct Session {
     if (pick & 0x80) std::transform(name.begin(), name.end(), name.begin(), [](char c) {
         return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
       });
-    return name;
+    return AsCString(name);
   }
 
   void Read() {
-    const std::string s = Name(true), k = Name(false), d = in.ConsumeRandomLengthString(kMaxName);
+    const std::string s = Name(true), k = Name(false), d = AsCString(in.ConsumeRandomLengthString(kMaxName));
     const auto size = in.ConsumeIntegralInRange<unsigned long>(0, 40);
     const auto before = ReadFileBytes(g_path);
     auto buffer = std::make_unique<char[]>(size == 0 ? 1 : size);  // exactly size: ASan sees any overrun
@@ -150,12 +163,14 @@ struct Session {
   }
 
   void Write() {
-    const std::string s = Name(true), k = Name(false), v = in.ConsumeRandomLengthString(kMaxValue);
+    const std::string s = Name(true), k = Name(false), v = AsCString(in.ConsumeRandomLengthString(kMaxValue));
     const auto before = ReadFileBytes(g_path);
     std::vector<std::pair<std::pair<std::string, std::string>, std::optional<std::string>>> others;
     for (const auto& p : probes) others.emplace_back(p, ReadValue(p.first, p.second));
     const int ok = WritePrivateProfileStringA(s.c_str(), k.c_str(), v.c_str(), g_path.c_str());
     const auto after = ReadFileBytes(g_path);
+    glyphmaze::fuzz::Trace() += "write [" + s + "] " + k + "=" + v + (ok ? " accepted" : " refused") +
+                                "; the file now:\n" + after.value_or("(none)") + "\n";
     if (ok == 0) {
       if (after != before) Fail("a refused write changed the file");
       return;
@@ -179,9 +194,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // A store of its own for each input: what it keeps of the file between
+  // calls must agree with the file, but not across the inputs, which replace
+  // the file behind its back.
+  glyphmaze::storage::FileProfileStore store;
+  const glyphmaze::storage::ScopedProfileStore scope(store);
   FuzzedDataProvider in(data, size);
   const bool noFile = in.ConsumeBool();
   const std::string bytes = in.ConsumeRandomLengthString(size);
+  glyphmaze::fuzz::Trace() = noFile ? "no file\n" : "the file:\n" + bytes + "\n";
   if (noFile) {
     glyphmaze::fuzz::RemoveFile(g_path);
   } else {

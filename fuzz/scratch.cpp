@@ -29,8 +29,34 @@ void WriteFileBytes(const std::string& path, std::string_view bytes) {
 
 void RemoveFile(const std::string& path) { std::remove(path.c_str()); }
 
+std::string& Trace() {
+  static std::string trace;
+  return trace;
+}
+
+namespace {
+
+// Line breaks as they are, other control bytes and bytes past ASCII as \xNN.
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n' || (byte >= 0x20 && byte < 0x7f)) {
+      out += c;
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      out += escaped;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 void Fail(const std::string& message) {
-  std::fprintf(stderr, "FUZZ FAILURE: %s\n", message.c_str());
+  std::fprintf(stderr, "FUZZ FAILURE: %s\n--- trace of the input:\n%s\n", Printable(message).c_str(),
+               Printable(Trace()).c_str());
   std::abort();
 }
 

@@ -19,7 +19,10 @@ void WriteFileBytes(const std::string& path, std::string_view bytes);
 
 void RemoveFile(const std::string& path);
 
-// Stops the run with the message, so libFuzzer keeps the input.
+// What the current input has done so far, printed by Fail.
+std::string& Trace();
+
+// Stops the run with the message and the trace, so libFuzzer keeps the input.
 [[noreturn]] void Fail(const std::string& message);
 
 }  // namespace glyphmaze::fuzz

@@ -57,7 +57,9 @@ TEST_P(LongLineFaultTest, lineOfAMegabyteIsKept) {
   StartPlayAndWrite();
 
   EXPECT_EQ(form_->List2.ListCount(), GetParam().gamesListed);
-  if (GetParam().gamesListed > 0) EXPECT_EQ(form_->List2.List(0), std::string(31, 'A'));
+  if (GetParam().gamesListed > 0) {
+    EXPECT_EQ(form_->List2.List(0), std::string(31, 'A'));
+  }
   const auto after = ReadBytes(file_);
   ASSERT_TRUE(after.has_value());
   EXPECT_TRUE(KeepsEveryOtherLine(GetParam().library, *after, kWrittenKeys));
