@@ -106,6 +106,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 std::optional<FileIdentity> ReplaceFile(const std::string& path, std::string_view bytes,
                                         const WriteBytes& writeBytes) {
   const std::string target = ResolveLink(path);
+  // The rename would replace a file that this user may not write (its mode,
+  // or the immutable flag); such a file stays as it is.
+  if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0) return std::nullopt;
   const std::string temporary = target + ".tmp";
   unlink(temporary.c_str());  // left by a writer that was killed
   const Descriptor fd(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));

@@ -40,8 +40,8 @@ bool WriteAll(int fd, std::string_view bytes);
 // Replaces the file at path (or the file a symbolic link there points to) by
 // one holding bytes: a temporary file beside it is written with writeBytes, flushed
 // to disk and renamed over it, then the folder is flushed. The mode of the old
-// file is kept. Returns the identity of the new file, or nullopt with the old
-// file untouched. Callers hold the lock of path, since the temporary file's
+// file is kept; an old file that may not be written is not replaced. Returns
+// the identity of the new file, or nullopt with the old file untouched. Callers hold the lock of path, since the temporary file's
 // name is fixed.
 std::optional<FileIdentity> ReplaceFile(const std::string& path, std::string_view bytes,
                                         const WriteBytes& writeBytes);

@@ -7,6 +7,7 @@
 #include <sys/mount.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -59,6 +60,8 @@ struct InjectedWrite {
   storage::WriteBytes writeBytes;
 };
 
+void PrintTo(const InjectedWrite& c, std::ostream* os) { *os << c.name; }
+
 class InjectedWriteFaultTest : public FaultTest, public ::testing::WithParamInterface<InjectedWrite> {};
 
 TEST_P(InjectedWriteFaultTest, failedWriteKeepsTheLibraryAsItWas) {
@@ -104,9 +107,35 @@ bool SetImmutable(const fs::path& path, bool on) {
   return ok;
 }
 
-TEST_F(DiskFaultTest, readOnlyLibraryIsKeptAsItWas) {
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr uid_t kNobody = 65534;
+
+// Root writes any file whatever its mode, so the game runs as an ordinary
+// user there: in a child process that gives root up.
+TEST_F(DiskFaultTest, libraryReadOnlyByItsModeIsKeptAsItWas) {
   WriteLibrary(kTwoGames);
-  fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(file_, kReadOnly);
+  if (geteuid() != 0) {
+    StartPlayAndWrite();
+    EXPECT_EQ(form_->List2.ListCount(), 2);
+    EXPECT_EQ(ReadBytes(file_), kTwoGames);
+    return;
+  }
+  for (const fs::path& p : {home_, folder_, file_}) ASSERT_EQ(lchown(p.c_str(), kNobody, kNobody), 0) << p;
+  EXPECT_EXIT(
+      {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) std::_Exit(2);
+        StartPlayAndWrite();
+        const bool kept = form_->List2.ListCount() == 2 && ReadBytes(file_) == kTwoGames;
+        std::_Exit(!HasFailure() && kept ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadBytes(file_), kTwoGames);
+  EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all, kReadOnly);
+}
+
+TEST_F(DiskFaultTest, immutableLibraryIsKeptAsItWas) {
+  WriteLibrary(kTwoGames);
   struct Mutable {
     fs::path file;
     bool immutable = false;
@@ -114,17 +143,13 @@ TEST_F(DiskFaultTest, readOnlyLibraryIsKeptAsItWas) {
       if (immutable) SetImmutable(file, false);
     }
   } guard{file_};
-  if (geteuid() == 0) {
-    guard.immutable = SetImmutable(file_, true);
-    if (!guard.immutable) GTEST_SKIP() << "root ignores the file's mode and the immutable flag cannot be set here";
-  }
+  guard.immutable = SetImmutable(file_, true);
+  if (!guard.immutable) GTEST_SKIP() << "the immutable flag cannot be set here (it needs root)";
 
   StartPlayAndWrite();
 
   EXPECT_EQ(form_->List2.ListCount(), 2);
   EXPECT_EQ(ReadBytes(file_), kTwoGames);
-  EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST_F(DiskFaultTest, directoryInPlaceOfTheLibraryIsKeptAsItWas) {
@@ -145,6 +170,8 @@ struct BlockedFolder {
   const char* name;
   std::function<void(const fs::path& blocker)> point;
 };
+
+void PrintTo(const BlockedFolder& c, std::ostream* os) { *os << c.name; }
 
 class BlockedFolderFaultTest : public FaultTest, public ::testing::WithParamInterface<BlockedFolder> {
  protected:
