@@ -49,6 +49,8 @@ struct LongLine {
   int gamesListed;
 };
 
+void PrintTo(const LongLine& c, std::ostream* os) { *os << c.name; }
+
 class LongLineFaultTest : public FaultTest, public ::testing::WithParamInterface<LongLine> {};
 
 TEST_P(LongLineFaultTest, lineOfAMegabyteIsKept) {
