@@ -8,8 +8,9 @@ void FillBoard(Board& board, Random& random, Fill fill) {
   for (int col = 0; col < board.Cols(); ++col) {
     for (int row = 0; row < board.Rows(); ++row) {
       random.ReseedFromClock();
-      if (fill == Fill::EveryCell || board.IsEmpty(row, col))
+      if (fill == Fill::EveryCell || board.IsEmpty(row, col)) {
         board.Write(row, col, fill == Fill::FreeCellsZ ? 'Z' : RandomLetter(random));
+      }
       board.Format(row, col);
     }
   }
@@ -19,10 +20,11 @@ Puzzle BuildPuzzle(Board& board, Random& random, std::span<const std::string> wo
   board.Clear();
   Puzzle puzzle;
   for (const std::string& word : words) {
-    if (PlaceWord(board, random, word).Placed())
+    if (PlaceWord(board, random, word).Placed()) {
       puzzle.inPlay.push_back(word);
-    else
+    } else {
       puzzle.leftOut.push_back(word);
+    }
   }
   FillBoard(board, random, practice ? Fill::FreeCellsZ : Fill::FreeCellsRandom);
   return puzzle;

@@ -72,8 +72,9 @@ std::optional<WordPath> RandomSearch(const Board& board, Random& random, std::st
       // The row is drawn before the column.
       const int startRow = random.NextBelow(board.Rows());
       const int startCol = random.NextBelow(board.Cols());
-      if (PathFits(board, word, kDirections[static_cast<std::size_t>(direction)], startRow, startCol))
+      if (PathFits(board, word, kDirections[static_cast<std::size_t>(direction)], startRow, startCol)) {
         return WordPath{direction, startRow, startCol};
+      }
     }
   }
   return std::nullopt;
@@ -104,8 +105,9 @@ bool CanEverFit(const Board& board, std::string_view word) {
 
 bool Fits(const Board& board, std::string_view word, WordPath path) {
   if (path.direction < 0 || path.direction >= static_cast<int>(kDirections.size())) return false;
-  if (path.startRow < 0 || path.startRow >= board.Rows() || path.startCol < 0 || path.startCol >= board.Cols())
+  if (path.startRow < 0 || path.startRow >= board.Rows() || path.startCol < 0 || path.startCol >= board.Cols()) {
     return false;
+  }
   if (word.size() > static_cast<std::size_t>(std::max(board.Rows(), board.Cols()))) return false;
   return PathFits(board, word, kDirections[static_cast<std::size_t>(path.direction)], path.startRow, path.startCol);
 }

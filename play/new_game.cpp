@@ -35,8 +35,9 @@ std::optional<std::string> NewGameNotice(const engine::Puzzle& puzzle, const Lis
 void Form1::Command1_Click() {
   Timer2.SetEnabled(false);
   if (GameInProgress() && Services().messages.Show("Do you want to resign this game?", MsgButtons::YesNo,
-                                                   MsgIcon::Question) == MsgAnswer::No)
+                                                   MsgIcon::Question) == MsgAnswer::No) {
     return;
+  }
   Services().pointer.Set(Pointer::Hourglass);
   MarkColour = 0;
   PlayingTitle = List2.Text();
