@@ -13,8 +13,7 @@ int main(int argc, char* argv[]) {
   glyphmaze::Form1 form(services.platform(), services.clock.Ticks());
   form.Form_Load();
   glyphmaze::platform::MainWindow window(form);
-  services.messages.parent = &window;
-  services.messages.beforeShow = [&window] { window.Sync(); };
+  window.ShowMessagesOver(services.messages);
   window.show();
   return QApplication::exec();
 }

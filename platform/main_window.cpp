@@ -8,6 +8,7 @@
 
 #include "platform/board_widget.h"
 #include "platform/control_mirror.h"
+#include "platform/qt_seams.h"
 
 namespace glyphmaze::platform {
 
@@ -134,6 +135,11 @@ void MainWindow::ConnectEvents() {
 void MainWindow::Run(const std::function<void()>& handler) {
   handler();
   Sync();
+}
+
+void MainWindow::ShowMessagesOver(QtMessageBox& messages) {
+  messages.parent = this;
+  messages.beforeShow = [this] { Sync(); };
 }
 
 void MainWindow::Remirror(const Control& model) {

@@ -13,6 +13,7 @@ class QTimer;
 namespace glyphmaze::platform {
 
 class BoardWidget;
+class QtMessageBox;
 
 // The main window: a widget for each control of Form1, placed as the form
 // places it. Widget events call Form1's handlers, then Sync.
@@ -25,6 +26,10 @@ class MainWindow : public QWidget {
   // it, timers included. Safe anywhere, also while a handler waits in a
   // modal box.
   void Sync();
+
+  // Boxes open over this window, and it shows what the handler has drawn so
+  // far (a mismatch's rings) while the box waits for the player.
+  void ShowMessagesOver(QtMessageBox& messages);
 
   TwipScale Scale() const { return scale_; }
   BoardWidget& Board() { return *board_; }

@@ -26,7 +26,7 @@ class WindowTest : public ::testing::Test {
   void Prepare(const std::vector<std::string>& lines);
   // A library of games, each "NAME:WORD,WORD,...", listed in this order.
   void PrepareGames(const std::vector<std::string>& games);
-  void Start();  // Form_Load, then the window, shown
+  void Start();  // Form_Load, then the window, shown; boxes go to messages
 
   template <class Widget = QWidget>
   Widget* Find(const char* name) const {
@@ -48,6 +48,7 @@ class WindowTest : public ::testing::Test {
   glyphmaze::testing::RecordingProfileStore store;
   storage::ScopedProfileStore scoped{store};
   glyphmaze::testing::FakePlatform fakes;
+  MessageBox* messages = &fakes.messages;
   std::unique_ptr<Form1> form;
   std::unique_ptr<MainWindow> window;
 };

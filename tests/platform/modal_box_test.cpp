@@ -1,0 +1,53 @@
+// A real message box over the real window: what the player sees while it is open.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/board_widget.h"
+#include "platform/qt_seams.h"
+#include "window_fixture.h"
+
+namespace glyphmaze::platform::testing {
+namespace {
+
+class ModalBoxTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    PrepareGames({"ANIMALS:CAT,HORSE,DOG"});
+    messages = &box;
+    Start();
+    window->ShowMessagesOver(box);
+  }
+  // The colour on screen at the east point of the ring of cell.
+  QColor OnScreenAtRingOf(Cell cell) const {
+    // The pixel just inside the ring's east point lies wholly under its line.
+    const double perTwip = window->Scale().PixelsPerTwip();
+    const QPoint at = window->Board().pos() + QPoint(static_cast<int>((kCellTwips * cell.col + 400) * perTwip),
+                                                     static_cast<int>((kCellTwips * cell.row + 200) * perTwip));
+    return window->screen()->grabWindow(window->winId()).toImage().pixelColor(at);
+  }
+  QtMessageBox box;
+};
+
+TEST_F(ModalBoxTest, theMismatchBoxOpensOverTheWindowWhileTheBoardShowsTheRings) {
+  ClickGame("ANIMALS");
+  const Cell wrong = CellNoWordBeginsWith();
+  bool ringShownWhileOpen = false;
+  QWidget* parent = nullptr;
+  QTimer::singleShot(0, [&] {
+    auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(open, nullptr);
+    parent = open->parentWidget();
+    ringShownWhileOpen = WaitFor([&] { return OnScreenAtRingOf(wrong) == QColor(Qt::black); });
+    open->button(QMessageBox::Ok)->click();
+  });
+  ClickCell(wrong);
+  EXPECT_TRUE(ringShownWhileOpen);
+  EXPECT_EQ(parent, window.get());
+  EXPECT_TRUE(WaitFor([&] { return OnScreenAtRingOf(wrong) == QColor(Qt::white); }));
+}
+
+}  // namespace
+}  // namespace glyphmaze::platform::testing
