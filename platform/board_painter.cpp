@@ -118,7 +118,9 @@ void PaintLetters(QPainter& painter, const GridPicture& cells, double pixelsPerT
 }
 
 void PaintRings(QPainter& painter, const std::vector<Ring>& rings, double pixelsPerTwip) {
-  painter.setRenderHint(QPainter::Antialiasing, true);
+  // Aliased, so that a white ring drawn over a coloured one covers exactly its
+  // pixels and leaves no fringe behind.
+  painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setBrush(Qt::NoBrush);
   for (const Ring& ring : rings) {
     painter.setPen(QPen(PaletteColour(ring.colour), 2 * LineUnit(pixelsPerTwip)));

@@ -92,6 +92,24 @@ TEST_P(BoardPainterTest, ringsAreOutlinesOfRadius200InTheirColoursAndWhitePaints
   EXPECT_GT(erased.red(), 200);  // white, not blue
 }
 
+TEST_P(BoardPainterTest, aWhiteRingOverAColouredOneLeavesNoTraceOfItsColour) {
+  PictureBox picture;
+  picture.SetPicture(WithLetters().Picture());
+  for (float x : {200.f, 1700.f}) {
+    picture.Circle(x, 200, 200, 12);
+    picture.Circle(x, 200, 200, kWhite);
+  }
+  const QImage image = Paint(picture);
+  int tinted = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      tinted += c.red() > c.green() + 8 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(tinted, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(DevicePixelRatio, BoardPainterTest, ::testing::Values(1, 2));
 
 }  // namespace
