@@ -2,11 +2,12 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QSignalBlocker>
 #include <QTimer>
 
 #include "platform/board_widget.h"
+#include "platform/list_box_model.h"
 
 namespace glyphmaze::platform {
 
@@ -18,14 +19,6 @@ void MirrorCommon(QWidget& widget, const Control& model) {
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-bool SameItems(const QListWidget& widget, const ListBox& model) {
-  if (widget.count() != model.ListCount()) return false;
-  for (int i = 0; i < widget.count(); ++i) {
-    if (widget.item(i)->text() != Text(model.List(i))) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -46,18 +39,17 @@ void Mirror(QCheckBox& widget, const CheckBox& model) {
   MirrorCommon(widget, model);
 }
 
-void Mirror(QListWidget& widget, const ListBox& model) {
-  const QSignalBlocker blocker(widget);
-  if (!SameItems(widget, model)) {
-    widget.clear();
-    QStringList items;
-    items.reserve(model.ListCount());
-    for (const std::string& item : model.Items()) items.append(Text(item));
-    widget.addItems(items);
+void Mirror(QListView& view, const ListBox& model) {
+  auto& rows = static_cast<ListBoxModel&>(*view.model());
+  rows.Reload();
+  QItemSelectionModel& selection = *view.selectionModel();
+  const QModelIndex selected = rows.index(model.ListIndex(), 0);
+  if (!selected.isValid()) {
+    selection.clearSelection();
+  } else if (!selection.isSelected(selected)) {
+    selection.setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
   }
-  if (widget.currentRow() != model.ListIndex()) widget.setCurrentRow(model.ListIndex());
-  if (model.ListIndex() < 0) widget.clearSelection();
-  MirrorCommon(widget, model);
+  MirrorCommon(view, model);
 }
 
 void Mirror(QTimer& timer, const Timer& model) {

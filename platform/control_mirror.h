@@ -6,7 +6,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QTimer;
 class QWidget;
 
@@ -14,12 +14,13 @@ namespace glyphmaze::platform {
 
 class BoardWidget;
 
-// Each makes a widget show its control model's state. None emits the
-// widget's signals, so mirroring never runs a handler.
+// Each makes a widget show its control model's state. A check box's are
+// blocked; a list view's selection signals are not (the view repaints by
+// them), so their receivers ignore what comes during a Sync.
 void Mirror(QLabel& widget, const Label& model);
 void Mirror(QAbstractButton& widget, const CommandButton& model);
 void Mirror(QCheckBox& widget, const CheckBox& model);
-void Mirror(QListWidget& widget, const ListBox& model);
+void Mirror(QListView& view, const ListBox& model);  // the view shows a ListBoxModel
 // A timer's Enabled is whether it runs.
 void Mirror(QTimer& timer, const Timer& model);
 void Mirror(BoardWidget& widget, const PictureBox& model, TwipScale scale);

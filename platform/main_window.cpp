@@ -2,12 +2,13 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTimer>
 
 #include "platform/board_widget.h"
 #include "platform/control_mirror.h"
+#include "platform/list_box_model.h"
 #include "platform/qt_seams.h"
 
 namespace glyphmaze::platform {
@@ -15,7 +16,7 @@ namespace glyphmaze::platform {
 namespace {
 
 // Both lists: green on black.
-constexpr const char* kListStyle = "QListWidget { background-color: black; color: rgb(0, 255, 0); }";
+constexpr const char* kListStyle = "QListView { background-color: black; color: rgb(0, 255, 0); }";
 
 // Shrinks a caption's font, half a point at a time, until the widget's
 // preferred width fits the width the layout gives it.
@@ -27,9 +28,9 @@ void FitCaption(QWidget& widget) {
   }
 }
 
-int SelectedRow(const QListWidget& list) {
-  const auto selected = list.selectedItems();
-  return selected.isEmpty() ? -1 : list.row(selected.front());
+int SelectedRow(const QListView& list) {
+  const auto selected = list.selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 }  // namespace
@@ -61,12 +62,21 @@ Widget* MainWindow::Add(Model& model, const char* name, const char* accessibleNa
   return widget;
 }
 
+void MainWindow::AddList(ListBox& model, const char* name, const char* accessibleName, QRect at) {
+  auto* list = Add<QListView>(model, name, accessibleName, at);
+  list->setModel(new ListBoxModel(model, list));
+  list->setUniformItemSizes(true);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setStyleSheet(kListStyle);
+}
+
 void MainWindow::BuildControls() {
   const TwipScale s = scale_;
   Add<QLabel>(form_.Label2, "Label2", form_.Label2.Caption().c_str(), s.Rect(8160, 240, 3255, 255));
-  Add<QListWidget>(form_.List2, "List2", "Available Games", s.Rect(8160, 480, 2535, 1230));
+  AddList(form_.List2, "List2", "Available Games", s.Rect(8160, 480, 2535, 1230));
   Add<QLabel>(form_.Label3, "Label3", form_.Label3.Caption().c_str(), s.Rect(8160, 1800, 2535, 255));
-  Add<QListWidget>(form_.List1, "List1", form_.Label3.Caption().c_str(), s.Rect(8160, 2040, 2535, 3570));
+  AddList(form_.List1, "List1", form_.Label3.Caption().c_str(), s.Rect(8160, 2040, 2535, 3570));
   Add<QCheckBox>(form_.Check1, "Check1", form_.Check1.Caption().c_str(), s.Rect(8160, 5760, 2655, 255));
   Add<QCheckBox>(form_.Check2, "Check2", form_.Check2.Caption().c_str(), s.Rect(8160, 6120, 2775, 375));
   Add<QLabel>(form_.Label1, "Label1", "Time Taken", s.Rect(8160, 6600, 3015, 255));
@@ -75,7 +85,6 @@ void MainWindow::BuildControls() {
   Add<QPushButton>(form_.Command4, "Command4", form_.Command4.Caption().c_str(), s.Rect(8160, 7560, 1335, 495));
   Add<QPushButton>(form_.Command5, "Command5", form_.Command5.Caption().c_str(), s.Rect(9480, 7560, 1215, 495));
   Add<QPushButton>(form_.Command1, "Command1", form_.Command1.Caption().c_str(), s.Rect(3480, 6000, 1335, 495));
-  for (auto* list : findChildren<QListWidget*>()) list->setStyleSheet(kListStyle);
 }
 
 // The board comes after Command1, so that it covers the button once it is
@@ -104,16 +113,18 @@ void MainWindow::SetTabOrder() {
 void MainWindow::ConnectEvents() {
   // A list's selection is its ListIndex. Its current row alone is not: a
   // list that takes the focus makes its first row current, selecting nothing.
-  auto* list2 = findChild<QListWidget*>("List2");
-  connect(list2, &QListWidget::itemSelectionChanged, this, [this, list2] {
+  auto* list2 = findChild<QListView*>("List2");
+  connect(list2->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list2] {
+    if (syncing_) return;
     const int row = SelectedRow(*list2);
     if (row < 0) return Remirror(form_.List2);  // a Ctrl-click took the selection away
     form_.List2.SetListIndex(row);
     Run([this] { form_.List2_Click(); });
   });
-  auto* list1 = findChild<QListWidget*>("List1");
-  connect(list1, &QListWidget::itemSelectionChanged, this,
-          [this, list1] { Run([this, list1] { form_.List1.SetListIndex(SelectedRow(*list1)); }); });
+  auto* list1 = findChild<QListView*>("List1");
+  connect(list1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list1] {
+    if (!syncing_) Run([this, list1] { form_.List1.SetListIndex(SelectedRow(*list1)); });
+  });
   connect(findChild<QCheckBox*>("Check1"), &QCheckBox::clicked, this, [this] { Run([this] { form_.Check1.Click(); }); });
   connect(findChild<QCheckBox*>("Check2"), &QCheckBox::clicked, this, [this] { Run([this] { form_.Check2.Click(); }); });
   connect(findChild<QPushButton*>("Command1"), &QPushButton::clicked, this,

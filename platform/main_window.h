@@ -43,6 +43,7 @@ class MainWindow : public QWidget {
 
   template <class Widget, class Model>
   Widget* Add(Model& model, const char* name, const char* accessibleName, QRect at);
+  void AddList(ListBox& model, const char* name, const char* accessibleName, QRect at);
   void BuildControls();
   void BuildBoardAndTimers();
   void SetTabOrder();

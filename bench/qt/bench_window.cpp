@@ -2,11 +2,14 @@
 // start-up with a full library against an empty one.
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QPainter>
 #include <QWindow>
@@ -26,30 +29,58 @@ namespace {
 
 constexpr double kPixelsPerTwip = 1.0 / 15;
 
-// 4096 games of 1 to 16 words of 3 to 12 letters, as the designer stores them.
-void FillLibrary(storage::ProfileStore& store, int games) {
+// A library of 1 to 16 words of 3 to 12 letters a game, as the designer
+// stores it: the games list first, then each game's section.
+void ForEachLibraryValue(int games, const std::function<void(const std::string&, const std::string&,
+                                                             const std::string&)>& value) {
+  for (int g = 1; g <= games; ++g) value("games", std::to_string(g), "GAME" + std::to_string(g));
   unsigned seed = 12345;
   auto next = [&seed](unsigned range) {
     seed = seed * 1103515245u + 12345u;
     return (seed >> 16) % range;
   };
   for (int g = 1; g <= games; ++g) {
-    const std::string name = "GAME" + std::to_string(g);
-    store.Write(storage::kLibraryFile, "games", std::to_string(g), name);
     const int words = 1 + static_cast<int>(next(16));
     for (int w = 1; w <= words; ++w) {
       std::string word(3 + next(10), 'A');
       for (char& c : word) c = static_cast<char>('A' + next(26));
-      store.Write(storage::kLibraryFile, name, std::to_string(w), word);
+      value("GAME" + std::to_string(g), std::to_string(w), word);
     }
   }
 }
 
 // A library in memory, in place of the file while it lives.
 struct Library {
-  explicit Library(int games) { FillLibrary(store, games); }
+  explicit Library(int games) {
+    ForEachLibraryValue(games, [this](const std::string& section, const std::string& key, const std::string& value) {
+      store.Write(storage::kLibraryFile, section, key, value);
+    });
+  }
   storage::MemoryProfileStore store;
   storage::ScopedProfileStore scoped{store};
+};
+
+// The same library as the file of a fresh data folder, which is the data
+// folder while it lives.
+class LibraryFile {
+ public:
+  explicit LibraryFile(int games) : previous_(qgetenv("XDG_CONFIG_HOME")) {
+    QDir(home_.path()).mkpath("glyphmaze");
+    std::ofstream file(home_.path().toStdString() + "/glyphmaze/" + storage::kLibraryFile);
+    std::string current;
+    ForEachLibraryValue(games, [&](const std::string& section, const std::string& key, const std::string& value) {
+      if (section != current) file << "[" << (current = section) << "]\n";
+      file << key << "=" << value << "\n";
+    });
+    qputenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit());
+  }
+  ~LibraryFile() { qputenv("XDG_CONFIG_HOME", previous_); }
+  LibraryFile(const LibraryFile&) = delete;
+  LibraryFile& operator=(const LibraryFile&) = delete;
+
+ private:
+  QTemporaryDir home_;
+  QByteArray previous_;
 };
 
 // A form after start-up, on the real Qt seams, with an empty library.
@@ -97,9 +128,11 @@ void BM_IdleTickThroughWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleTickThroughWindow)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Start-up of the window: Form_Load and building and mirroring the widgets.
+// Start-up of the window: Form_Load and building and mirroring the widgets,
+// the library in memory (the window's own cost) or in the file (the player's).
+template <class LibraryKind>
 void BM_WindowStartUp(benchmark::State& state) {
-  const Library library(static_cast<int>(state.range(0)));
+  const LibraryKind library(static_cast<int>(state.range(0)));
   QtPlatform services;
   for (auto _ : state) {
     Form1 form(services.platform());
@@ -108,7 +141,10 @@ void BM_WindowStartUp(benchmark::State& state) {
     benchmark::DoNotOptimize(&window);
   }
 }
-BENCHMARK(BM_WindowStartUp)->ArgName("games")->Arg(0)->Arg(4096)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_WindowStartUp, Library)->Name("BM_WindowStartUp/memory")->ArgName("games")->Arg(0)->Arg(4096)
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_WindowStartUp, LibraryFile)->Name("BM_WindowStartUp/file")->ArgName("games")->Arg(0)->Arg(4096)
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The parts of start-up on their own: the form's reads, and the widgets.
 void BM_FormLoad(benchmark::State& state) {
@@ -121,6 +157,18 @@ void BM_FormLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FormLoad)->ArgName("games")->Arg(0)->Arg(4096)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_WindowBuild(benchmark::State& state) {
+  const Library library(static_cast<int>(state.range(0)));
+  QtPlatform services;
+  Form1 form(services.platform());
+  form.Form_Load();
+  for (auto _ : state) {
+    MainWindow window(form);
+    benchmark::DoNotOptimize(&window);
+  }
+}
+BENCHMARK(BM_WindowBuild)->ArgName("games")->Arg(0)->Arg(4096)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Prints the usual table, then the start-up ratio from the medians of this run.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -135,11 +183,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto empty = medians_.find("BM_WindowStartUp/games:0");
-    const auto full = medians_.find("BM_WindowStartUp/games:4096");
-    if (empty != medians_.end() && full != medians_.end()) {
-      std::printf("window start-up, median: empty library %.3f ms, 4096 games %.3f ms, ratio %.2fx (target <= 1.5x)\n",
-                  empty->second, full->second, full->second / empty->second);
+    for (const char* kind : {"WindowStartUp/memory", "WindowStartUp/file", "FormLoad", "WindowBuild"}) {
+      const std::string name = std::string("BM_") + kind + "/games:";
+      const auto empty = medians_.find(name + "0");
+      const auto full = medians_.find(name + "4096");
+      if (empty == medians_.end() || full == medians_.end()) continue;
+      std::printf("%-21s median: empty library %7.3f ms, 4096 games %7.3f ms, ratio %5.2fx (target <= 1.5x)\n",
+                  kind, empty->second, full->second, full->second / empty->second);
     }
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -76,7 +76,7 @@ TEST_F(LayoutTest, theBoardCoversTheNewGameButton) {
 
 TEST_F(LayoutTest, startUpListsTheGamesInFileOrderWithNoneSelected) {
   EXPECT_THAT(Shown("List2"), ElementsAre("ZEBRAS", "ANIMALS", "FRUIT"));
-  EXPECT_TRUE(Find<QListWidget>("List2")->selectedItems().isEmpty());
+  EXPECT_EQ(SelectedIn("List2"), "");
   EXPECT_TRUE(Find<QLabel>("Label1")->text().isEmpty());
   EXPECT_FALSE(Find<QCheckBox>("Check1")->isChecked());
   EXPECT_TRUE(Find<QCheckBox>("Check2")->isChecked());
@@ -100,14 +100,15 @@ TEST_F(LayoutTest, tabbingVisitsTheControlsInOrderAndStartsNoGame) {
 TEST_F(LayoutTest, bothListsShowGreenOnBlack) {
   ClickGame("ANIMALS");
   for (const char* name : {"List1", "List2"}) {
-    auto* list = Find<QListWidget>(name);
+    auto* list = Find<QListView>(name);
     list->clearSelection();  // the selection colours the row otherwise
-    // The list lays out new items at its next turn of the event loop.
-    ASSERT_TRUE(WaitFor([&] { return !list->visualItemRect(list->item(0)).isEmpty(); })) << name;
+    const QModelIndex first = list->model()->index(0, 0);
+    // The list lays out new rows at its next turn of the event loop.
+    ASSERT_TRUE(WaitFor([&] { return !list->visualRect(first).isEmpty(); })) << name;
     const QImage image = list->viewport()->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() - 3, image.height() - 3), QColor(Qt::black)) << name;
     bool green = false;
-    const QRect firstRow = list->visualItemRect(list->item(0));
+    const QRect firstRow = list->visualRect(first);
     for (int x = firstRow.left(); x < firstRow.right() && !green; ++x) {
       for (int y = firstRow.top(); y < firstRow.bottom() && !green; ++y) {
         const QColor c = image.pixelColor(x, y);

@@ -1,7 +1,8 @@
 // Playing through the real widgets: games list, board presses, clock ticks.
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -170,9 +171,26 @@ TEST_F(PlayTest, answeringNoToTheResignQuestionKeepsTheRunningGame) {
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(fakes.messages.shown[0].text, "Do you want to resign this game?");
   EXPECT_THAT(Shown("List1"), ElementsAre("DOG", "HORSE"));
-  EXPECT_EQ(Find<QListWidget>("List2")->currentItem()->text(), "FRUIT");
+  EXPECT_EQ(SelectedIn("List2"), "FRUIT");
   ClickGame("ANIMALS");  // Yes, by default: a fresh game
   EXPECT_THAT(Shown("List1"), ElementsAre("CAT", "DOG", "HORSE"));
+}
+
+class LongLibraryTest : public WindowTest {};
+
+TEST_F(LongLibraryTest, aGameFarDownTheListStaysInViewOnceItStarts) {
+  std::vector<std::string> games;
+  for (int g = 1; g <= 200; ++g) games.push_back("GAME" + std::to_string(g) + ":CAT,DOG");
+  PrepareGames(games);
+  Start();
+  ClickGame("GAME150");
+  auto* list = Find<QListView>("List2");
+  const int scrolled = list->verticalScrollBar()->value();
+  EXPECT_GT(scrolled, 0);
+  EXPECT_EQ(SelectedIn("List2"), "GAME150");
+  EXPECT_EQ(Shown("List1").size(), 2u);
+  EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
+  EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(Row("List2", "GAME150"))));
 }
 
 TEST_F(PlayTest, theIdleAnimationRepaintsTheBoardUntilAGameStarts) {

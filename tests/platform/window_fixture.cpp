@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 #include "platform/board_widget.h"
@@ -40,11 +40,20 @@ void WindowTest::Start() {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
 
+QModelIndex WindowTest::Row(const char* listName, const std::string& text) const {
+  const QAbstractItemModel& rows = *Find<QListView>(listName)->model();
+  for (int i = 0; i < rows.rowCount(); ++i) {
+    if (rows.index(i, 0).data().toString().toStdString() == text) return rows.index(i, 0);
+  }
+  ADD_FAILURE() << text << " is not in " << listName;
+  return {};
+}
+
 void WindowTest::ClickGame(const std::string& name) {
-  auto* list = Find<QListWidget>("List2");
-  const auto items = list->findItems(QString::fromStdString(name), Qt::MatchExactly);
-  ASSERT_EQ(items.size(), 1) << name;
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
+  auto* list = Find<QListView>("List2");
+  const QModelIndex row = Row("List2", name);
+  list->scrollTo(row);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
 }
 
 void WindowTest::ClickCell(Cell cell) {
@@ -83,9 +92,14 @@ Cell WindowTest::CellNoWordBeginsWith() const {
 
 std::vector<std::string> WindowTest::Shown(const char* listName) const {
   std::vector<std::string> items;
-  auto* list = Find<QListWidget>(listName);
-  for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
+  const QAbstractItemModel& rows = *Find<QListView>(listName)->model();
+  for (int i = 0; i < rows.rowCount(); ++i) items.push_back(rows.index(i, 0).data().toString().toStdString());
   return items;
+}
+
+std::string WindowTest::SelectedIn(const char* listName) const {
+  const auto selected = Find<QListView>(listName)->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? std::string() : selected.front().data().toString().toStdString();
 }
 
 bool WindowTest::WaitFor(const std::function<bool()>& cond) { return QTest::qWaitFor(cond, 5000); }

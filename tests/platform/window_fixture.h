@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <QModelIndex>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -41,7 +42,9 @@ class WindowTest : public ::testing::Test {
   void ClickWord(const std::string& word);
   // A cell whose letter no word left in the list begins with.
   Cell CellNoWordBeginsWith() const;
+  QModelIndex Row(const char* listName, const std::string& text) const;
   std::vector<std::string> Shown(const char* listName) const;
+  std::string SelectedIn(const char* listName) const;  // "" when nothing is selected
   // Processes events until cond holds; false after a few seconds.
   static bool WaitFor(const std::function<bool()>& cond);
 
