@@ -164,6 +164,17 @@ TEST_F(DiskFaultTest, directoryInPlaceOfTheLibraryIsKeptAsItWas) {
   EXPECT_EQ(std::distance(fs::directory_iterator(file_), fs::directory_iterator()), 1);
 }
 
+// Nothing writes into the pipe, so a read that waited for a writer would hang.
+TEST_F(DiskFaultTest, pipeInPlaceOfTheLibraryIsKeptAsItWas) {
+  fs::create_directories(folder_);
+  ASSERT_EQ(mkfifo(file_.c_str(), 0600), 0);
+
+  StartPlayAndWrite();
+
+  EXPECT_EQ(form_->List2.ListCount(), 0);
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(file_)));
+}
+
 // The data folder cannot be made when a regular file stands where one of its
 // parents would go; the game starts with the defaults and writes nothing.
 struct BlockedFolder {
