@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -117,6 +118,15 @@ TEST_F(LayoutTest, bothListsShowGreenOnBlack) {
     }
     EXPECT_TRUE(green) << name;
   }
+}
+
+TEST_F(LayoutTest, closingTheWindowEndsTheProgram) {
+  QTimer::singleShot(0, window.get(), [this] { window->close(); });
+  QTimer notEnded;  // gone with the test, so it cannot end a later one's loop
+  notEnded.setSingleShot(true);
+  QObject::connect(&notEnded, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  notEnded.start(5000);
+  EXPECT_EQ(QApplication::exec(), 0);
 }
 
 class StoredOptionsTest : public WindowTest {};
