@@ -4,13 +4,17 @@
 // time limit (a placement that never ends shows as a timeout), it checks that
 // the readers keep their limits and that after each new game every cell holds
 // one letter and every word of the word list lies on the board in a straight
-// line in one of the eight directions.
+// line in one of the eight directions. Presses on the board (aimed at a word's
+// letters, at any cell, or off the cells), a clock tick and an idle tick
+// follow each game.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -61,7 +65,11 @@ void CheckLibraryReaders() {
   }
 }
 
-bool LiesOnBoard(const glyphmaze::engine::Board& board, const std::string& word) {
+using Path = std::vector<std::pair<int, int>>;
+
+// The cells of word in a straight line in one of the eight directions, first
+// letter first; empty when the board holds it nowhere.
+Path PathOf(const glyphmaze::engine::Board& board, const std::string& word) {
   const int steps[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}};
   const int length = static_cast<int>(word.size());
   for (int r = 0; r < board.Rows(); ++r) {
@@ -69,13 +77,21 @@ bool LiesOnBoard(const glyphmaze::engine::Board& board, const std::string& word)
       for (const auto& step : steps) {
         const int endRow = r + step[0] * (length - 1), endCol = c + step[1] * (length - 1);
         if (endRow < 0 || endRow >= board.Rows() || endCol < 0 || endCol >= board.Cols()) continue;
-        int j = 0;
-        while (j < length && board.Read(r + step[0] * j, c + step[1] * j) == word[static_cast<std::size_t>(j)]) ++j;
-        if (j == length) return true;
+        Path path;
+        for (int j = 0; j < length; ++j) {
+          const int row = r + step[0] * j, col = c + step[1] * j;
+          if (board.Read(row, col) != word[static_cast<std::size_t>(j)]) break;
+          path.emplace_back(row, col);
+        }
+        if (static_cast<int>(path.size()) == length) return path;
       }
     }
   }
-  return false;
+  return {};
+}
+
+bool LiesOnBoard(const glyphmaze::engine::Board& board, const std::string& word) {
+  return !PathOf(board, word).empty();
 }
 
 void CheckNewGame(glyphmaze::Form1& form, const std::string& game) {
@@ -95,6 +111,37 @@ void CheckNewGame(glyphmaze::Form1& form, const std::string& game) {
   if (form.Timer2.Enabled()) Fail("the idle animation runs during a game");
 }
 
+// Presses on the board, each byte one: a cell's centre, the next letter of
+// the first word left, or a position off the cells. Then a tick of the clock.
+void Play(glyphmaze::Form1& form, glyphmaze::testing::FakeClock& clock, const std::vector<std::uint8_t>& presses) {
+  const float kOff[] = {-1.0f, 50.0f, 7500.0f, 1e9f, std::numeric_limits<float>::quiet_NaN(),
+                        std::numeric_limits<float>::infinity()};
+  std::size_t next = 0;
+  for (const std::uint8_t press : presses) {
+    float x = 0, y = 0;
+    if (press < 225) {
+      x = static_cast<float>((press % 15) * 500 + 250), y = static_cast<float>((press / 15) * 500 + 250);
+    } else if (press < 250 && form.List1.ListCount() > 0) {
+      const Path path = PathOf(form.Grid1, form.List1.List(0));
+      if (path.empty()) Fail("word in play is not on the board: " + form.List1.List(0));
+      next = form.ClickCount == 0 ? 0 : next;
+      const auto [row, col] = path[std::min(next++, path.size() - 1)];
+      x = static_cast<float>(col * 500 + 250), y = static_cast<float>(row * 500 + 250);
+    } else {
+      x = kOff[press % 6], y = kOff[(press / 6) % 6];
+    }
+    const int before = form.List1.ListCount();
+    form.Picture1_MouseDown(1, 0, x, y);
+    if (form.List1.ListCount() > before) Fail("a press added a word");
+    if (static_cast<std::size_t>(form.ClickCount) != form.Selection.size()) Fail("clicks and selection disagree");
+  }
+  for (const std::string& word : form.List1.Items()) {
+    if (!LiesOnBoard(form.Grid1, word)) Fail("word left is not on the board: " + word);
+  }
+  clock.AdvanceSeconds(1);
+  form.Timer1_Timer();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -111,6 +158,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   const auto seed = in.ConsumeIntegral<std::uint64_t>();
   const auto picks = in.ConsumeIntegralInRange<int>(1, 3);
+  std::vector<std::vector<std::uint8_t>> presses(static_cast<std::size_t>(picks));
+  for (auto& game : presses) {
+    game.resize(in.ConsumeIntegralInRange<std::size_t>(0, 16));
+    for (auto& press : game) press = in.ConsumeIntegral<std::uint8_t>();
+  }
   glyphmaze::fuzz::WriteFileBytes(g_path, in.ConsumeRemainingBytesAsString());
   CheckLibraryReaders();
 
@@ -125,6 +177,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string game = form.List2.Text();
     form.Command1_Click();
     CheckNewGame(form, game);
+    Play(form, fakes.clock, presses[static_cast<std::size_t>(i)]);
+  }
+  form.Timer2_Timer();
+  for (int r = 0; r < form.Grid1.Rows(); ++r) {
+    for (int c = 0; c < form.Grid1.Cols(); ++c) {
+      if (form.Grid1.Read(r, c) < 'A' || form.Grid1.Read(r, c) > 'Z') Fail("the idle animation wrote a non-letter");
+    }
   }
   return 0;
 }
