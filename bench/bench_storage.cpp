@@ -77,6 +77,17 @@ void CachedRead(benchmark::State& state) {
   }
 }
 
+// Reads inside a batch see one version of the file and skip the stat(2).
+void CachedReadInBatch(benchmark::State& state) {
+  TheLibrary();
+  std::array<char, 32> buffer;
+  const glyphmaze::storage::ProfileBatch batch;
+  for (auto _ : state) {
+    buffer.fill(' ');
+    benchmark::DoNotOptimize(GetPrivateProfileStringA("games", "2048", "none", buffer.data(), 32, "wsearch.ini"));
+  }
+}
+
 // The floor under a cached read: the stat(2) that tells whether the file changed.
 void StatOfTheFile(benchmark::State& state) {
   const std::string& path = TheLibrary().path;
@@ -121,6 +132,7 @@ void BatchOf8000Writes(benchmark::State& state) {
 
 BENCHMARK(FullParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CachedRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CachedReadInBatch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StatOfTheFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GamesListScan)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OneWrite)->Unit(benchmark::kMicrosecond);
@@ -152,6 +164,10 @@ int main(int argc, char** argv) {
       std::printf("of which the stat(2) of the file: %.3f us; the store's own work: %.3f us\n", t["StatOfTheFile"],
                   t["CachedRead"] - t["StatOfTheFile"]);
     }
+    if (t.contains("CachedReadInBatch")) {
+      std::printf("one cached read inside a batch (no stat): %.3f us\n", t["CachedReadInBatch"]);
+    }
+    std::printf("games-list scan (one batch): %.0f us\n", t["GamesListScan"]);
     std::printf("games-list scan / full parse: %.2f (target <= 2)\n", t["GamesListScan"] / t["FullParse"]);
   }
   if (t.contains("OneWrite") && t.contains("BatchOf8000Writes")) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "storage/data_folder.h"
@@ -58,11 +59,18 @@ struct FileProfileStore::Impl {
   std::mutex mutex;
   std::unordered_map<std::string, Snapshot> cache;
   std::map<std::string, Pending> pending;
+  // Files whose identity a read of the current batch has checked already;
+  // the batch's later reads take the kept copy as it is.
+  std::unordered_set<std::string> checkedInBatch;
   int depth = 0;
 
   std::string Folder() const { return options.dataFolder.empty() ? DataFolder() : options.dataFolder; }
 
   Found Current(const std::string& path) {
+    if (depth > 0 && checkedInBatch.contains(path)) {
+      if (const auto kept = cache.find(path); kept != cache.end()) return {LoadedFile::Status::Loaded, &kept->second};
+    }
+    if (depth > 0) checkedInBatch.insert(path);
     const auto identity = IdentityOf(path);
     const auto kept = cache.find(path);
     if (identity && kept != cache.end() && kept->second.identity == *identity) {
@@ -170,6 +178,7 @@ bool FileProfileStore::EndBatch() {
   const std::lock_guard guard(impl_->mutex);
   if (impl_->depth == 0) return false;
   if (--impl_->depth > 0) return true;
+  impl_->checkedInBatch.clear();
   auto batch = std::move(impl_->pending);
   impl_->pending.clear();
   bool ok = true;

@@ -32,6 +32,9 @@ namespace glyphmaze::storage {
 //   section or key.
 // - A file larger than kMaxFileSize, or one that cannot be read, reads as
 //   missing and is never written over.
+// - Inside a batch, reads see one version of each file: its identity is
+//   checked at the batch's first read of it, not at every read, so a scan of
+//   thousands of keys costs one stat(2).
 // - Inside a batch, Write returns whether the write was accepted; EndBatch
 //   whether every file reached the disk. A store destroyed inside a batch
 //   drops the batch's writes.

@@ -24,7 +24,10 @@ void WriteLibraryValue(std::string_view section, std::string_view key, std::stri
   WritePrivateProfileStringA(s.c_str(), k.c_str(), v.c_str(), kLibraryFile);
 }
 
+// Each scan runs as one batch: it reads one version of the file, and the store
+// checks whether the file changed once for the scan rather than once a key.
 std::vector<std::string> ReadGamesList(GamesListEnd end) {
+  const ProfileBatch oneVersion;
   std::vector<std::string> games;
   for (int k = 1; k <= kMaxGames; ++k) {
     std::string name = ReadLibraryValue("games", std::to_string(k), "none");
@@ -36,6 +39,7 @@ std::vector<std::string> ReadGamesList(GamesListEnd end) {
 }
 
 std::vector<std::string> ReadNewGameWords(std::string_view game) {
+  const ProfileBatch oneVersion;
   std::vector<std::string> words;
   for (int n = 1; n <= kMaxWords; ++n) {
     std::string word = ReadLibraryValue(game, std::to_string(n), "none");
@@ -46,6 +50,7 @@ std::vector<std::string> ReadNewGameWords(std::string_view game) {
 }
 
 std::vector<std::string> ReadDesignerWordCells(std::string_view game) {
+  const ProfileBatch oneVersion;
   std::vector<std::string> cells;
   for (int i = 1; i <= kMaxWords; ++i) {
     std::string word = ReadLibraryValue(game, std::to_string(i), "none");

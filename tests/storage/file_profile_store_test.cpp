@@ -43,10 +43,10 @@ TEST(DataFolder, followsXdgConfigHomeThenHome) {
     const char* home;
     const char* expected;
   } cases[] = {
-      {"/cfg", "/home/u", "/cfg/glyphmaze"},
-      {nullptr, "/home/u", "/home/u/.config/glyphmaze"},
-      {"", "/home/u", "/home/u/.config/glyphmaze"},
-      {"relative/cfg", "/home/u", "/home/u/.config/glyphmaze"},
+      {"/cfg", "/srv/player", "/cfg/glyphmaze"},
+      {nullptr, "/srv/player", "/srv/player/.config/glyphmaze"},
+      {"", "/srv/player", "/srv/player/.config/glyphmaze"},
+      {"relative/cfg", "/srv/player", "/srv/player/.config/glyphmaze"},
   };
   for (const auto& c : cases) {
     ScopedEnvironment environment;
@@ -158,6 +158,19 @@ TEST_F(FileStore, readsSeeChangesMadeByOthersAtOnce) {
   EXPECT_EQ(store_.Read("wsearch.ini", "games", "1"), "EDITED BY HAND");
   std::filesystem::remove(Path());
   EXPECT_EQ(store_.Read("wsearch.ini", "games", "1"), std::nullopt);
+}
+
+TEST_F(FileStore, batchReadsSeeWritesMadeBeforeItAndOneVersionInside) {
+  ASSERT_TRUE(store_.Write("wsearch.ini", "games", "1", "FRUIT"));
+  ASSERT_EQ(store_.Read("wsearch.ini", "games", "1"), "FRUIT");
+  FileProfileStore other(Options());
+  ASSERT_TRUE(other.Write("wsearch.ini", "games", "1", "VEG"));
+  store_.BeginBatch();
+  EXPECT_EQ(store_.Read("wsearch.ini", "games", "1"), "VEG") << "the batch's first read looks at the file";
+  ASSERT_TRUE(other.Write("wsearch.ini", "games", "2", "NUTS"));
+  EXPECT_EQ(store_.Read("wsearch.ini", "games", "2"), std::nullopt) << "later reads keep the version the batch began with";
+  ASSERT_TRUE(store_.EndBatch());
+  EXPECT_EQ(store_.Read("wsearch.ini", "games", "2"), "NUTS");
 }
 
 TEST_F(FileStore, writeOverAFreshChangeThatLooksUnchangedKeepsIt) {
