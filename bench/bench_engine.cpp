@@ -1,7 +1,7 @@
 // The engine's costs: a whole new game, the games the placement bound is
 // for, and one idle-animation refill. Each runs twice: with a clock whose
-// reading costs next to nothing, and with a steady_clock reading as the
-// platform's clock makes, since every reseed reads the clock.
+// reading costs next to nothing, and with the game's own clock, since every
+// reseed reads it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/new_game.h"
+#include "engine/system_clock.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ class CheapClock final : public Clock {
   std::uint64_t ticks_ = 0;
 };
 
-class SteadyClock final : public Clock {
- public:
-  double Now() override { return 45000.0; }
-  std::uint64_t Ticks() override {
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  }
-};
 
 const std::vector<std::string> kFruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO", "ORANGE", "PEACH",
                                       "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA", "APRICOT"};
@@ -85,13 +79,13 @@ void BM_IdleRefillWithoutDrawing(benchmark::State& state) {
 }
 
 BENCHMARK(BM_NewGameOfSixteenFruit<CheapClock>);
-BENCHMARK(BM_NewGameOfSixteenFruit<SteadyClock>);
+BENCHMARK(BM_NewGameOfSixteenFruit<engine::SystemClock>);
 BENCHMARK(BM_NewGameWithAFifteenLetterWord<CheapClock>);
-BENCHMARK(BM_NewGameWithAFifteenLetterWord<SteadyClock>);
+BENCHMARK(BM_NewGameWithAFifteenLetterWord<engine::SystemClock>);
 BENCHMARK(BM_NewGameOfSixteenThirteenLetterWords<CheapClock>);
-BENCHMARK(BM_NewGameOfSixteenThirteenLetterWords<SteadyClock>);
+BENCHMARK(BM_NewGameOfSixteenThirteenLetterWords<engine::SystemClock>);
 BENCHMARK(BM_IdleRefillWithoutDrawing<CheapClock>);
-BENCHMARK(BM_IdleRefillWithoutDrawing<SteadyClock>);
+BENCHMARK(BM_IdleRefillWithoutDrawing<engine::SystemClock>);
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "platform/qt_seams.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QMessageBox>
 
 namespace glyphmaze::platform {
@@ -18,8 +17,6 @@ QMessageBox::Icon QtIcon(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-constexpr long long kSecondsPerDay = 86400;
-
 }  // namespace
 
 MsgAnswer QtMessageBox::Show(const std::string& text, MsgButtons buttons, MsgIcon icon) {
@@ -32,22 +29,6 @@ MsgAnswer QtMessageBox::Show(const std::string& text, MsgButtons buttons, MsgIco
   const int answer = box.exec();
   if (!yesNo) return MsgAnswer::Ok;
   return answer == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
-}
-
-QtClock::QtClock() : start_(std::chrono::steady_clock::now()) {
-  const QDateTime now = QDateTime::currentDateTime();
-  startSeconds_ = QDate(1899, 12, 30).daysTo(now.date()) * kSecondsPerDay + now.time().msecsSinceStartOfDay() / 1000;
-}
-
-double QtClock::Now() {
-  const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start_);
-  return static_cast<double>(startSeconds_ + elapsed.count()) / kSecondsPerDay;
-}
-
-std::uint64_t QtClock::Ticks() {
-  return static_cast<std::uint64_t>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-          .count());
 }
 
 void QtMousePointer::Set(Pointer pointer) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 
 #include <QPointer>
 #include <QWidget>
 
+#include "engine/system_clock.h"
 #include "seams/platform.h"
 
 namespace glyphmaze::platform {
@@ -21,20 +21,6 @@ class QtMessageBox final : public MessageBox {
   // so far while the player reads the box.
   std::function<void()> beforeShow;
   QPointer<QWidget> parent;
-};
-
-// Local date-time in days (day 0 is 30 December 1899) to the whole second,
-// read once at construction and then carried on by a steady clock, so it
-// never goes back.
-class QtClock final : public Clock {
- public:
-  QtClock();
-  double Now() override;
-  std::uint64_t Ticks() override;
-
- private:
-  long long startSeconds_;
-  std::chrono::steady_clock::time_point start_;
 };
 
 // The application-wide override cursor.
@@ -55,7 +41,7 @@ class QtBeeper final : public Beeper {
 // The four adapters and the Platform that points at them.
 struct QtPlatform {
   QtMessageBox messages;
-  QtClock clock;
+  engine::SystemClock clock;
   QtMousePointer pointer;
   QtBeeper beeper;
   Platform platform() { return Platform{messages, clock, pointer, beeper}; }

@@ -77,19 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{MsgButtons::Ok, MsgIcon::Information, QMessageBox::NoButton, MsgAnswer::Ok, QMessageBox::Information},
                       BoxCase{MsgButtons::Ok, MsgIcon::None, QMessageBox::Ok, MsgAnswer::Ok, QMessageBox::NoIcon}));
 
-TEST(QtClockTest, readsTheLocalDateTimeInDaysToTheWholeSecond) {
-  QtClock clock;
-  const QDateTime now = QDateTime::currentDateTime();
-  const double expected = QDate(1899, 12, 30).daysTo(now.date()) + now.time().msecsSinceStartOfDay() / 86400000.0;
-  const double read = clock.Now();
-  EXPECT_NEAR(read, expected, 2.0 / 86400);
-  const double seconds = read * 86400;
-  EXPECT_NEAR(seconds, std::round(seconds), 1e-3);
-  EXPECT_GE(clock.Now(), read);
-  const auto ticks = clock.Ticks();
-  EXPECT_GT(clock.Ticks(), ticks);
-}
-
 TEST(QtMousePointerTest, theHourglassCoversTheApplicationUntilTheDefaultReturns) {
   {
     QtMousePointer pointer;
