@@ -1,6 +1,7 @@
 #include "platform/main_window.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -118,7 +119,15 @@ void MainWindow::ConnectEvents() {
     if (syncing_) return;
     const int row = SelectedRow(*list2);
     if (row < 0) return Remirror(form_.List2);  // a Ctrl-click took the selection away
+    gameChosenSincePress_ = true;
     form_.List2.SetListIndex(row);
+    Run([this] { form_.List2_Click(); });
+  });
+  // A click on the game that is selected already starts it again, as a click
+  // on any other game does: after a win the player can replay it at once.
+  list2->viewport()->installEventFilter(this);
+  connect(list2, &QListView::clicked, this, [this](const QModelIndex& index) {
+    if (syncing_ || gameChosenSincePress_ || index.row() != form_.List2.ListIndex()) return;
     Run([this] { form_.List2_Click(); });
   });
   auto* list1 = findChild<QListView*>("List1");
@@ -141,6 +150,11 @@ void MainWindow::ConnectEvents() {
   connect(findChild<QTimer*>("Timer2"), &QTimer::timeout, this, [this] {
     if (form_.Timer2.Enabled()) Run([this] { form_.Timer2_Timer(); });
   });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) gameChosenSincePress_ = false;
+  return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::Run(const std::function<void()>& handler) {

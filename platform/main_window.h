@@ -34,6 +34,9 @@ class MainWindow : public QWidget {
   TwipScale Scale() const { return scale_; }
   BoardWidget& Board() { return *board_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   struct Mirrored {
     const Control* model;
@@ -57,6 +60,8 @@ class MainWindow : public QWidget {
   BoardWidget* board_ = nullptr;
   bool syncing_ = false;
   bool syncAgain_ = false;
+  // Whether the games list's selection moved since the last press on it.
+  bool gameChosenSincePress_ = false;
 };
 
 }  // namespace glyphmaze::platform

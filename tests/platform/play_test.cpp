@@ -113,6 +113,31 @@ TEST_F(PlayTest, findingTheLastWordWinsWithTheMessageAndWritesTimeThenTitle) {
   EXPECT_FALSE(form->Timer1.Enabled());
 }
 
+TEST_F(PlayTest, clickingTheSelectedGameAgainStartsItAfresh) {
+  ClickGame("FRUIT");
+  ClickWord("PEAR");
+  ASSERT_TRUE(WaitFor([&] { return Won(); }));
+  ASSERT_EQ(SelectedIn("List2"), "FRUIT");
+  fakes.messages.shown.clear();
+  ClickGame("FRUIT");
+  EXPECT_THAT(Shown("List1"), ElementsAre("PEAR"));
+  EXPECT_TRUE(form->Timer1.Enabled());
+  EXPECT_TRUE(fakes.messages.shown.empty()) << "a won game is given up without a question";
+  // While the game runs, the same click asks first, like a click on another game.
+  fakes.messages.answers = {MsgAnswer::No};
+  ClickGame("FRUIT");
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(fakes.messages.shown[0].text, "Do you want to resign this game?");
+}
+
+TEST_F(PlayTest, aClickThatChoosesAGameStartsItOnce) {
+  ClickGame("ANIMALS");
+  fakes.messages.shown.clear();
+  ClickGame("FRUIT");  // resigns the running game once, by default Yes
+  EXPECT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_THAT(Shown("List1"), ElementsAre("PEAR"));
+}
+
 TEST_F(PlayTest, theClockGoesOnWhileTheMismatchMessageIsOpen) {
   ClickGame("ANIMALS");
   fakes.messages.onShow = [&] {
