@@ -4,7 +4,8 @@
 // - a read changes nothing in the file and fills the buffer within its size;
 // - a refused write leaves the file byte for byte as it was (or absent);
 // - a write that succeeds reads back, changes no other key's value, and
-//   leaves every line but the key's own byte for byte as it was.
+//   leaves every line but the key's own byte for byte as it was, also right
+//   after another program has rewritten the file.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -145,6 +146,24 @@ struct Session {
     return AsCString(name);
   }
 
+  void Probe() {
+    probes.clear();
+    for (const auto& p : names.pairs) {
+      if (probes.size() < 24) probes.push_back(p);
+    }
+  }
+
+  // Another program rewrites the file in place. Its size changes, so that the
+  // store can tell; what it then writes must build on the new bytes.
+  void Replace() {
+    std::string bytes = in.ConsumeRandomLengthString(kMaxValue * 4);
+    if (bytes.size() == ReadFileBytes(g_path).value_or("").size()) bytes += '\n';
+    glyphmaze::fuzz::WriteFileBytes(g_path, bytes);
+    glyphmaze::fuzz::Trace() += "another program wrote:\n" + bytes + "\n";
+    names = HarvestNames(bytes);
+    Probe();
+  }
+
   void Read() {
     const std::string s = Name(true), k = Name(false), d = AsCString(in.ConsumeRandomLengthString(kMaxName));
     const auto size = in.ConsumeIntegralInRange<unsigned long>(0, 40);
@@ -209,14 +228,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     glyphmaze::fuzz::WriteFileBytes(g_path, bytes);
   }
   Session session{in, HarvestNames(bytes), {}};
-  for (const auto& p : session.names.pairs) {
-    if (session.probes.size() < 24) session.probes.push_back(p);
-  }
+  session.Probe();
   for (int op = 0; op < 12 && in.remaining_bytes() > 0; ++op) {
-    if (in.ConsumeBool()) {
-      session.Write();
-    } else {
-      session.Read();
+    switch (in.ConsumeIntegralInRange(0, 4)) {
+      case 0:
+      case 1:
+        session.Write();
+        break;
+      case 2:
+      case 3:
+        session.Read();
+        break;
+      default:
+        session.Replace();
     }
   }
   return 0;
