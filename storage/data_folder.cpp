@@ -10,9 +10,9 @@ namespace glyphmaze::storage {
 
 namespace {
 
-std::string Environment(const char* name) {
+std::string_view Environment(const char* name) {
   const char* value = std::getenv(name);
-  return value != nullptr ? std::string(value) : std::string();
+  return value != nullptr ? std::string_view(value) : std::string_view();
 }
 
 std::string HomeFromPasswordDatabase() {
@@ -29,11 +29,13 @@ bool IsFolder(const std::string& path) {
 
 std::string DataFolder() {
   // A relative XDG_CONFIG_HOME is invalid by the XDG rules and is ignored.
-  if (const std::string config = Environment("XDG_CONFIG_HOME"); config.starts_with('/')) return config + "/glyphmaze";
-  std::string home = Environment("HOME");
+  if (const std::string_view config = Environment("XDG_CONFIG_HOME"); config.starts_with('/')) {
+    return std::string(config).append("/glyphmaze");
+  }
+  std::string home(Environment("HOME"));
   if (home.empty()) home = HomeFromPasswordDatabase();
   if (home.empty()) return {};
-  return home + "/.config/glyphmaze";
+  return home.append("/.config/glyphmaze");
 }
 
 std::string ProfilePath(std::string_view fileName, std::string_view folder) {

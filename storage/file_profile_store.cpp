@@ -63,8 +63,23 @@ struct FileProfileStore::Impl {
   // the batch's later reads take the kept copy as it is.
   std::unordered_set<std::string> checkedInBatch;
   int depth = 0;
+  // The file last named and where it lies; inside a batch it is reused, so
+  // that a scan looks up the data folder once.
+  struct NamedFile {
+    std::string file, folder, path;
+  };
+  std::optional<NamedFile> named;
 
   std::string Folder() const { return options.dataFolder.empty() ? DataFolder() : options.dataFolder; }
+
+  const NamedFile& Name(std::string_view file) {
+    if (depth == 0 || !named || named->file != file) {
+      std::string folder = Folder();
+      std::string path = ProfilePath(file, folder);
+      named = NamedFile{std::string(file), std::move(folder), std::move(path)};
+    }
+    return *named;
+  }
 
   Found Current(const std::string& path) {
     if (depth > 0 && checkedInBatch.contains(path)) {
@@ -144,7 +159,7 @@ std::optional<std::string> FileProfileStore::Read(std::string_view file, std::st
                                                   std::string_view key) {
   if (!IsSearchableName(section) || !IsSearchableName(key)) return std::nullopt;
   const std::lock_guard guard(impl_->mutex);
-  const std::string path = PathOf(file);
+  const std::string& path = impl_->Name(file).path;
   if (path.empty()) return std::nullopt;
   if (const auto p = impl_->pending.find(path); p != impl_->pending.end()) return p->second.document.Get(section, key);
   const Impl::Found found = impl_->Current(path);
@@ -158,8 +173,9 @@ bool FileProfileStore::Write(std::string_view file, std::string_view section, st
     return false;
   }
   const std::lock_guard guard(impl_->mutex);
-  const std::string folder = impl_->Folder();
-  const std::string path = ProfilePath(file, folder);
+  const Impl::NamedFile& named = impl_->Name(file);
+  const std::string folder = named.folder;
+  const std::string path = named.path;
   if (path.empty()) return false;
   const bool inDataFolder = file.find('/') == std::string_view::npos;
   Edit edit{std::string(section), std::string(key), std::string(value)};
@@ -179,6 +195,7 @@ bool FileProfileStore::EndBatch() {
   if (impl_->depth == 0) return false;
   if (--impl_->depth > 0) return true;
   impl_->checkedInBatch.clear();
+  impl_->named.reset();
   auto batch = std::move(impl_->pending);
   impl_->pending.clear();
   bool ok = true;

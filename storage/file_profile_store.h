@@ -34,7 +34,8 @@ namespace glyphmaze::storage {
 //   missing and is never written over.
 // - Inside a batch, reads see one version of each file: its identity is
 //   checked at the batch's first read of it, not at every read, so a scan of
-//   thousands of keys costs one stat(2).
+//   thousands of keys costs one stat(2). Where a file name without "/" lies
+//   is looked up at the batch's first call naming it.
 // - Inside a batch, Write returns whether the write was accepted; EndBatch
 //   whether every file reached the disk. A store destroyed inside a batch
 //   drops the batch's writes.
@@ -43,7 +44,7 @@ class FileProfileStore final : public ProfileStore {
   static constexpr std::size_t kMaxFileSize = std::size_t{64} << 20;
 
   struct Options {
-    std::string dataFolder;  // empty: DataFolder(), looked up at every call
+    std::string dataFolder;  // empty: DataFolder(), looked up at every call outside a batch
     WriteBytes writeBytes;   // writes the temporary file; empty: WriteAll
   };
 

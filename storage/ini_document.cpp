@@ -12,7 +12,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -74,18 +73,40 @@ Classified Classify(std::string_view content) {
   return {LineKind::Entry, key};
 }
 
-}  // namespace
-
-std::size_t IniDocument::NameHash::operator()(std::string_view name) const {
-  std::size_t hash = 14695981039346656037ull;
-  for (char c : name) {
-    hash ^= static_cast<unsigned char>(LowerAscii(c));
-    hash *= 1099511628211ull;
-  }
-  return hash;
+// Where the line whose first non-blank character is at `at` begins; npos when
+// something else comes first on that line. The first line of the file begins
+// after its byte-order mark.
+std::size_t LineBeginBefore(std::string_view all, std::size_t at) {
+  std::size_t begin = at;
+  while (begin > 0 && IsBlank(all[begin - 1])) --begin;
+  if (begin == 0 || all[begin - 1] == '\n') return begin;
+  if (begin == kByteOrderMark.size() && all.starts_with(kByteOrderMark)) return 0;
+  return std::string_view::npos;
 }
 
-bool IniDocument::NameEqual::operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
+struct Header {
+  std::size_t begin;  // of its line
+  std::string_view name;
+};
+
+// Every header line of the file, in order. A header's first non-blank
+// character is "[", so only lines holding one are looked at, each once.
+std::vector<Header> FindHeaders(std::string_view all) {
+  std::vector<Header> headers;
+  for (std::size_t at = all.find('['); at != std::string_view::npos; at = all.find('[', at)) {
+    const std::size_t next = all.find('\n', at);
+    const std::size_t end = next == std::string_view::npos ? all.size() : next + 1;
+    if (const std::size_t begin = LineBeginBefore(all, at); begin != std::string_view::npos) {
+      std::string_view content = Content(all.substr(begin, end - begin));
+      if (begin == 0 && content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
+      if (const Classified c = Classify(content); c.kind == LineKind::Header) headers.push_back(Header{begin, c.name});
+    }
+    at = end;
+  }
+  return headers;
+}
+
+}  // namespace
 
 // Sections this small are searched entry by entry; an index would cost more.
 constexpr std::size_t kLinearSearchLimit = 24;
@@ -101,32 +122,39 @@ IniDocument IniDocument::Parse(std::string text) {
   const std::string_view all = *doc.raw_;
   const std::size_t firstBreak = all.find('\n');
   if (firstBreak != std::string_view::npos && firstBreak > 0 && all[firstBreak - 1] == '\r') doc.lineEnd_ = "\r\n";
-  std::size_t start = 0;
-  while (start < all.size()) {
-    const std::size_t next = all.find('\n', start);
-    const std::size_t end = next == std::string_view::npos ? all.size() : next + 1;
-    doc.AddLine(all.substr(start, end - start));
-    start = end;
+  const std::vector<Header> headers = FindHeaders(all);
+  doc.blocks_.resize(headers.size() + 1);
+  doc.sections_.reserve(headers.size());
+  for (std::size_t h = 0; h <= headers.size(); ++h) {
+    const std::size_t begin = h == 0 ? 0 : headers[h - 1].begin;
+    const std::size_t end = h == headers.size() ? all.size() : headers[h].begin;
+    doc.blocks_[h].bytes = all.substr(begin, end - begin);
+    doc.blocks_[h].parsed = false;
+    if (h > 0) doc.sections_.try_emplace(headers[h - 1].name, static_cast<std::uint32_t>(h));
   }
   return doc;
 }
 
-void IniDocument::AddLine(std::string_view line) {
-  std::string_view content = Content(line);
-  if (blocks_.size() == 1 && blocks_[0].lines.empty() && content.starts_with(kByteOrderMark)) {
-    content.remove_prefix(kByteOrderMark.size());
+// Splits the block into its lines and finds its entries; a block's first line
+// is its header, and no later line is one.
+IniDocument::Block& IniDocument::Parsed(std::uint32_t b) const {
+  Block& block = blocks_[b];
+  if (block.parsed) return block;
+  const std::string_view bytes = block.bytes;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t next = bytes.find('\n', start);
+    const std::size_t end = next == std::string_view::npos ? bytes.size() : next + 1;
+    const std::string_view line = bytes.substr(start, end - start);
+    if (b > 0 && !block.lines.empty()) {
+      const Classified c = Classify(Content(line));
+      if (c.kind == LineKind::Entry) block.entries.push_back(Entry{c.name, static_cast<std::uint32_t>(block.lines.size())});
+    }
+    block.lines.push_back(Line{line});
+    start = end;
   }
-  const Classified c = Classify(content);
-  if (c.kind == LineKind::Header) {
-    sections_.try_emplace(c.name, static_cast<std::uint32_t>(blocks_.size()));
-    blocks_.emplace_back().lines.push_back(Line{line});
-    return;
-  }
-  Block& block = blocks_.back();
-  if (c.kind == LineKind::Entry && blocks_.size() > 1) {
-    block.entries.push_back(Entry{c.name, static_cast<std::uint32_t>(block.lines.size())});
-  }
-  block.lines.push_back(Line{line});
+  block.bytes = {};
+  block.parsed = true;
+  return block;
 }
 
 std::string_view IniDocument::TrimName(std::string_view name) { return Trim(name); }
@@ -139,7 +167,7 @@ bool IniDocument::IsStorableKey(std::string_view key) {
          k.front() != ';' && k.front() != '#';
 }
 
-std::optional<std::uint32_t> IniDocument::FindEntry(const Block& block, std::string_view key) {
+std::optional<std::uint32_t> IniDocument::FindEntry(Block& block, std::string_view key) {
   if (block.entries.size() <= kLinearSearchLimit) {
     for (const Entry& entry : block.entries) {
       if (SameName(entry.key, key)) return entry.line;
@@ -158,7 +186,7 @@ std::optional<std::uint32_t> IniDocument::FindEntry(const Block& block, std::str
 std::optional<IniDocument::Place> IniDocument::Find(std::string_view section, std::string_view key) const {
   const auto s = sections_.find(Trim(section));
   if (s == sections_.end()) return std::nullopt;
-  const auto line = FindEntry(blocks_[s->second], Trim(key));
+  const auto line = FindEntry(Parsed(s->second), Trim(key));
   if (!line) return std::nullopt;
   return Place{s->second, *line};
 }
@@ -189,7 +217,7 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
   }
   const auto found = sections_.find(s);
   const std::uint32_t b = found != sections_.end() ? found->second : AddSection(s);
-  Block& block = blocks_[b];
+  Block& block = Parsed(b);
   const std::uint32_t lastEntry = block.entries.empty() ? 0 : block.entries.back().line;
   Line& previous = block.lines[lastEntry];
   if (!previous.text.ends_with('\n')) Rewrite(previous, std::string(previous.text) + std::string(lineEnd_));
@@ -214,9 +242,11 @@ std::uint32_t IniDocument::AddSection(std::string_view name) {
 
 // A line added at the end of the file must not run on from the last line.
 void IniDocument::EndLastLine() {
-  for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block) {
-    if (block->lines.empty()) continue;
-    Line& last = block->lines.back();
+  for (auto b = static_cast<std::uint32_t>(blocks_.size()); b-- > 0;) {
+    const Block& block = blocks_[b];
+    if (block.parsed ? block.lines.empty() : block.bytes.empty()) continue;
+    if (!block.parsed && block.bytes.ends_with('\n')) return;
+    Line& last = Parsed(b).lines.back();
     if (!last.text.ends_with('\n')) Rewrite(last, std::string(last.text) + std::string(lineEnd_));
     return;
   }
@@ -240,11 +270,13 @@ void IniDocument::Rewrite(Line& line, std::string text) {
 std::string IniDocument::Text() const {
   std::size_t size = 0;
   for (const Block& block : blocks_) {
+    size += block.bytes.size();
     for (const Line& line : block.lines) size += line.text.size();
   }
   std::string out;
   out.reserve(size);
   for (const Block& block : blocks_) {
+    out += block.bytes;
     for (const Line& line : block.lines) out += line.text;
   }
   return out;

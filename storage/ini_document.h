@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "storage/profile_store.h"
+
 namespace glyphmaze::storage {
 
 // A profile file held as its lines, so that an edit rewrites only the line it
@@ -27,8 +29,11 @@ namespace glyphmaze::storage {
 // - Section and key names match without regard to ASCII letter case; where a
 //   section or a key occurs twice, the first one counts, for reads and edits.
 //
-// Blanks are spaces, tabs and carriage returns. Not safe for concurrent
-// readers: a lookup may build an index.
+// Blanks are spaces, tabs and carriage returns. Parsing finds only the section
+// headers; a section's lines are split and its entries found at its first
+// lookup or edit, so a section never looked at costs one search for "[".
+// Not safe for concurrent readers: a lookup may parse a section or build an
+// index.
 class IniDocument {
  public:
   IniDocument();
@@ -68,44 +73,39 @@ class IniDocument {
     std::string_view text;  // with its line ending; points into raw_ or owned_
     std::int32_t owned = -1;  // index in owned_ when the text is held there
   };
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const;
-  };
-  struct NameEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-  };
   using NameIndex = std::unordered_map<std::string_view, std::uint32_t, NameHash, NameEqual>;
   struct Entry {
     std::string_view key;  // points into raw_ or owned_, never into a line that may be rewritten
     std::uint32_t line;
   };
   // The lines before the first header, then one block per header, with its
-  // entries in file order. A large block gets an index of its entries at its
-  // first lookup; small ones are searched in order.
+  // entries in file order. A block read from the file holds only its bytes
+  // until it is first looked at. A large block gets an index of its entries
+  // at its first lookup; small ones are searched in order.
   struct Block {
+    std::string_view bytes;  // while not parsed: the block as loaded, into raw_
+    bool parsed = true;
     std::vector<Line> lines;
     std::vector<Entry> entries;
-    mutable std::unique_ptr<NameIndex> index;  // entry by key, the first of a name
+    std::unique_ptr<NameIndex> index;  // entry by key, the first of a name
   };
   struct Place {
     std::uint32_t block;
     std::uint32_t line;
   };
 
-  void AddLine(std::string_view line);
+  Block& Parsed(std::uint32_t block) const;
   void Rewrite(Line& line, std::string text);
   std::string_view Keep(std::string_view name);
   std::optional<Place> Find(std::string_view section, std::string_view key) const;
-  static std::optional<std::uint32_t> FindEntry(const Block& block, std::string_view key);
+  static std::optional<std::uint32_t> FindEntry(Block& block, std::string_view key);
   std::uint32_t AddSection(std::string_view name);
   void EndLastLine();
 
   // Held apart so that the views into them survive a move of the document.
   std::unique_ptr<std::string> raw_;
   std::vector<std::unique_ptr<std::string>> owned_;
-  std::vector<Block> blocks_;
+  mutable std::vector<Block> blocks_;  // a lookup parses the block it reaches
   NameIndex sections_;  // block by section name, the first of a name
   std::string_view lineEnd_ = "\n";
 };

@@ -12,7 +12,7 @@ char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 }  // namespace
 
 bool IsStorableText(std::string_view text) {
-  return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+  return std::none_of(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\0'; });
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -20,22 +20,28 @@ bool SameName(std::string_view a, std::string_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
+std::size_t NameHash::operator()(std::string_view name) const {
+  std::size_t hash = 14695981039346656037ull;
+  for (char c : name) {
+    hash ^= static_cast<unsigned char>(LowerAscii(c));
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
 // Names follow the file store's rules, so that a test against memory shows
-// what the file would do.
+// what the file would do. A file never holds two sections, nor a section two
+// keys, of one name.
 std::optional<std::string> MemoryProfileStore::Read(std::string_view file, std::string_view section,
                                                     std::string_view key) {
-  section = IniDocument::TrimName(section);
-  key = IniDocument::TrimName(key);
-  auto f = files_.find(file);
+  const auto f = files_.find(file);
   if (f == files_.end()) return std::nullopt;
-  for (const Section& s : f->second) {
-    if (!SameName(s.name, section)) continue;
-    for (const auto& [k, v] : s.entries) {
-      if (SameName(k, key)) return v;
-    }
-    return std::nullopt;  // the first section of that name wins
-  }
-  return std::nullopt;
+  const auto s = f->second.sectionIndex.find(IniDocument::TrimName(section));
+  if (s == f->second.sectionIndex.end()) return std::nullopt;
+  const NameIndex& keys = f->second.keyIndex[s->second];
+  const auto k = keys.find(IniDocument::TrimName(key));
+  if (k == keys.end()) return std::nullopt;
+  return f->second.sections[s->second].entries[k->second].second;
 }
 
 bool MemoryProfileStore::Write(std::string_view file, std::string_view section, std::string_view key,
@@ -46,26 +52,29 @@ bool MemoryProfileStore::Write(std::string_view file, std::string_view section, 
   key = IniDocument::TrimName(key);
   ++writes_;
   auto f = files_.find(file);
-  if (f == files_.end()) f = files_.emplace(std::string(file), std::vector<Section>{}).first;
-  auto s = std::find_if(f->second.begin(), f->second.end(), [&](const Section& x) { return SameName(x.name, section); });
-  if (s == f->second.end()) {
-    f->second.push_back(Section{std::string(section), {}});
-    s = std::prev(f->second.end());
+  if (f == files_.end()) f = files_.emplace(std::string(file), File{}).first;
+  File& stored = f->second;
+  auto s = stored.sectionIndex.find(section);
+  if (s == stored.sectionIndex.end()) {
+    s = stored.sectionIndex.emplace(std::string(section), stored.sections.size()).first;
+    stored.sections.push_back(Section{std::string(section), {}});
+    stored.keyIndex.emplace_back();
   }
-  for (auto& [k, v] : s->entries) {
-    if (SameName(k, key)) {
-      v = value;
-      return true;
-    }
+  auto& entries = stored.sections[s->second].entries;
+  NameIndex& keys = stored.keyIndex[s->second];
+  if (const auto k = keys.find(key); k != keys.end()) {
+    entries[k->second].second = value;
+    return true;
   }
-  s->entries.emplace_back(std::string(key), std::string(value));
+  keys.emplace(std::string(key), entries.size());
+  entries.emplace_back(std::string(key), std::string(value));
   return true;
 }
 
 const std::vector<MemoryProfileStore::Section>& MemoryProfileStore::Sections(std::string_view file) const {
   static const std::vector<Section> kNone;
   auto f = files_.find(file);
-  return f == files_.end() ? kNone : f->second;
+  return f == files_.end() ? kNone : f->second.sections;
 }
 
 }  // namespace glyphmaze::storage

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace glyphmaze::storage {
@@ -35,6 +37,17 @@ bool IsStorableText(std::string_view text);
 // Case-insensitive (ASCII) equality of names.
 bool SameName(std::string_view a, std::string_view b);
 
+// Hash and equality of names that agree with SameName, for unordered
+// containers; a lookup by string_view makes no string.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const;
+};
+struct NameEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
+};
+
 // Keeps everything in memory; for tests and as the reference behaviour. Takes
 // and refuses names as the file store does (see FileProfileStore).
 class MemoryProfileStore final : public ProfileStore {
@@ -54,7 +67,13 @@ class MemoryProfileStore final : public ProfileStore {
   int WriteCount() const { return writes_; }
 
  private:
-  std::map<std::string, std::vector<Section>, std::less<>> files_;
+  using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, NameEqual>;
+  struct File {
+    std::vector<Section> sections;
+    NameIndex sectionIndex;            // section by name
+    std::vector<NameIndex> keyIndex;   // per section: entry by key
+  };
+  std::map<std::string, File, std::less<>> files_;
   int writes_ = 0;
 };
 

@@ -67,6 +67,15 @@ class FileStore : public ::testing::Test {
  protected:
   FileProfileStore::Options Options() { return {folder_.path(), writeBytes_}; }
   std::string Path() const { return folder_ / "wsearch.ini"; }
+  // As another program may: same size, within one tick of a coarse
+  // filesystem clock, so that the file's identity stays the same.
+  void RewriteInPlaceKeepingItsIdentity(const std::string& text) {
+    struct stat before {};
+    ASSERT_EQ(stat(Path().c_str(), &before), 0);
+    WriteWholeFile(Path(), text);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, Path().c_str(), times, 0), 0);
+  }
 
   TempFolder folder_;
   int diskWrites_ = 0;
@@ -176,13 +185,7 @@ TEST_F(FileStore, batchReadsSeeWritesMadeBeforeItAndOneVersionInside) {
 TEST_F(FileStore, writeOverAFreshChangeThatLooksUnchangedKeepsIt) {
   ASSERT_TRUE(store_.Write("wsearch.ini", "games", "1", "FRUIT"));
   ASSERT_EQ(store_.Read("wsearch.ini", "games", "1"), "FRUIT");
-  // Another program rewrites the file in place, same size, within one tick of
-  // a coarse filesystem clock: its identity stays the same.
-  struct stat before {};
-  ASSERT_EQ(stat(Path().c_str(), &before), 0);
-  WriteWholeFile(Path(), "[games]\n1=FRUTA\n");
-  const timespec times[2] = {before.st_atim, before.st_mtim};
-  ASSERT_EQ(utimensat(AT_FDCWD, Path().c_str(), times, 0), 0);
+  RewriteInPlaceKeepingItsIdentity("[games]\n1=FRUTA\n");
   ASSERT_TRUE(store_.Write("wsearch.ini", "games", "2", "VEG"));
   EXPECT_EQ(ReadWholeFile(Path()), "[games]\n1=FRUTA\n2=VEG\n");
 }

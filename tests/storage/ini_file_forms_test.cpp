@@ -54,6 +54,11 @@ const ReadCase kReadCases[] = {
     {"UpperCaseHeaderAndLowerCaseKey", "[SETTINGS]\npractice = 1\n", "settings", "Practice", "1"},
     {"EmptyHeaderEndsTheSectionAbove", "[games]\n[]\n1=FRUIT\n", "games", "1", nullopt},
     {"LoneCarriageReturnsAreBlanks", "[games]\r\r\n1=FRUIT\r\r\n", "games", "1", "FRUIT"},
+    {"BlanksBetweenByteOrderMarkAndHeader", "\xEF\xBB\xBF \t[games]\n1=FRUIT\n", "games", "1", "FRUIT"},
+    {"ByteOrderMarkOnlyBeforeTheFirstLine", "[a]\n\xEF\xBB\xBF[games]\n1=FRUIT\n", "games", "1", nullopt},
+    {"BracketAfterOtherTextIsNoHeader", "[games]\nx [b]\n1=FRUIT\n", "games", "1", "FRUIT"},
+    {"BracketedValueIsNoHeader", "[games]\n1=[b]\n2=VEG\n", "games", "2", "VEG"},
+    {"LastHeaderWithoutLineBreak", "[a]\nk=v\n[games]", "games", "1", nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Forms, HandWrittenFile, ::testing::ValuesIn(kReadCases),
@@ -112,6 +117,9 @@ const EditCase kEditCases[] = {
     {"QuotedValueIsReplacedWholeKeepingTheBlanksAroundIt", "[a]\nk = \"old\"  \n", "a", "k", "new", "[a]\nk = new  \n"},
     {"TextAfterAValueIsPartOfIt", "[a]\nk=old ; note\n", "a", "k", "new", "[a]\nk=new\n"},
     {"NamesAreStoredWithoutEdgeBlanks", "", " odd]name ", " k ", "v", "[odd]name]\nk=v\n"},
+    {"NewKeyUnderALastHeaderWithoutBreak", "[a]\nk=v\n[b]", "b", "k", "w", "[a]\nk=v\n[b]\nk=w\n"},
+    {"NewKeyGoesToTheFirstOfDuplicateSections", "[a]\n1=X\n[b]\n[A]\n2=Y\n", "a", "2", "Z",
+     "[a]\n1=X\n2=Z\n[b]\n[A]\n2=Y\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Forms, EditOfHandWrittenFile, ::testing::ValuesIn(kEditCases),
@@ -158,6 +166,29 @@ TEST(IniDocument, anyBytesParseAndAnEditKeepsEveryOtherValue) {
       for (const char* section : {"a", "z", "", "A", "9"}) {
         EXPECT_EQ(after.Get(section, key), before.Get(section, key)) << text;
       }
+    }
+  }
+}
+
+// Sections are split into lines when first looked at: a document read in one
+// order must end up as one read in another.
+TEST(IniDocument, lookupsInAnyOrderLeaveTheSameDocument) {
+  std::mt19937 random(20250301);
+  const char* names[] = {"a", "A", "z", "0", "9"};
+  for (int round = 0; round < 2000; ++round) {
+    const std::string text = RandomText(random, random() % 200);
+    IniDocument untouched = IniDocument::Parse(text);
+    IniDocument looked = IniDocument::Parse(text);
+    for (const char* section : names) {
+      for (const char* key : names) ASSERT_EQ(looked.Get(section, key), IniDocument::Parse(text).Get(section, key));
+    }
+    const char* section = names[random() % 5];
+    const char* key = names[random() % 5];
+    untouched.Set(section, key, "v");
+    looked.Set(section, key, "v");
+    ASSERT_EQ(untouched.Text(), looked.Text()) << text;
+    for (const char* s : names) {
+      for (const char* k : names) EXPECT_EQ(untouched.Get(s, k), looked.Get(s, k)) << text;
     }
   }
 }

@@ -194,5 +194,26 @@ TYPED_TEST(ProfileContract, readsInsideABatchSeeItsWritesAndNestedBatchesEndAsOn
   EXPECT_EQ(this->Get("games", "2").text, "ANIMALS");
 }
 
+TYPED_TEST(ProfileContract, manySectionsAndKeysReadBackInAnyCaseAndRewriteInPlace) {
+  {
+    ProfileBatch oneWrite;
+    for (int k = 1; k <= 300; ++k) {
+      const std::string key = "Key" + std::to_string(k);
+      ASSERT_EQ(this->Put("Games", key.c_str(), ("G" + std::to_string(k)).c_str()), 1);
+      ASSERT_EQ(this->Put(("Game" + std::to_string(k)).c_str(), "1", key.c_str()), 1);
+    }
+    ASSERT_EQ(this->Put("GAMES", "KEY150", "CHANGED"), 1);
+    ASSERT_EQ(this->Put("game300", "1", "LAST"), 1);
+  }
+  for (int k = 1; k <= 299; ++k) {
+    const std::string key = "kEY" + std::to_string(k);
+    ASSERT_EQ(this->Get("games", key.c_str()).text, k == 150 ? "CHANGED" : "G" + std::to_string(k));
+    ASSERT_EQ(this->Get(("GAME" + std::to_string(k)).c_str(), "1").text, "Key" + std::to_string(k));
+  }
+  EXPECT_EQ(this->Get("Game300", "1").text, "LAST");
+  EXPECT_EQ(this->Get("games", "key301", "none").text, "none");
+  EXPECT_EQ(this->Get("game301", "1", "none").text, "none");
+}
+
 }  // namespace
 }  // namespace glyphmaze::storage
