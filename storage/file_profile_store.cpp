@@ -36,6 +36,7 @@ struct Pending {
   std::int64_t baseReadAtNs = 0;
   IniDocument document;
   std::vector<Edit> edits;
+  bool changed = false;  // whether the edits changed the document's text
   std::string folderToMake;  // the data folder, for a file name without "/"
 };
 
@@ -117,18 +118,22 @@ struct FileProfileStore::Impl {
       p.folderToMake = std::move(folderToMake);
       it = pending.emplace(path, std::move(p)).first;
     }
-    it->second.document.Set(edit.section, edit.key, edit.value);
+    it->second.changed = it->second.document.Set(edit.section, edit.key, edit.value) || it->second.changed;
     it->second.edits.push_back(std::move(edit));
     return true;
   }
 
   // Puts the file's current version under the pending writes.
   static bool Rebase(const std::string& path, Pending& p) {
+    const std::int64_t readAt = NowNs();
     LoadedFile file = LoadFile(path, kMaxFileSize);
     if (file.status == LoadedFile::Status::Unreadable) return false;
-    IniDocument document =
-        file.status == LoadedFile::Status::Loaded ? IniDocument::Parse(std::move(file.bytes)) : IniDocument();
-    for (const Edit& e : p.edits) document.Set(e.section, e.key, e.value);
+    const bool loaded = file.status == LoadedFile::Status::Loaded;
+    IniDocument document = loaded ? IniDocument::Parse(std::move(file.bytes)) : IniDocument();
+    p.changed = false;
+    for (const Edit& e : p.edits) p.changed = document.Set(e.section, e.key, e.value) || p.changed;
+    p.base = loaded ? std::optional(file.identity) : std::nullopt;
+    p.baseReadAtNs = readAt;
     p.document = std::move(document);
     return true;
   }
@@ -138,6 +143,10 @@ struct FileProfileStore::Impl {
     const auto lock = FileLock::Acquire(path + ".lock");
     if (!lock) return false;
     if (!StillCurrent(p, IdentityOf(path)) && !Rebase(path, p)) return false;
+    if (!p.changed && p.base) {
+      cache.insert_or_assign(path, Snapshot{*p.base, p.baseReadAtNs, std::move(p.document)});
+      return true;
+    }
     const auto identity = ReplaceFile(path, p.document.Text(), options.writeBytes ? options.writeBytes : WriteAll);
     if (!identity) return false;
     cache.insert_or_assign(path, Snapshot{*identity, NowNs(), std::move(p.document)});

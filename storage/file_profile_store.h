@@ -26,6 +26,12 @@ namespace glyphmaze::storage {
 //   may then give the version before. A write trusts the kept copy only when
 //   its modification time was two seconds old when it was read, and otherwise
 //   reads the file again, so such a rewrite is never lost by a write.
+// - A write that leaves the file's bytes as they are (the key holds the value
+//   already, written the same way) checks the file under the lock like any
+//   write but does not replace it: the file keeps its modification time, and
+//   the write succeeds even where the file could not be written. Start-up
+//   writes an option that is usually unchanged; a large library is then not
+//   rewritten and flushed at every start.
 // - Writes refused (false, nothing written): a blank section or key, a key
 //   that holds "=" or begins with "[", ";" or "#", a line break or NUL anywhere,
 //   a file name that cannot be a file. Reads find nothing under a blank

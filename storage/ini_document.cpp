@@ -201,7 +201,7 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
   return std::string(value);
 }
 
-void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
+bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   const std::string_view s = Trim(section), k = Trim(key);
   const std::string encoded = EncodeValue(value);
   if (const auto place = Find(s, k)) {
@@ -212,8 +212,9 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
     text += encoded;
     text += content.substr(end);
     text += line.text.substr(content.size());
+    if (text == line.text) return false;
     Rewrite(line, std::move(text));
-    return;
+    return true;
   }
   const auto found = sections_.find(s);
   const std::uint32_t b = found != sections_.end() ? found->second : AddSection(s);
@@ -227,6 +228,7 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
   const Entry entry{Keep(k), at};
   block.entries.push_back(entry);
   if (block.index) block.index->try_emplace(entry.key, entry.line);
+  return true;
 }
 
 std::uint32_t IniDocument::AddSection(std::string_view name) {

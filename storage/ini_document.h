@@ -63,8 +63,9 @@ class IniDocument {
   // are stored without their edge blanks. A value with edge blanks, or one
   // enclosed in double quotes, is written in double quotes so that Get gives
   // it back exactly. Precondition: the names are storable and the value holds
-  // no line break or NUL.
-  void Set(std::string_view section, std::string_view key, std::string_view value);
+  // no line break or NUL. Returns whether the text changed: false when the
+  // key held the value already, written in the same way.
+  bool Set(std::string_view section, std::string_view key, std::string_view value);
 
   std::string Text() const;
 

@@ -190,6 +190,35 @@ TEST_F(FileStore, writeOverAFreshChangeThatLooksUnchangedKeepsIt) {
   EXPECT_EQ(ReadWholeFile(Path()), "[games]\n1=FRUTA\n2=VEG\n");
 }
 
+TEST_F(FileStore, writeOfTheValueAKeyHoldsLeavesTheFileInPlace) {
+  const std::string old = "[Settings]\r\n Visible = 1 \r\n";
+  WriteWholeFile(Path(), old);
+  struct stat before {};
+  ASSERT_EQ(stat(Path().c_str(), &before), 0);
+  EXPECT_TRUE(store_.Write("wsearch.ini", "settings", "visible", "1"));
+  store_.BeginBatch();
+  ASSERT_TRUE(store_.Write("wsearch.ini", "Settings", "Visible", "0"));
+  ASSERT_TRUE(store_.Write("wsearch.ini", "Settings", "Visible", "1"));
+  EXPECT_TRUE(store_.EndBatch()) << "a batch that changed a line is written, even when it changed it back";
+  EXPECT_EQ(diskWrites_, 1);
+  struct stat after {};
+  ASSERT_EQ(stat(Path().c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);
+  EXPECT_EQ(ReadWholeFile(Path()), old);
+  EXPECT_TRUE(store_.Write("wsearch.ini", "settings", "visible", "1"));
+  EXPECT_EQ(diskWrites_, 1);
+  EXPECT_TRUE(store_.Write("wsearch.ini", "settings", "visible", "0"));
+  EXPECT_EQ(ReadWholeFile(Path()), "[Settings]\r\n Visible = 0 \r\n");
+}
+
+TEST_F(FileStore, writeOfTheKeptValueOverAFreshChangeThatLooksUnchangedIsMade) {
+  WriteWholeFile(Path(), "[games]\n1=FRUIT\n");
+  ASSERT_EQ(store_.Read("wsearch.ini", "games", "1"), "FRUIT");
+  RewriteInPlaceKeepingItsIdentity("[games]\n1=FRUTA\n");
+  ASSERT_TRUE(store_.Write("wsearch.ini", "games", "1", "FRUIT"));
+  EXPECT_EQ(ReadWholeFile(Path()), "[games]\n1=FRUIT\n");
+}
+
 TEST_F(FileStore, batchReachesTheDiskOnceAtItsEnd) {
   WriteWholeFile(Path(), "[games]\n1=FRUIT\n");
   store_.BeginBatch();

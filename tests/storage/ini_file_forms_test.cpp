@@ -184,12 +184,36 @@ TEST(IniDocument, lookupsInAnyOrderLeaveTheSameDocument) {
     }
     const char* section = names[random() % 5];
     const char* key = names[random() % 5];
-    untouched.Set(section, key, "v");
-    looked.Set(section, key, "v");
+    EXPECT_EQ(untouched.Set(section, key, "v"), looked.Set(section, key, "v")) << text;
     ASSERT_EQ(untouched.Text(), looked.Text()) << text;
     for (const char* s : names) {
       for (const char* k : names) EXPECT_EQ(untouched.Get(s, k), looked.Get(s, k)) << text;
     }
+  }
+}
+
+TEST(IniDocument, setTellsWhetherTheTextChanged) {
+  const struct {
+    const char* before;
+    const char* value;
+    bool changed;
+  } cases[] = {
+      {"[s]\nk=v\n", "v", false},
+      {"[s]\n k = v \n", "v", false},
+      {"[s]\nk=\" v \"\n", " v ", false},
+      {"[s]\nk=\"v\"\n", "v", true},
+      {"[s]\nk=v\n", "w", true},
+      {"[s]\nk=\n", "", false},
+      {"[s]\nj=v\n", "v", true},
+      {"", "v", true},
+  };
+  for (const auto& c : cases) {
+    IniDocument document = IniDocument::Parse(c.before);
+    EXPECT_EQ(document.Set("S", "K", c.value), c.changed) << c.before;
+    if (!c.changed) {
+      EXPECT_EQ(document.Text(), c.before);
+    }
+    EXPECT_EQ(document.Get("s", "k"), c.value) << c.before;
   }
 }
 
