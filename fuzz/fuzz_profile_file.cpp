@@ -47,8 +47,9 @@ std::string Lower(std::string s) {
 std::vector<std::string> SplitLines(std::string_view bytes) {
   std::vector<std::string> lines;
   std::size_t start = 0;
-  for (std::size_t nl; (nl = bytes.find('\n', start)) != std::string_view::npos; start = nl + 1)
+  for (std::size_t nl; (nl = bytes.find('\n', start)) != std::string_view::npos; start = nl + 1) {
     lines.emplace_back(bytes.substr(start, nl - start));
+  }
   lines.emplace_back(bytes.substr(start));
   return lines;
 }
@@ -110,8 +111,9 @@ void CheckUntouchedLinesKept(const std::string& before, const std::string& after
   while (prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix]) ++prefix;
   std::size_t suffix = 0;
   while (suffix < a.size() - prefix && suffix < b.size() - prefix &&
-         a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
+         a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix]) {
     ++suffix;
+  }
   const std::size_t removed = a.size() - prefix - suffix;
   const std::size_t added = b.size() - prefix - suffix;
   // A header, the key, a blank line; and the old last line again with its
@@ -140,9 +142,10 @@ struct Session {
     } else {
       name = in.ConsumeRandomLengthString(kMaxName);
     }
-    if (pick & 0x80) std::transform(name.begin(), name.end(), name.begin(), [](char c) {
-        return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-      });
+    if (pick & 0x80) {
+      std::transform(name.begin(), name.end(), name.begin(),
+                     [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
+    }
     return AsCString(name);
   }
 
@@ -176,8 +179,9 @@ struct Session {
     if (ReadFileBytes(g_path) != before) Fail("a read changed the file");
     const auto full = ReadValue(s, k);
     const std::string expected = (full ? *full : d).substr(0, size == 0 ? 0 : size - 1);
-    if (size > 0 && std::string(buffer.get(), n) != expected.substr(0, expected.find('\0')))
+    if (size > 0 && std::string(buffer.get(), n) != expected.substr(0, expected.find('\0'))) {
       Fail("a short read is not the start of the value");
+    }
     probes.emplace_back(s, k);
   }
 
