@@ -129,12 +129,16 @@ struct FileProfileStore::Impl {
     LoadedFile file = LoadFile(path, kMaxFileSize);
     if (file.status == LoadedFile::Status::Unreadable) return false;
     const bool loaded = file.status == LoadedFile::Status::Loaded;
-    IniDocument document = loaded ? IniDocument::Parse(std::move(file.bytes)) : IniDocument();
-    p.changed = false;
-    for (const Edit& e : p.edits) p.changed = document.Set(e.section, e.key, e.value) || p.changed;
+    // Edits that changed nothing in a copy of the very bytes the file holds
+    // change nothing in a fresh parse either; the copy keeps its lookups.
+    if (!loaded || !p.document.IsUneditedParseOf(file.bytes)) {
+      IniDocument document = loaded ? IniDocument::Parse(std::move(file.bytes)) : IniDocument();
+      p.changed = false;
+      for (const Edit& e : p.edits) p.changed = document.Set(e.section, e.key, e.value) || p.changed;
+      p.document = std::move(document);
+    }
     p.base = loaded ? std::optional(file.identity) : std::nullopt;
     p.baseReadAtNs = readAt;
-    p.document = std::move(document);
     return true;
   }
 

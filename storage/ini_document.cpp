@@ -124,13 +124,13 @@ IniDocument IniDocument::Parse(std::string text) {
   if (firstBreak != std::string_view::npos && firstBreak > 0 && all[firstBreak - 1] == '\r') doc.lineEnd_ = "\r\n";
   const std::vector<Header> headers = FindHeaders(all);
   doc.blocks_.resize(headers.size() + 1);
-  doc.sections_.reserve(headers.size());
+  doc.sections_.Reserve(headers.size());
   for (std::size_t h = 0; h <= headers.size(); ++h) {
     const std::size_t begin = h == 0 ? 0 : headers[h - 1].begin;
     const std::size_t end = h == headers.size() ? all.size() : headers[h].begin;
     doc.blocks_[h].bytes = all.substr(begin, end - begin);
     doc.blocks_[h].parsed = false;
-    if (h > 0) doc.sections_.try_emplace(headers[h - 1].name, static_cast<std::uint32_t>(h));
+    if (h > 0) doc.sections_.Add(headers[h - 1].name, static_cast<std::uint32_t>(h));
   }
   return doc;
 }
@@ -174,21 +174,19 @@ std::optional<std::uint32_t> IniDocument::FindEntry(Block& block, std::string_vi
     }
     return std::nullopt;
   }
-  if (!block.index) {
-    block.index = std::make_unique<NameIndex>(block.entries.size());
-    for (const Entry& entry : block.entries) block.index->try_emplace(entry.key, entry.line);
+  if (block.index.Size() == 0) {
+    block.index.Reserve(block.entries.size());
+    for (const Entry& entry : block.entries) block.index.Add(entry.key, entry.line);
   }
-  const auto found = block.index->find(key);
-  if (found == block.index->end()) return std::nullopt;
-  return found->second;
+  return block.index.Find(key);
 }
 
 std::optional<IniDocument::Place> IniDocument::Find(std::string_view section, std::string_view key) const {
-  const auto s = sections_.find(Trim(section));
-  if (s == sections_.end()) return std::nullopt;
-  const auto line = FindEntry(Parsed(s->second), Trim(key));
+  const auto b = sections_.Find(Trim(section));
+  if (!b) return std::nullopt;
+  const auto line = FindEntry(Parsed(*b), Trim(key));
   if (!line) return std::nullopt;
-  return Place{s->second, *line};
+  return Place{*b, *line};
 }
 
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
@@ -216,8 +214,8 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
     Rewrite(line, std::move(text));
     return true;
   }
-  const auto found = sections_.find(s);
-  const std::uint32_t b = found != sections_.end() ? found->second : AddSection(s);
+  const auto found = sections_.Find(s);
+  const std::uint32_t b = found ? *found : AddSection(s);
   Block& block = Parsed(b);
   const std::uint32_t lastEntry = block.entries.empty() ? 0 : block.entries.back().line;
   Line& previous = block.lines[lastEntry];
@@ -227,7 +225,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   Rewrite(block.lines[at], std::string(k) + "=" + encoded + std::string(lineEnd_));
   const Entry entry{Keep(k), at};
   block.entries.push_back(entry);
-  if (block.index) block.index->try_emplace(entry.key, entry.line);
+  if (block.index.Size() > 0) block.index.Add(entry.key, entry.line);
   return true;
 }
 
@@ -238,7 +236,7 @@ std::uint32_t IniDocument::AddSection(std::string_view name) {
   std::string header = "[";
   header.append(name).append("]").append(lineEnd_);
   Rewrite(blocks_.back().lines[0], std::move(header));
-  sections_.try_emplace(Keep(name), b);
+  sections_.Add(Keep(name), b);
   return b;
 }
 
@@ -268,6 +266,9 @@ void IniDocument::Rewrite(Line& line, std::string text) {
   held = std::move(text);
   line.text = held;
 }
+
+// Every edit that changes the text keeps a line or a name in owned_.
+bool IniDocument::IsUneditedParseOf(std::string_view text) const { return owned_.empty() && *raw_ == text; }
 
 std::string IniDocument::Text() const {
   std::size_t size = 0;

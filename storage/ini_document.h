@@ -5,10 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "storage/profile_store.h"
+#include "storage/name_table.h"
 
 namespace glyphmaze::storage {
 
@@ -69,12 +68,14 @@ class IniDocument {
 
   std::string Text() const;
 
+  // Whether the document is text as parsed, with no edit that changed it.
+  bool IsUneditedParseOf(std::string_view text) const;
+
  private:
   struct Line {
     std::string_view text;  // with its line ending; points into raw_ or owned_
     std::int32_t owned = -1;  // index in owned_ when the text is held there
   };
-  using NameIndex = std::unordered_map<std::string_view, std::uint32_t, NameHash, NameEqual>;
   struct Entry {
     std::string_view key;  // points into raw_ or owned_, never into a line that may be rewritten
     std::uint32_t line;
@@ -88,7 +89,7 @@ class IniDocument {
     bool parsed = true;
     std::vector<Line> lines;
     std::vector<Entry> entries;
-    std::unique_ptr<NameIndex> index;  // entry by key, the first of a name
+    NameTable index;  // entry line by key, the first of a name; empty until built
   };
   struct Place {
     std::uint32_t block;
@@ -107,7 +108,7 @@ class IniDocument {
   std::unique_ptr<std::string> raw_;
   std::vector<std::unique_ptr<std::string>> owned_;
   mutable std::vector<Block> blocks_;  // a lookup parses the block it reaches
-  NameIndex sections_;  // block by section name, the first of a name
+  NameTable sections_;  // block by section name, the first of a name
   std::string_view lineEnd_ = "\n";
 };
 

@@ -15,11 +15,6 @@ bool IsStorableText(std::string_view text) {
   return std::none_of(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\0'; });
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
 std::size_t NameHash::operator()(std::string_view name) const {
   std::size_t hash = 14695981039346656037ull;
   for (char c : name) {

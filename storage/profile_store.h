@@ -34,8 +34,17 @@ class ProfileStore {
 // which would forge lines of the file.
 bool IsStorableText(std::string_view text);
 
-// Case-insensitive (ASCII) equality of names.
-bool SameName(std::string_view a, std::string_view b);
+// Case-insensitive (ASCII) equality of names. Inline: every lookup of a
+// name runs it.
+inline bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    const char lower = static_cast<char>(a[i] | 0x20);
+    if ((a[i] ^ b[i]) != 0x20 || lower < 'a' || lower > 'z') return false;
+  }
+  return true;
+}
 
 // Hash and equality of names that agree with SameName, for unordered
 // containers; a lookup by string_view makes no string.

@@ -125,6 +125,17 @@ const EditCase kEditCases[] = {
 INSTANTIATE_TEST_SUITE_P(Forms, EditOfHandWrittenFile, ::testing::ValuesIn(kEditCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(IniDocument, namesMatchWithoutRegardToLetterCaseOnly) {
+  for (const auto& [a, b] : {std::pair{"games", "GAMES"}, {"Key7", "kEY7"}, {"a]z", "A]Z"}}) EXPECT_TRUE(SameName(a, b));
+  // Pairs one bit apart, like letters of two cases, that are not letters.
+  for (const auto& [a, b] : {std::pair{"@", "`"}, {"[", "{"}, {"]", "}"}, {"^", "~"}, {"1", "\x11"}, {"ab", "a"}}) {
+    EXPECT_FALSE(SameName(a, b)) << a;
+    IniDocument document;
+    document.Set(a, "1", "first");
+    EXPECT_EQ(document.Get(b, "1"), nullopt) << a;
+  }
+}
+
 TEST(IniDocument, namesThatCouldNotBeReadBackAreNotStorable) {
   for (const char* key : {"", "  ", "a=b", "[x", ";x", "#x", " ;x"}) EXPECT_FALSE(IniDocument::IsStorableKey(key)) << key;
   for (const char* key : {"1", "Visible", "a b", "x;", "x]"}) EXPECT_TRUE(IniDocument::IsStorableKey(key)) << key;
