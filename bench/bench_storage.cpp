@@ -59,12 +59,25 @@ Library& TheLibrary() {
   return library;
 }
 
-void FullParse(benchmark::State& state) {
+// Loading finds only the section headers; a section is parsed at its first
+// lookup. The full parse looks into every section, so that each is parsed.
+void LoadAndFindSections(benchmark::State& state) {
   const std::string& path = TheLibrary().path;
   for (auto _ : state) {
     auto file = glyphmaze::storage::LoadFile(path, FileProfileStore::kMaxFileSize);
     auto document = glyphmaze::storage::IniDocument::Parse(std::move(file.bytes));
     benchmark::DoNotOptimize(document);
+  }
+}
+
+void FullParse(benchmark::State& state) {
+  const std::string& path = TheLibrary().path;
+  std::vector<std::string> sections{"settings", "games"};
+  for (int g = 1; g <= glyphmaze::storage::kMaxGames; ++g) sections.push_back(GameName(g));
+  for (auto _ : state) {
+    auto file = glyphmaze::storage::LoadFile(path, FileProfileStore::kMaxFileSize);
+    auto document = glyphmaze::storage::IniDocument::Parse(std::move(file.bytes));
+    for (const std::string& section : sections) benchmark::DoNotOptimize(document.Get(section, "1"));
   }
 }
 
@@ -130,6 +143,7 @@ void BatchOf8000Writes(benchmark::State& state) {
   }
 }
 
+BENCHMARK(LoadAndFindSections)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CachedRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CachedReadInBatch)->Unit(benchmark::kMicrosecond);
@@ -163,6 +177,10 @@ int main(int argc, char** argv) {
     if (t.contains("StatOfTheFile")) {
       std::printf("of which the stat(2) of the file: %.3f us; the store's own work: %.3f us\n", t["StatOfTheFile"],
                   t["CachedRead"] - t["StatOfTheFile"]);
+    }
+    if (t.contains("LoadAndFindSections")) {
+      std::printf("loading the file and finding its sections (what a first read costs): %.0f us\n",
+                  t["LoadAndFindSections"]);
     }
     if (t.contains("CachedReadInBatch")) {
       std::printf("one cached read inside a batch (no stat): %.3f us\n", t["CachedReadInBatch"]);
