@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <set>
+#include <tuple>
 
 #include <QFont>
 #include <QPainter>
@@ -117,15 +119,20 @@ void PaintLetters(QPainter& painter, const GridPicture& cells, double pixelsPerT
   }
 }
 
+// Rings of different cells never touch (500 twips apart, 200 in radius), so
+// only a ring drawn again at the same centre covers another: the last one
+// there is what shows, and a white one shows nothing. Painting just those
+// looks as painting all in order would, but white never cuts the grid's
+// lines or the letters.
 void PaintRings(QPainter& painter, const std::vector<Ring>& rings, double pixelsPerTwip) {
-  // Aliased, so that a white ring drawn over a coloured one covers exactly its
-  // pixels and leaves no fringe behind.
-  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setBrush(Qt::NoBrush);
-  for (const Ring& ring : rings) {
-    painter.setPen(QPen(PaletteColour(ring.colour), 2 * LineUnit(pixelsPerTwip)));
-    const double radius = ring.radius * pixelsPerTwip;
-    painter.drawEllipse(QPointF(ring.x * pixelsPerTwip, ring.y * pixelsPerTwip), radius, radius);
+  std::set<std::tuple<float, float, float>> covered;
+  for (auto ring = rings.rbegin(); ring != rings.rend(); ++ring) {
+    if (!covered.emplace(ring->x, ring->y, ring->radius).second || ring->colour == kWhite) continue;
+    painter.setPen(QPen(PaletteColour(ring->colour), 2 * LineUnit(pixelsPerTwip)));
+    const double radius = ring->radius * pixelsPerTwip;
+    painter.drawEllipse(QPointF(ring->x * pixelsPerTwip, ring->y * pixelsPerTwip), radius, radius);
   }
 }
 

@@ -110,6 +110,25 @@ TEST_P(BoardPainterTest, aWhiteRingOverAColouredOneLeavesNoTraceOfItsColour) {
   EXPECT_EQ(tinted, 0);
 }
 
+TEST_P(BoardPainterTest, aRingPaintedOverInWhiteLeavesTheLinesAndLettersAsTheyWere) {
+  const PictureBox plain = WithLetters();
+  PictureBox erased = WithLetters();
+  erased.Circle(200, 200, 200, 12);  // over the letter and the lines of cell (0, 0)
+  erased.Circle(200, 200, 200, kWhite);
+  EXPECT_EQ(Paint(erased), Paint(plain));
+}
+
+TEST_P(BoardPainterTest, theLastRingDrawnAtACentreIsTheOneThatShows) {
+  PictureBox picture;
+  picture.SetPicture(GridPicture{});
+  picture.Circle(700, 700, 200, 12);
+  picture.Circle(700, 700, 200, kWhite);
+  picture.Circle(700, 700, 200, 9);  // a new selection rings the same cell in blue
+  const QColor east = At(Paint(picture), 700 + 200, 700);
+  EXPECT_GT(east.blue(), 200);
+  EXPECT_LT(east.red(), 80);
+}
+
 INSTANTIATE_TEST_SUITE_P(DevicePixelRatio, BoardPainterTest, ::testing::Values(1, 2));
 
 }  // namespace
