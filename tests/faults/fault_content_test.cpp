@@ -14,19 +14,23 @@ using ContentFaultTest = FaultTest;
 // Lines that start-up (the word list option) and the practice-mode click write.
 const std::vector<std::string> kWrittenKeys = {"Visible", "Practice"};
 
+// A megabyte of lines, then a hole up to 100 MB: the file reads as 100 MB of
+// bytes, but making it writes no more than a megabyte to the disk, which the
+// tests running beside it share.
 TEST_F(ContentFaultTest, hundredMegabyteFileIsKeptAsItWas) {
-  std::string library = kTwoGames;
-  const std::string filler = "; " + std::string(1021, 'x') + "\n";
-  library.reserve(100u << 20);
-  while (library.size() + filler.size() <= (100u << 20)) library += filler;
-  WriteLibrary(library);
+  constexpr std::uintmax_t kSize = 100u << 20;
+  std::string lines = kTwoGames;
+  while (lines.size() < (1u << 20)) lines += "; " + std::string(1021, 'x') + "\n";
+  WriteLibrary(lines);
+  fs::resize_file(file_, kSize);
 
   StartPlayAndWrite();
 
   const auto after = ReadBytes(file_);
   ASSERT_TRUE(after.has_value());
-  EXPECT_EQ(after->size(), library.size());
-  EXPECT_TRUE(*after == library) << "the 100 MB file changed";
+  ASSERT_EQ(after->size(), kSize);
+  EXPECT_TRUE(after->compare(0, lines.size(), lines) == 0) << "the lines of the 100 MB file changed";
+  EXPECT_EQ(after->find_first_not_of('\0', lines.size()), std::string::npos) << "the rest of the 100 MB file changed";
 }
 
 TEST_F(ContentFaultTest, randomBytesKeepEveryLineTheGameDidNotWrite) {
