@@ -70,6 +70,10 @@ struct FileProfileStore::Impl {
     std::string file, folder, path;
   };
   std::optional<NamedFile> named;
+  // Inside a batch, the version of the named file that its reads see, once a
+  // read has found it; a scan then skips the lookups by path. Dropped when
+  // another file is named, at every write and when the batch ends.
+  const IniDocument* batchDocument = nullptr;
 
   std::string Folder() const { return options.dataFolder.empty() ? DataFolder() : options.dataFolder; }
 
@@ -78,6 +82,7 @@ struct FileProfileStore::Impl {
       std::string folder = Folder();
       std::string path = ProfilePath(file, folder);
       named = NamedFile{std::string(file), std::move(folder), std::move(path)};
+      batchDocument = nullptr;
     }
     return *named;
   }
@@ -100,6 +105,24 @@ struct FileProfileStore::Impl {
     }
     Snapshot fresh{file.identity, readAt, IniDocument::Parse(std::move(file.bytes))};
     return {LoadedFile::Status::Loaded, &cache.insert_or_assign(path, std::move(fresh)).first->second};
+  }
+
+  // The value a read sees, as a view into the document that holds it; valid
+  // while the lock is held.
+  std::optional<std::string_view> Find(std::string_view file, std::string_view section, std::string_view key) {
+    if (!IsSearchableName(section) || !IsSearchableName(key)) return std::nullopt;
+    const std::string& path = Name(file).path;
+    if (path.empty()) return std::nullopt;
+    if (batchDocument != nullptr) return batchDocument->View(section, key);
+    const IniDocument* document = nullptr;
+    if (const auto p = pending.find(path); p != pending.end()) {
+      document = &p->second.document;
+    } else if (const Found found = Current(path); found.snapshot != nullptr) {
+      document = &found.snapshot->document;
+    }
+    if (document == nullptr) return std::nullopt;
+    if (depth > 0) batchDocument = document;
+    return document->View(section, key);
   }
 
   // Applies the write to the file's pending copy, made from the kept one.
@@ -170,14 +193,18 @@ std::string FileProfileStore::PathOf(std::string_view file) const { return Profi
 
 std::optional<std::string> FileProfileStore::Read(std::string_view file, std::string_view section,
                                                   std::string_view key) {
-  if (!IsSearchableName(section) || !IsSearchableName(key)) return std::nullopt;
   const std::lock_guard guard(impl_->mutex);
-  const std::string& path = impl_->Name(file).path;
-  if (path.empty()) return std::nullopt;
-  if (const auto p = impl_->pending.find(path); p != impl_->pending.end()) return p->second.document.Get(section, key);
-  const Impl::Found found = impl_->Current(path);
-  if (found.snapshot == nullptr) return std::nullopt;
-  return found.snapshot->document.Get(section, key);
+  const auto value = impl_->Find(file, section, key);
+  if (!value) return std::nullopt;
+  return std::string(*value);
+}
+
+std::optional<std::size_t> FileProfileStore::ReadInto(std::string_view file, std::string_view section,
+                                                      std::string_view key, char* out, std::size_t capacity) {
+  const std::lock_guard guard(impl_->mutex);
+  const auto value = impl_->Find(file, section, key);
+  if (!value) return std::nullopt;
+  return CopyOut(*value, out, capacity);
 }
 
 bool FileProfileStore::Write(std::string_view file, std::string_view section, std::string_view key,
@@ -186,6 +213,7 @@ bool FileProfileStore::Write(std::string_view file, std::string_view section, st
     return false;
   }
   const std::lock_guard guard(impl_->mutex);
+  impl_->batchDocument = nullptr;
   const Impl::NamedFile& named = impl_->Name(file);
   const std::string folder = named.folder;
   const std::string path = named.path;
@@ -207,6 +235,7 @@ bool FileProfileStore::EndBatch() {
   const std::lock_guard guard(impl_->mutex);
   if (impl_->depth == 0) return false;
   if (--impl_->depth > 0) return true;
+  impl_->batchDocument = nullptr;
   impl_->checkedInBatch.clear();
   impl_->named.reset();
   auto batch = std::move(impl_->pending);

@@ -181,8 +181,18 @@ std::optional<std::uint32_t> IniDocument::FindEntry(Block& block, std::string_vi
   return block.index.Find(key);
 }
 
+std::optional<std::uint32_t> IniDocument::FindSection(std::string_view name) const {
+  // The bound check keeps a moved-from document from using what it remembers.
+  if (lastSection_ && lastSection_->block < blocks_.size() && SameName(lastSection_->name, name)) {
+    return lastSection_->block;
+  }
+  const auto b = sections_.Find(name);
+  if (b) lastSection_ = LastSection{std::string(name), *b};
+  return b;
+}
+
 std::optional<IniDocument::Place> IniDocument::Find(std::string_view section, std::string_view key) const {
-  const auto b = sections_.Find(Trim(section));
+  const auto b = FindSection(Trim(section));
   if (!b) return std::nullopt;
   const auto line = FindEntry(Parsed(*b), Trim(key));
   if (!line) return std::nullopt;
@@ -190,13 +200,19 @@ std::optional<IniDocument::Place> IniDocument::Find(std::string_view section, st
 }
 
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
+  const auto value = View(section, key);
+  if (!value) return std::nullopt;
+  return std::string(*value);
+}
+
+std::optional<std::string_view> IniDocument::View(std::string_view section, std::string_view key) const {
   const auto place = Find(section, key);
   if (!place) return std::nullopt;
   const std::string_view content = Content(blocks_[place->block].lines[place->line].text);
   const auto [start, end] = ValueRange(content);
   std::string_view value = content.substr(start, end - start);
   if (IsEnclosedInQuotes(value)) value = value.substr(1, value.size() - 2);
-  return std::string(value);
+  return value;
 }
 
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {

@@ -56,6 +56,8 @@ class IniDocument {
 
   // The value as written; nullopt when the section or the key is missing.
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+  // As Get, as a view into the document, valid until its next edit.
+  std::optional<std::string_view> View(std::string_view section, std::string_view key) const;
 
   // Replaces the value of the key in place, or adds the key after the last
   // entry of its section, or adds the section at the end of the file. Names
@@ -100,6 +102,7 @@ class IniDocument {
   void Rewrite(Line& line, std::string text);
   std::string_view Keep(std::string_view name);
   std::optional<Place> Find(std::string_view section, std::string_view key) const;
+  std::optional<std::uint32_t> FindSection(std::string_view name) const;
   static std::optional<std::uint32_t> FindEntry(Block& block, std::string_view key);
   std::uint32_t AddSection(std::string_view name);
   void EndLastLine();
@@ -109,6 +112,13 @@ class IniDocument {
   std::vector<std::unique_ptr<std::string>> owned_;
   mutable std::vector<Block> blocks_;  // a lookup parses the block it reaches
   NameTable sections_;  // block by section name, the first of a name
+  // The section last found: a scan reads one section key after key. Sections
+  // are never removed and the first of a name stays, so it never goes stale.
+  struct LastSection {
+    std::string name;
+    std::uint32_t block = 0;
+  };
+  mutable std::optional<LastSection> lastSection_;
   std::string_view lineEnd_ = "\n";
 };
 

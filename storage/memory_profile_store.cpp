@@ -27,16 +27,43 @@ std::size_t NameHash::operator()(std::string_view name) const {
 // Names follow the file store's rules, so that a test against memory shows
 // what the file would do. A file never holds two sections, nor a section two
 // keys, of one name.
-std::optional<std::string> MemoryProfileStore::Read(std::string_view file, std::string_view section,
-                                                    std::string_view key) {
+std::size_t ProfileStore::CopyOut(std::string_view value, char* out, std::size_t capacity) {
+  value = value.substr(0, std::min(value.find('\0'), capacity));
+  std::copy(value.begin(), value.end(), out);
+  return value.size();
+}
+
+std::optional<std::size_t> ProfileStore::ReadInto(std::string_view file, std::string_view section,
+                                                  std::string_view key, char* out, std::size_t capacity) {
+  const auto value = Read(file, section, key);
+  if (!value) return std::nullopt;
+  return CopyOut(*value, out, capacity);
+}
+
+const std::string* MemoryProfileStore::Find(std::string_view file, std::string_view section,
+                                            std::string_view key) const {
   const auto f = files_.find(file);
-  if (f == files_.end()) return std::nullopt;
+  if (f == files_.end()) return nullptr;
   const auto s = f->second.sectionIndex.find(IniDocument::TrimName(section));
-  if (s == f->second.sectionIndex.end()) return std::nullopt;
+  if (s == f->second.sectionIndex.end()) return nullptr;
   const NameIndex& keys = f->second.keyIndex[s->second];
   const auto k = keys.find(IniDocument::TrimName(key));
-  if (k == keys.end()) return std::nullopt;
-  return f->second.sections[s->second].entries[k->second].second;
+  if (k == keys.end()) return nullptr;
+  return &f->second.sections[s->second].entries[k->second].second;
+}
+
+std::optional<std::string> MemoryProfileStore::Read(std::string_view file, std::string_view section,
+                                                    std::string_view key) {
+  const std::string* value = Find(file, section, key);
+  if (value == nullptr) return std::nullopt;
+  return *value;
+}
+
+std::optional<std::size_t> MemoryProfileStore::ReadInto(std::string_view file, std::string_view section,
+                                                        std::string_view key, char* out, std::size_t capacity) {
+  const std::string* value = Find(file, section, key);
+  if (value == nullptr) return std::nullopt;
+  return CopyOut(*value, out, capacity);
 }
 
 bool MemoryProfileStore::Write(std::string_view file, std::string_view section, std::string_view key,

@@ -22,18 +22,20 @@ ScopedProfileStore::~ScopedProfileStore() { g_override = previous_; }
 extern "C" unsigned long GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue,
                                                   char* buffer, unsigned long size, const char* fileName) {
   if (buffer == nullptr || size == 0) return 0;
-  std::string found;
-  const char* text = defaultValue != nullptr ? defaultValue : "";
+  unsigned long length = 0;
+  std::optional<std::size_t> found;
   if (section != nullptr && key != nullptr && fileName != nullptr && *section != '\0' && *fileName != '\0') {
-    if (auto value = glyphmaze::storage::CurrentProfileStore().Read(fileName, section, key)) {
-      found = std::move(*value);
-      text = found.c_str();
-    }
+    // A value that holds a NUL is cut there: the caller sees a C string.
+    found = glyphmaze::storage::CurrentProfileStore().ReadInto(fileName, section, key, buffer, size - 1);
   }
-  // A value that holds a NUL is cut there: the caller sees a C string.
-  unsigned long length = std::strlen(text);
-  if (length > size - 1) length = size - 1;
-  std::memcpy(buffer, text, length);
+  if (found) {
+    length = static_cast<unsigned long>(*found);
+  } else {
+    const char* text = defaultValue != nullptr ? defaultValue : "";
+    length = std::strlen(text);
+    if (length > size - 1) length = size - 1;
+    std::memcpy(buffer, text, length);
+  }
   buffer[length] = '\0';
   return length;
 }

@@ -20,6 +20,13 @@ class ProfileStore {
   virtual std::optional<std::string> Read(std::string_view file, std::string_view section,
                                           std::string_view key) = 0;
 
+  // As Read, but copies the value into out without making a string: up to
+  // its first NUL, and at most capacity characters. Returns how many it
+  // copied, nothing when the value is missing; adds no NUL. The profile calls
+  // read through it, since they only copy the value out.
+  virtual std::optional<std::size_t> ReadInto(std::string_view file, std::string_view section, std::string_view key,
+                                              char* out, std::size_t capacity);
+
   // False when the write was refused or failed; the store is unchanged then.
   virtual bool Write(std::string_view file, std::string_view section, std::string_view key,
                      std::string_view value) = 0;
@@ -28,6 +35,10 @@ class ProfileStore {
   // medium once, when it ends, all or nothing. Reads inside see the writes.
   virtual void BeginBatch() {}
   virtual bool EndBatch() { return true; }
+
+ protected:
+  // What ReadInto copies of value.
+  static std::size_t CopyOut(std::string_view value, char* out, std::size_t capacity);
 };
 
 // Whether a section, key or value may be stored: no line break and no NUL,
@@ -63,6 +74,8 @@ class MemoryProfileStore final : public ProfileStore {
  public:
   std::optional<std::string> Read(std::string_view file, std::string_view section,
                                   std::string_view key) override;
+  std::optional<std::size_t> ReadInto(std::string_view file, std::string_view section, std::string_view key,
+                                      char* out, std::size_t capacity) override;
   bool Write(std::string_view file, std::string_view section, std::string_view key,
              std::string_view value) override;
 
@@ -77,6 +90,7 @@ class MemoryProfileStore final : public ProfileStore {
 
  private:
   using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, NameEqual>;
+  const std::string* Find(std::string_view file, std::string_view section, std::string_view key) const;
   struct File {
     std::vector<Section> sections;
     NameIndex sectionIndex;            // section by name

@@ -182,6 +182,38 @@ TEST_F(FileStore, batchReadsSeeWritesMadeBeforeItAndOneVersionInside) {
   EXPECT_EQ(store_.Read("wsearch.ini", "games", "2"), "NUTS");
 }
 
+TEST_F(FileStore, batchReadsFollowTheBatchsWritesAndEachFileNamed) {
+  ASSERT_TRUE(store_.Write("wsearch.ini", "games", "1", "FRUIT"));
+  const std::string otherFile = folder_ / "other.ini";
+  ASSERT_TRUE(store_.Write(otherFile, "games", "1", "OTHER"));
+  store_.BeginBatch();
+  EXPECT_EQ(store_.Read("wsearch.ini", "games", "1"), "FRUIT");
+  ASSERT_TRUE(store_.Write("wsearch.ini", "games", "1", "VEG"));
+  EXPECT_EQ(store_.Read("wsearch.ini", "games", "1"), "VEG") << "a read after a write in the batch sees it";
+  EXPECT_EQ(store_.Read(otherFile, "games", "1"), "OTHER");
+  EXPECT_EQ(store_.Read("wsearch.ini", "GAMES", "1"), "VEG");
+  ASSERT_TRUE(store_.Write(otherFile, "games", "2", "NUTS"));
+  EXPECT_EQ(store_.Read(otherFile, "games", "2"), "NUTS");
+  ASSERT_TRUE(store_.EndBatch());
+  WriteWholeFile(Path(), "[games]\n1=EDITED BY HAND\n");
+  store_.BeginBatch();
+  EXPECT_EQ(store_.Read("wsearch.ini", "games", "1"), "EDITED BY HAND") << "a new batch looks at the file again";
+  ASSERT_TRUE(store_.EndBatch());
+}
+
+TEST_F(FileStore, readIntoCopiesTheValueUpToItsNulAndTheRoom) {
+  WriteWholeFile(Path(), std::string("[games]\n1=FRUIT\n2=AB\0CD\n", 24));
+  std::string out(8, '*');
+  EXPECT_EQ(store_.ReadInto("wsearch.ini", "games", "1", out.data(), 3), 3u);
+  EXPECT_EQ(out, "FRU*****");
+  EXPECT_EQ(store_.ReadInto("wsearch.ini", "games", "1", out.data(), 8), 5u);
+  EXPECT_EQ(out, "FRUIT***") << "no NUL is added";
+  EXPECT_EQ(store_.ReadInto("wsearch.ini", "games", "2", out.data(), 8), 2u);
+  EXPECT_EQ(store_.ReadInto("wsearch.ini", "games", "3", out.data(), 8), std::nullopt);
+  EXPECT_EQ(store_.ReadInto("wsearch.ini", "none", "1", out.data(), 8), std::nullopt);
+  EXPECT_EQ(out, "ABUIT***") << "a missing value copies nothing";
+}
+
 TEST_F(FileStore, writeOverAFreshChangeThatLooksUnchangedKeepsIt) {
   ASSERT_TRUE(store_.Write("wsearch.ini", "games", "1", "FRUIT"));
   ASSERT_EQ(store_.Read("wsearch.ini", "games", "1"), "FRUIT");

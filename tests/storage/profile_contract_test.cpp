@@ -194,6 +194,32 @@ TYPED_TEST(ProfileContract, readsInsideABatchSeeItsWritesAndNestedBatchesEndAsOn
   EXPECT_EQ(this->Get("games", "2").text, "ANIMALS");
 }
 
+TYPED_TEST(ProfileContract, readsThatMoveBetweenSectionsFindEachOnesKeys) {
+  ASSERT_EQ(this->Put("alpha", "1", "A1"), 1);
+  ASSERT_EQ(this->Put("beta", "1", "B1"), 1);
+  ProfileBatch batch;
+  EXPECT_EQ(this->Get("alpha", "1").text, "A1");
+  EXPECT_EQ(this->Get("BETA", "1").text, "B1");
+  EXPECT_EQ(this->Get("Alpha", "1").text, "A1");
+  EXPECT_EQ(this->Get("gamma", "1").text, "dflt");
+  EXPECT_EQ(this->Get("alpha", "1").text, "A1") << "a missing section leaves the others found";
+  ASSERT_EQ(this->Put("gamma", "1", "G1"), 1);
+  EXPECT_EQ(this->Get("gamma", "1").text, "G1");
+  EXPECT_EQ(this->Get("alpha", "1").text, "A1");
+}
+
+TYPED_TEST(ProfileContract, readIntoGivesWhatReadGivesCutToTheRoom) {
+  ASSERT_EQ(this->Put("games", "1", " FRUIT "), 1);
+  std::array<char, 8> out;
+  out.fill('*');
+  EXPECT_EQ(this->store_->Read(kFile, "games", "1"), " FRUIT ");
+  EXPECT_EQ(this->store_->ReadInto(kFile, "games", "1", out.data(), out.size()), 7u);
+  EXPECT_EQ(std::string(out.data(), 8), " FRUIT *");
+  EXPECT_EQ(this->store_->ReadInto(kFile, "games", "1", out.data(), 2), 2u);
+  EXPECT_EQ(this->store_->ReadInto(kFile, "games", "2", out.data(), out.size()), std::nullopt);
+  EXPECT_EQ(this->store_->ReadInto("other.ini", "games", "1", out.data(), out.size()), std::nullopt);
+}
+
 TYPED_TEST(ProfileContract, manySectionsAndKeysReadBackInAnyCaseAndRewriteInPlace) {
   {
     ProfileBatch oneWrite;
