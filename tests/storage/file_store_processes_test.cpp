@@ -55,10 +55,27 @@ TEST_F(FileStoreProcesses, writerKilledAtAnyMomentLeavesTheFileWholeWithEveryOth
   }
   int momentsAfterAWrite = 0;
   for (int moment = 0; moment < 60; ++moment) {
-    const pid_t writer = Spawn([this] {
+    // The writer tells of its first finished write. Every other moment is
+    // counted from then, so that some kills land after a write however slow
+    // the disk is; the others from the writer's start.
+    int written[2];
+    ASSERT_EQ(pipe(written), 0);
+    const pid_t writer = Spawn([this, &written] {
+      close(written[0]);
       FileProfileStore store(Options());
-      for (int n = 0;; ++n) store.Write("wsearch.ini", "churn", std::to_string(n % 50), kChurnValue);
+      for (int n = 0;; ++n) {
+        store.Write("wsearch.ini", "churn", std::to_string(n % 50), kChurnValue);
+        if (n == 0) {
+          [[maybe_unused]] const ssize_t sent = write(written[1], "w", 1);
+        }
+      }
     });
+    close(written[1]);
+    if (moment % 2 == 1) {
+      char mark;
+      [[maybe_unused]] const ssize_t got = read(written[0], &mark, 1);
+    }
+    close(written[0]);
     usleep(static_cast<useconds_t>(moment * 173));
     kill(writer, SIGKILL);
     ASSERT_TRUE(WIFSIGNALED(Wait(writer)));
