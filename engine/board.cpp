@@ -17,12 +17,10 @@ void Board::SetUp() {
 
 void Board::Clear() { picture_ = GridPicture{}; }
 
+// Start-up has hidden the grid already; showing the board hides it again.
 void SetUpBoard(Board& grid, PictureBox& picture) {
   grid.SetUp();
-  picture.Move(grid.Left(), grid.Top());
-  picture.SetPicture(grid.Snapshot());
-  picture.ZOrderFront();
-  picture.Refresh();
+  ShowBoard(grid, picture);
 }
 
 void ShowBoard(Board& grid, PictureBox& picture) {
