@@ -17,10 +17,8 @@ void Form1::Command2_Click() {
 // practice off wins it.
 void Form1::AfterDesignerClosed() {
   if (!GameInProgress() && !Timer1.Enabled()) Timer2.SetEnabled(true);
-  // The designer may have added, renamed or deleted games. Cleared, the list
-  // has no selection, and adding keeps it so.
-  List2.Clear();
-  for (std::string& name : storage::ReadGamesList(storage::GamesListEnd::NoneOrGames)) List2.AddItem(std::move(name));
+  // The designer may have added, renamed or deleted games.
+  FillGamesList(storage::GamesListEnd::NoneOrGames);
 }
 
 }  // namespace glyphmaze

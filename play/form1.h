@@ -9,6 +9,7 @@
 #include "engine/game_state.h"
 #include "engine/random.h"
 #include "seams/platform.h"
+#include "storage/library.h"
 
 namespace glyphmaze {
 
@@ -64,6 +65,8 @@ class Form1 : public engine::GameState {
   // A game is in progress while words are left and it is not won.
   bool GameInProgress() const { return List1.ListCount() > 0 && GameWon == 0; }
   void AfterDesignerClosed();
+  // Empties the games list and lists the library's games; no selection after.
+  void FillGamesList(storage::GamesListEnd end);
 
   Platform platform_;
   engine::Random random_;

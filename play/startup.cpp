@@ -31,10 +31,14 @@ void Form1::Form_Load() {
   MarkColour = 0;
   Selection.clear();
   engine::SetUpBoard(Grid1, Picture1);
-  List2.Clear();
-  for (std::string& name : storage::ReadGamesList(storage::GamesListEnd::NoneOnly)) List2.AddItem(std::move(name));
+  FillGamesList(storage::GamesListEnd::NoneOnly);
   List1.SetVisible(Check2.Value() != 0);
   Label3.SetVisible(Check2.Value() != 0);
+}
+
+void Form1::FillGamesList(storage::GamesListEnd end) {
+  List2.Clear();
+  for (std::string& name : storage::ReadGamesList(end)) List2.AddItem(std::move(name));
 }
 
 void Form1::Check1_Click() {

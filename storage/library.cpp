@@ -56,7 +56,7 @@ std::string ReadLibraryValue(std::string_view section, std::string_view key, std
 }
 
 void WriteLibraryValue(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string s(section), k(key), v(value);
+  const CName s(section), k(key), v(value);
   WritePrivateProfileStringA(s.c_str(), k.c_str(), v.c_str(), kLibraryFile);
 }
 
