@@ -17,6 +17,8 @@
 #include <string>
 
 #include "play/form1.h"
+#include "storage/library.h"
+#include "storage/profile_store.h"
 
 namespace {
 
@@ -93,7 +95,8 @@ int main(int argc, char** argv) {
   WriteLibrary(folder + "/wsearch.ini");
 
   SoakPlatform seams;
-  glyphmaze::Form1 form(glyphmaze::Platform{seams, seams, seams, seams});
+  glyphmaze::storage::Library library(glyphmaze::storage::CurrentProfileStore());
+  glyphmaze::Form1 form(glyphmaze::Platform{seams, seams, seams, seams, library});
   form.Form_Load();
   if (form.List2.ListCount() == 0) {
     std::fprintf(stderr, "the library in %s lists no games\n", folder.c_str());

@@ -110,7 +110,7 @@ void StatOfTheFile(benchmark::State& state) {
 void GamesListScan(benchmark::State& state) {
   TheLibrary();
   for (auto _ : state) {
-    auto games = glyphmaze::storage::ReadGamesList(glyphmaze::storage::GamesListEnd::NoneOnly);
+    auto games = glyphmaze::storage::Library(TheLibrary().store).GamesList(glyphmaze::storage::GamesListEnd::NoneOnly);
     if (games.size() != 4096) state.SkipWithError("the scan did not list every game");
     benchmark::DoNotOptimize(games);
   }

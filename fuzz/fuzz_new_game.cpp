@@ -30,11 +30,12 @@ using glyphmaze::fuzz::Fail;
 namespace storage = glyphmaze::storage;
 
 std::string g_path;
+const storage::Library* g_library = nullptr;  // the library of the input being run
 
 constexpr std::size_t kMaxRead = storage::kReadBufferSize - 1;
 
 void CheckGamesList(storage::GamesListEnd end) {
-  const auto games = storage::ReadGamesList(end);
+  const auto games = g_library->GamesList(end);
   if (games.size() > static_cast<std::size_t>(storage::kMaxGames)) Fail("more games than keys");
   for (const std::string& name : games) {
     if (name.empty() || name.size() > kMaxRead || name == "none") Fail("games list holds " + name);
@@ -43,12 +44,12 @@ void CheckGamesList(storage::GamesListEnd end) {
 }
 
 void CheckWordReaders(const std::string& game) {
-  const auto words = storage::ReadNewGameWords(game);
+  const auto words = g_library->NewGameWords(game);
   if (words.size() > static_cast<std::size_t>(storage::kMaxWords)) Fail("more than 16 words");
   for (const std::string& word : words) {
     if (word.empty() || word.size() > kMaxRead || word == "none") Fail("new game reads word " + word);
   }
-  const auto cells = storage::ReadDesignerWordCells(game);
+  const auto cells = g_library->DesignerWordCells(game);
   if (cells.size() > static_cast<std::size_t>(storage::kMaxWords)) Fail("more than 16 word cells");
   for (const std::string& cell : cells) {
     if (cell.size() > kMaxRead || cell == "none" || cell == "games") Fail("designer reads cell " + cell);
@@ -59,7 +60,7 @@ void CheckLibraryReaders() {
   CheckGamesList(storage::GamesListEnd::NoneOnly);
   CheckGamesList(storage::GamesListEnd::NoneOrGames);
   for (const char* key : {"Practice", "Visible", "Time", "Title"}) {
-    const std::string value = storage::ReadSetting(key);
+    const std::string value = g_library->Setting(key);
     if (value.size() > kMaxRead) Fail("setting longer than a read");
     storage::ReadNumber(value);
   }
@@ -102,7 +103,7 @@ void CheckNewGame(glyphmaze::Form1& form, const std::string& game) {
     }
   }
   if (form.List1.ListCount() > storage::kMaxWords) Fail("more than 16 words in play");
-  const auto stored = storage::ReadNewGameWords(game);
+  const auto stored = g_library->NewGameWords(game);
   for (const std::string& word : form.List1.Items()) {
     if (word.empty()) Fail("an empty word in play");
     if (!LiesOnBoard(board, word)) Fail("word in play is not on the board: " + word);
@@ -154,7 +155,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   glyphmaze::storage::FileProfileStore store;  // nothing kept from the input before
-  const glyphmaze::storage::ScopedProfileStore scope(store);
+  glyphmaze::testing::FakePlatform fakes{store};
+  g_library = &fakes.library;
   FuzzedDataProvider in(data, size);
   const auto seed = in.ConsumeIntegral<std::uint64_t>();
   const auto picks = in.ConsumeIntegralInRange<int>(1, 3);
@@ -166,7 +168,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   glyphmaze::fuzz::WriteFileBytes(g_path, in.ConsumeRemainingBytesAsString());
   CheckLibraryReaders();
 
-  glyphmaze::testing::FakePlatform fakes;
   glyphmaze::Form1 form(fakes.platform(), seed);
   form.Form_Load();
   for (const std::string& game : form.List2.Items()) CheckWordReaders(game);

@@ -7,6 +7,8 @@
 
 #include "engine/system_clock.h"
 #include "seams/platform.h"
+#include "storage/library.h"
+#include "storage/profile_store.h"
 
 namespace glyphmaze::platform {
 
@@ -38,13 +40,21 @@ class QtBeeper final : public Beeper {
   void Beep() override;
 };
 
-// The four adapters and the Platform that points at them.
+// The adapters and the Platform that points at them. The library lies in the
+// given store, by default the one the profile calls use.
 struct QtPlatform {
+  explicit QtPlatform(storage::ProfileStore& store = storage::CurrentProfileStore(),
+                      std::string file = storage::kLibraryFile)
+      : library(store, std::move(file)) {}
+  QtPlatform(const QtPlatform&) = delete;
+  QtPlatform& operator=(const QtPlatform&) = delete;
+
+  storage::Library library;
   QtMessageBox messages;
   engine::SystemClock clock;
   QtMousePointer pointer;
   QtBeeper beeper;
-  Platform platform() { return Platform{messages, clock, pointer, beeper}; }
+  Platform platform() { return Platform{messages, clock, pointer, beeper, library}; }
 };
 
 }  // namespace glyphmaze::platform

@@ -22,8 +22,8 @@ void KeepRecords(Form1& form, double elapsed) {
   if (Beats(elapsed, form.BestTime)) {
     form.BestTime = elapsed;
     form.BestTitle = form.PlayingTitle;
-    storage::WriteLibraryValue("settings", "Time", storage::FormatGeneralNumber(form.BestTime));
-    storage::WriteLibraryValue("settings", "Title", form.BestTitle);
+    form.Services().library.Write("settings", "Time", storage::FormatGeneralNumber(form.BestTime));
+    form.Services().library.Write("settings", "Title", form.BestTitle);
   }
   if (Beats(elapsed, form.SessionBestTime)) {
     form.SessionBestTitle = form.PlayingTitle;

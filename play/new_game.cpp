@@ -41,7 +41,7 @@ void Form1::Command1_Click() {
   Services().pointer.Set(Pointer::Hourglass);
   MarkColour = 0;
   PlayingTitle = List2.Text();
-  const std::vector<std::string> words = storage::ReadNewGameWords(PlayingTitle);
+  const std::vector<std::string> words = Services().library.NewGameWords(PlayingTitle);
   // Clears the board, places the words in key order and fills the free cells.
   const engine::Puzzle puzzle = engine::BuildPuzzle(Grid1, Rng(), words, PracticeMode == 1);
   // Words left out are not listed: the list holds exactly the words to find.

@@ -23,10 +23,10 @@ void Form1::Form_Load() {
   Timer2.SetEnabled(true);
   // Each state is set before the next option is read: a change runs its
   // reaction, which writes the option back, at this point of start-up.
-  Check1.SetValue(OptionState(storage::ReadSetting("Practice")));
-  Check2.SetValue(OptionState(storage::ReadSetting("Visible")));
-  BestTime = StoredRecord(storage::ReadSetting("Time"));
-  BestTitle = storage::ReadSetting("Title");
+  Check1.SetValue(OptionState(Services().library.Setting("Practice")));
+  Check2.SetValue(OptionState(Services().library.Setting("Visible")));
+  BestTime = StoredRecord(Services().library.Setting("Time"));
+  BestTitle = Services().library.Setting("Title");
   ClickCount = 0;
   MarkColour = 0;
   Selection.clear();
@@ -38,16 +38,16 @@ void Form1::Form_Load() {
 
 void Form1::FillGamesList(storage::GamesListEnd end) {
   List2.Clear();
-  for (std::string& name : storage::ReadGamesList(end)) List2.AddItem(std::move(name));
+  for (std::string& name : Services().library.GamesList(end)) List2.AddItem(std::move(name));
 }
 
 void Form1::Check1_Click() {
-  storage::WriteLibraryValue("Settings", "Practice", std::to_string(Check1.Value()));
+  Services().library.Write("Settings", "Practice", std::to_string(Check1.Value()));
   PracticeMode = PracticeMode == 1 ? 0 : 1;
 }
 
 void Form1::Check2_Click() {
-  storage::WriteLibraryValue("Settings", "Visible", std::to_string(Check2.Value()));
+  Services().library.Write("Settings", "Visible", std::to_string(Check2.Value()));
   List1.SetVisible(Check2.Value() == 1);
   Label3.SetVisible(Check2.Value() == 1);
 }

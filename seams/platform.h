@@ -4,6 +4,7 @@
 #include "seams/clock.h"
 #include "seams/message_box.h"
 #include "seams/mouse_pointer.h"
+#include "storage/library.h"
 
 namespace glyphmaze {
 
@@ -14,6 +15,7 @@ struct Platform {
   Clock& clock;
   MousePointer& pointer;
   Beeper& beeper;
+  storage::Library& library;  // the game library file
 };
 
 }  // namespace glyphmaze

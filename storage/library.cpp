@@ -1,72 +1,60 @@
 #include "storage/library.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
+#include <optional>
 #include <string>
-
-#include "storage/profile.h"
-#include "storage/profile_store.h"
+#include <utility>
 
 namespace glyphmaze::storage {
 
 namespace {
 
-// A name as a C string; one that fits is copied to the stack, not the heap.
-class CName {
+// A key "1", "2", ... of the scans.
+class NumberKey {
  public:
-  explicit CName(std::string_view name) {
-    if (name.size() < inline_.size()) {
-      *std::copy(name.begin(), name.end(), inline_.begin()) = '\0';
-    } else {
-      heap_.assign(name);
-      text_ = heap_.c_str();
-    }
-  }
-  CName(const CName&) = delete;
-  CName& operator=(const CName&) = delete;
-  const char* c_str() const { return text_; }
+  explicit NumberKey(int n) : end_(std::to_chars(text_.data(), text_.data() + text_.size(), n).ptr) {}
+  std::string_view View() const { return {text_.data(), static_cast<std::size_t>(end_ - text_.data())}; }
 
  private:
-  std::array<char, 64> inline_;
-  std::string heap_;
-  const char* text_ = inline_.data();
+  std::array<char, 12> text_{};
+  char* end_;
 };
 
-// A key "1", "2", ... of the scans.
-struct NumberKey {
-  explicit NumberKey(int n) { *std::to_chars(text.data(), text.data() + text.size() - 1, n).ptr = '\0'; }
-  std::array<char, 12> text;
-};
+// A scan reads one version of the file: the store checks whether the file
+// changed once for the scan rather than once a key.
+class OneVersion {
+ public:
+  explicit OneVersion(ProfileStore& store) : store_(store) { store_.BeginBatch(); }
+  ~OneVersion() { store_.EndBatch(); }
+  OneVersion(const OneVersion&) = delete;
+  OneVersion& operator=(const OneVersion&) = delete;
 
-std::string ReadLibraryText(const char* section, const char* key, const char* defaultValue) {
-  std::array<char, kReadBufferSize> buffer;
-  buffer.fill(' ');
-  const unsigned long n = GetPrivateProfileStringA(section, key, defaultValue, buffer.data(), kReadBufferSize,
-                                                   kLibraryFile);
-  return std::string(buffer.data(), n);
-}
+ private:
+  ProfileStore& store_;
+};
 
 }  // namespace
 
-std::string ReadLibraryValue(std::string_view section, std::string_view key, std::string_view defaultValue) {
-  const CName s(section), k(key), d(defaultValue);
-  return ReadLibraryText(s.c_str(), k.c_str(), d.c_str());
+Library::Library(ProfileStore& store, std::string file) : store_(store), file_(std::move(file)) {}
+
+std::string Library::Read(std::string_view section, std::string_view key, std::string_view defaultValue) const {
+  std::array<char, kReadBufferSize> buffer;
+  std::optional<std::size_t> found;
+  if (!section.empty()) found = store_.ReadInto(file_, section, key, buffer.data(), kReadBufferSize - 1);
+  if (found) return std::string(buffer.data(), *found);
+  return std::string(defaultValue.substr(0, kReadBufferSize - 1));
 }
 
-void WriteLibraryValue(std::string_view section, std::string_view key, std::string_view value) {
-  const CName s(section), k(key), v(value);
-  WritePrivateProfileStringA(s.c_str(), k.c_str(), v.c_str(), kLibraryFile);
+bool Library::Write(std::string_view section, std::string_view key, std::string_view value) {
+  return store_.Write(file_, section, key, value);
 }
 
-// Each scan runs as one batch: it reads one version of the file, and the store
-// checks whether the file changed once for the scan rather than once a key.
-std::vector<std::string> ReadGamesList(GamesListEnd end) {
-  const ProfileBatch oneVersion;
+std::vector<std::string> Library::GamesList(GamesListEnd end) const {
+  const OneVersion oneVersion(store_);
   std::vector<std::string> games;
   for (int k = 1; k <= kMaxGames; ++k) {
-    std::string name = ReadLibraryText("games", NumberKey(k).text.data(), "none");
+    std::string name = Read("games", NumberKey(k).View(), "none");
     if (name.empty()) continue;
     if (name == "none" || (end == GamesListEnd::NoneOrGames && name == "games")) break;
     games.push_back(std::move(name));
@@ -74,33 +62,45 @@ std::vector<std::string> ReadGamesList(GamesListEnd end) {
   return games;
 }
 
-std::vector<std::string> ReadNewGameWords(std::string_view game) {
-  const ProfileBatch oneVersion;
-  const CName section(game);
+std::vector<std::string> Library::NewGameWords(std::string_view game) const {
+  const OneVersion oneVersion(store_);
   std::vector<std::string> words;
   for (int n = 1; n <= kMaxWords; ++n) {
-    std::string word = ReadLibraryText(section.c_str(), NumberKey(n).text.data(), "none");
+    std::string word = Read(game, NumberKey(n).View(), "none");
     if (word.empty() || word == "none") break;
     words.push_back(std::move(word));
   }
   return words;
 }
 
-std::vector<std::string> ReadDesignerWordCells(std::string_view game) {
-  const ProfileBatch oneVersion;
-  const CName section(game);
+std::vector<std::string> Library::DesignerWordCells(std::string_view game) const {
+  const OneVersion oneVersion(store_);
   std::vector<std::string> cells;
   for (int i = 1; i <= kMaxWords; ++i) {
-    std::string word = ReadLibraryText(section.c_str(), NumberKey(i).text.data(), "none");
+    std::string word = Read(game, NumberKey(i).View(), "none");
     if (word == "none" || word == "games") break;
     cells.push_back(std::move(word));
   }
   return cells;
 }
 
-std::string ReadSetting(std::string_view key) {
+std::string Library::Setting(std::string_view key) const {
   const std::string_view defaultValue = SameName(key, "Visible") ? "1" : "0";
-  return ReadLibraryValue("settings", key, defaultValue);
+  return Read("settings", key, defaultValue);
+}
+
+bool Library::CanNameSection(std::string_view name) {
+  return name.find_first_not_of(" \t") != std::string_view::npos && IsStorableText(name);
+}
+
+Library::Batch::Batch(Library& library) : store_(&library.store_) { store_->BeginBatch(); }
+
+Library::Batch::~Batch() { Commit(); }
+
+bool Library::Batch::Commit() {
+  if (store_ == nullptr) return true;
+  ProfileStore* store = std::exchange(store_, nullptr);
+  return store->EndBatch();
 }
 
 }  // namespace glyphmaze::storage

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/profile_store.h"
+
 // The rules of the game library file: which keys each reader visits, where it
 // stops, and how numbers are read and written.
 namespace glyphmaze::storage {
@@ -13,32 +15,67 @@ inline constexpr int kMaxGames = 4096;
 inline constexpr int kMaxWords = 16;
 inline constexpr unsigned long kReadBufferSize = 32;  // every read: a fresh buffer of 32, so at most 31 characters
 
-// One read of the library file through a fresh 32-character buffer.
-std::string ReadLibraryValue(std::string_view section, std::string_view key, std::string_view defaultValue);
-// One write to the library file; its result is looked at by no caller.
-void WriteLibraryValue(std::string_view section, std::string_view key, std::string_view value);
-
 // Where a reader of the games list stops besides "none" and the first missing key.
 enum class GamesListEnd {
   NoneOnly,     // the main window at start-up lists a value "games" like a name
   NoneOrGames,  // the designer, and the main window after the designer closes
 };
 
-// Keys "1" to "4096" of section "games", skipping empty values.
-std::vector<std::string> ReadGamesList(GamesListEnd end);
+// The game library: one profile file of a store. The windows reach the file
+// only through it. Every read goes to the store, so a window sees what
+// another window (or program) wrote at its next read.
+class Library {
+ public:
+  // file: a name without "/" lies in the store's data folder.
+  explicit Library(ProfileStore& store, std::string file = kLibraryFile);
 
-// The words a new game plays: keys "1" to "16" of the game's section, up to
-// the first "none", missing key or empty value.
-std::vector<std::string> ReadNewGameWords(std::string_view game);
+  // One read as through a fresh 32-character buffer: the value cut to 31
+  // characters, or defaultValue when the file, section or key is missing or
+  // the section name is empty.
+  std::string Read(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+  // One write; false when it was refused or failed, which the game's callers
+  // do not look at. Inside a Batch, whether the write was accepted.
+  bool Write(std::string_view section, std::string_view key, std::string_view value);
 
-// The values the designer puts into word cells 1, 2, ...: keys "1" to "16",
-// up to the first "none", "games" or missing key; an empty value is an empty
-// cell and reading goes on. Cells past the returned ones keep what they held.
-std::vector<std::string> ReadDesignerWordCells(std::string_view game);
+  // Keys "1" to "4096" of section "games", skipping empty values.
+  std::vector<std::string> GamesList(GamesListEnd end) const;
+  // The words a new game plays: keys "1" to "16" of the game's section, up to
+  // the first "none", missing key or empty value.
+  std::vector<std::string> NewGameWords(std::string_view game) const;
+  // The values the designer puts into word cells 1, 2, ...: keys "1" to "16",
+  // up to the first "none", "games" or missing key; an empty value is an empty
+  // cell and reading goes on. Cells past the returned ones keep what they held.
+  std::vector<std::string> DesignerWordCells(std::string_view game) const;
+  // A single key of section "settings" ("Practice", "Visible", "Time", "Title")
+  // with its default ("0", "1", "0", "0").
+  std::string Setting(std::string_view key) const;
 
-// A single key of section "settings" ("Practice", "Visible", "Time", "Title")
-// with its default ("0", "1", "0", "0").
-std::string ReadSetting(std::string_view key);
+  // Whether name can be the name of a section of the file: not blank, no
+  // line break and no NUL.
+  static bool CanNameSection(std::string_view name);
+
+  // Writes made while a Batch lives reach the file once, when it is
+  // committed or ends, all or nothing; reads inside it see them.
+  class Batch {
+   public:
+    explicit Batch(Library& library);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    // Ends the batch now; whether every write reached the file. Once only.
+    bool Commit();
+
+   private:
+    ProfileStore* store_;
+  };
+
+  ProfileStore& Store() const { return store_; }
+  const std::string& File() const { return file_; }
+
+ private:
+  ProfileStore& store_;
+  std::string file_;
+};
 
 // The decimal number at the start of text (sign, point and exponent allowed,
 // blanks before it skipped), else 0. Never depends on the locale.

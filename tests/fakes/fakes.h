@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "seams/platform.h"
+#include "storage/library.h"
+#include "storage/profile_store.h"
 
 namespace glyphmaze::testing {
 
@@ -60,13 +62,21 @@ class FakeBeeper final : public Beeper {
   int beeps = 0;
 };
 
-// All the fakes a window needs, and the Platform that points at them.
+// All the fakes a window needs, and the Platform that points at them. The
+// library lies in the given store, else in a memory store of its own.
 struct FakePlatform {
+  FakePlatform() : library(ownStore) {}
+  explicit FakePlatform(storage::ProfileStore& store) : library(store) {}
+  FakePlatform(const FakePlatform&) = delete;
+  FakePlatform& operator=(const FakePlatform&) = delete;
+
+  storage::MemoryProfileStore ownStore;
+  storage::Library library;
   FakeMessageBox messages;
   FakeClock clock;
   FakePointer pointer;
   FakeBeeper beeper;
-  Platform platform() { return Platform{messages, clock, pointer, beeper}; }
+  Platform platform() { return Platform{messages, clock, pointer, beeper, library}; }
 };
 
 }  // namespace glyphmaze::testing

@@ -35,7 +35,8 @@ std::vector<Cell> PathOf(const engine::Board& board, const std::string& word) {
 }  // namespace
 
 void FaultTest::StartPlayAndWrite() {
-  form_ = std::make_unique<Form1>(fakes_.platform(), 7);
+  fakes_ = std::make_unique<testing::FakePlatform>(*store_);
+  form_ = std::make_unique<Form1>(fakes_->platform(), 7);
   form_->Form_Load();
   form_->List2.SetListIndex(form_->List2.ListCount() > 0 ? 0 : -1);
   form_->Command1_Click();

@@ -79,6 +79,8 @@ class FaultTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    form_.reset();
+    fakes_.reset();
     scope_.reset();
     store_.reset();
     if (oldConfigHome_) {
@@ -107,7 +109,7 @@ class FaultTest : public ::testing::Test {
   void StartPlayAndWrite();
 
   fs::path home_, folder_, file_;
-  testing::FakePlatform fakes_;
+  std::unique_ptr<testing::FakePlatform> fakes_;  // over the store, made when play starts
   std::unique_ptr<Form1> form_;
 
  private:

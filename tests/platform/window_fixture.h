@@ -49,8 +49,7 @@ class WindowTest : public ::testing::Test {
   static bool WaitFor(const std::function<bool()>& cond);
 
   glyphmaze::testing::RecordingProfileStore store;
-  storage::ScopedProfileStore scoped{store};
-  glyphmaze::testing::FakePlatform fakes;
+  glyphmaze::testing::FakePlatform fakes{store};
   MessageBox* messages = &fakes.messages;
   std::unique_ptr<Form1> form;
   std::unique_ptr<MainWindow> window;

@@ -18,9 +18,9 @@ class DesignerButton : public PlayTest {
     // which ends the main window's list once the designer has closed.
     form.ShowDesigner = [this] {
       timer2WhileOpen = form.Timer2.Enabled();
-      storage::WriteLibraryValue("games", "2", "BIRDS");
-      storage::WriteLibraryValue("games", "3", "games");
-      storage::WriteLibraryValue("games", "4", "FISH");
+      fakes.library.Write("games", "2", "BIRDS");
+      fakes.library.Write("games", "3", "games");
+      fakes.library.Write("games", "4", "FISH");
     };
   }
   bool timer2WhileOpen = true;

@@ -202,7 +202,7 @@ TEST_F(GameClock, recordWrittenAtAWinIsReadBackByTheNextStartUp) {
   FindAllWords();
   fakes.clock.AdvanceSeconds(133);
   form.Timer1_Timer();
-  FakePlatform other;
+  FakePlatform other{store};
   Form1 next{other.platform()};
   next.Form_Load();
   EXPECT_NEAR(next.BestTime, 133 * kSecond, 1e-15);

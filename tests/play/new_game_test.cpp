@@ -19,7 +19,7 @@ class NewGameTest : public ::testing::Test {
   // Writes a game's words to keys "1", "2", ... and lists it in the games list.
   void AddGame(const std::string& name, const std::vector<std::string>& words) {
     for (std::size_t i = 0; i < words.size(); ++i)
-      storage::WriteLibraryValue(name, std::to_string(i + 1), words[i]);
+      fakes.library.Write(name, std::to_string(i + 1), words[i]);
     form.List2.AddItem(name);
   }
   void Choose(const std::string& name) {
@@ -33,8 +33,7 @@ class NewGameTest : public ::testing::Test {
   const std::vector<testing::FakeMessageBox::Shown>& Shown() { return fakes.messages.shown; }
 
   storage::MemoryProfileStore store;
-  storage::ScopedProfileStore scoped{store};
-  testing::FakePlatform fakes;
+  testing::FakePlatform fakes{store};
   Form1 form{fakes.platform()};
 };
 
@@ -207,13 +206,12 @@ TEST_F(NewGameTest, aGameWithNoWordInPlayTellsThePlayerAndStartsNoClock) {
              "These words could not be hidden on the board and are not in the word list: ABCDEFGHIJKLMNO. "
              "No word is left to find, so the clock does not start."}}) {
     storage::MemoryProfileStore fresh;
-    storage::ScopedProfileStore useFresh{fresh};
-    testing::FakePlatform platform;
+    testing::FakePlatform platform{fresh};
     Form1 window{platform.platform()};
     for (std::size_t i = 0; i < c.words.size(); ++i)
-      storage::WriteLibraryValue(c.game, std::to_string(i + 1), c.words[i]);
+      platform.library.Write(c.game, std::to_string(i + 1), c.words[i]);
     // A game is running; the player gives it up for this one.
-    storage::WriteLibraryValue("RUNNING", "1", "OWL");
+    platform.library.Write("RUNNING", "1", "OWL");
     window.List2.AddItem("RUNNING");
     window.List2.SetListIndex(0);
     window.List2_Click();

@@ -58,8 +58,7 @@ class PlayTest : public ::testing::Test {
   }
 
   RecordingProfileStore store;
-  storage::ScopedProfileStore scopedStore{store};
-  FakePlatform fakes;
+  FakePlatform fakes{store};
   Form1 form{fakes.platform()};
 };
 

@@ -90,10 +90,9 @@ TEST_F(StartUp, anyNonZeroStoredOptionChecksItsBox) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     RecordingProfileStore file;
-    storage::ScopedProfileStore scoped{file};
     file.Prepare("settings", "Practice", c.stored);
     file.Prepare("settings", "Visible", c.stored);
-    FakePlatform platform;
+    FakePlatform platform{file};
     Form1 window{platform.platform()};
     window.Form_Load();
     EXPECT_EQ(window.Check1.Value(), c.state);
@@ -133,9 +132,8 @@ TEST_F(StartUp, gamesListEndsAtNoneOrTheFirstMissingKeyAndListsGamesLikeAName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingProfileStore file;
-    storage::ScopedProfileStore scoped{file};
     for (const auto& [key, value] : c.keys) file.Prepare("games", key, value);
-    FakePlatform platform;
+    FakePlatform platform{file};
     Form1 window{platform.platform()};
     window.Form_Load();
     EXPECT_EQ(window.List2.Items(), c.listed);

@@ -21,27 +21,27 @@ void Fill(ProfileStore& store, const std::string& section, const Names& values) 
   }
 }
 
-class Library : public ::testing::Test {
+class LibraryRules : public ::testing::Test {
  protected:
   void Fill(const std::string& section, const Names& values) { storage::Fill(store_, section, values); }
 
   MemoryProfileStore store_;
-  ScopedProfileStore scope_{store_};
+  Library library_{store_};
 };
 
-TEST_F(Library, withNoFileEveryReaderGivesItsDefault) {
-  EXPECT_EQ(ReadSetting("Practice"), "0");
-  EXPECT_EQ(ReadSetting("Visible"), "1");
-  EXPECT_EQ(ReadSetting("Time"), "0");
-  EXPECT_EQ(ReadSetting("Title"), "0");
-  EXPECT_EQ(ReadGamesList(GamesListEnd::NoneOnly), Names{});
-  EXPECT_EQ(ReadGamesList(GamesListEnd::NoneOrGames), Names{});
-  EXPECT_EQ(ReadNewGameWords("FRUIT"), Names{});
-  EXPECT_EQ(ReadDesignerWordCells("FRUIT"), Names{});
+TEST_F(LibraryRules, withNoFileEveryReaderGivesItsDefault) {
+  EXPECT_EQ(library_.Setting("Practice"), "0");
+  EXPECT_EQ(library_.Setting("Visible"), "1");
+  EXPECT_EQ(library_.Setting("Time"), "0");
+  EXPECT_EQ(library_.Setting("Title"), "0");
+  EXPECT_EQ(library_.GamesList(GamesListEnd::NoneOnly), Names{});
+  EXPECT_EQ(library_.GamesList(GamesListEnd::NoneOrGames), Names{});
+  EXPECT_EQ(library_.NewGameWords("FRUIT"), Names{});
+  EXPECT_EQ(library_.DesignerWordCells("FRUIT"), Names{});
   EXPECT_EQ(store_.WriteCount(), 0) << "reading writes nothing";
 }
 
-TEST_F(Library, gamesListReadersStopWhereTheirRulesSay) {
+TEST_F(LibraryRules, gamesListReadersStopWhereTheirRulesSay) {
   const struct {
     Names stored;
     Names atStartUp;
@@ -56,38 +56,38 @@ TEST_F(Library, gamesListReadersStopWhereTheirRulesSay) {
   };
   for (const auto& c : cases) {
     MemoryProfileStore store;
-    ScopedProfileStore scope(store);
+    const Library library(store);
     storage::Fill(store, "games", c.stored);
-    EXPECT_EQ(ReadGamesList(GamesListEnd::NoneOnly), c.atStartUp) << ::testing::PrintToString(c.stored);
-    EXPECT_EQ(ReadGamesList(GamesListEnd::NoneOrGames), c.inDesigner) << ::testing::PrintToString(c.stored);
+    EXPECT_EQ(library.GamesList(GamesListEnd::NoneOnly), c.atStartUp) << ::testing::PrintToString(c.stored);
+    EXPECT_EQ(library.GamesList(GamesListEnd::NoneOrGames), c.inDesigner) << ::testing::PrintToString(c.stored);
   }
 }
 
-TEST_F(Library, gamesListEndsAtTheFirstMissingKey) {
+TEST_F(LibraryRules, gamesListEndsAtTheFirstMissingKey) {
   ASSERT_TRUE(store_.Write(kLibraryFile, "games", "1", "A"));
   ASSERT_TRUE(store_.Write(kLibraryFile, "games", "3", "B"));
-  EXPECT_EQ(ReadGamesList(GamesListEnd::NoneOnly), Names{"A"});
+  EXPECT_EQ(library_.GamesList(GamesListEnd::NoneOnly), Names{"A"});
 }
 
-TEST_F(Library, gamesListVisitsNoKeyPast4096) {
+TEST_F(LibraryRules, gamesListVisitsNoKeyPast4096) {
   Names stored;
   for (int k = 1; k <= 4200; ++k) stored.push_back("G" + std::to_string(k));
   Fill("games", stored);
-  const Names listed = ReadGamesList(GamesListEnd::NoneOnly);
+  const Names listed = library_.GamesList(GamesListEnd::NoneOnly);
   ASSERT_EQ(listed.size(), 4096u);
   EXPECT_EQ(listed.back(), "G4096");
 }
 
-TEST_F(Library, overlongNameIsListedCutAndItsWordsAreNotFoundUnderTheCutName) {
+TEST_F(LibraryRules, overlongNameIsListedCutAndItsWordsAreNotFoundUnderTheCutName) {
   const std::string name(35, 'N');
   Fill("games", {name});
   Fill(name, {"CAT"});
-  const Names listed = ReadGamesList(GamesListEnd::NoneOnly);
+  const Names listed = library_.GamesList(GamesListEnd::NoneOnly);
   ASSERT_EQ(listed, Names{std::string(31, 'N')});
-  EXPECT_EQ(ReadNewGameWords(listed[0]), Names{});
+  EXPECT_EQ(library_.NewGameWords(listed[0]), Names{});
 }
 
-TEST_F(Library, wordReadersTreatEmptyValuesAndMarkersTheirOwnWay) {
+TEST_F(LibraryRules, wordReadersTreatEmptyValuesAndMarkersTheirOwnWay) {
   const struct {
     Names stored;
     Names newGame;
@@ -101,29 +101,29 @@ TEST_F(Library, wordReadersTreatEmptyValuesAndMarkersTheirOwnWay) {
   };
   for (const auto& c : cases) {
     MemoryProfileStore store;
-    ScopedProfileStore scope(store);
+    const Library library(store);
     storage::Fill(store, "Animals", c.stored);
-    EXPECT_EQ(ReadNewGameWords("ANIMALS"), c.newGame) << ::testing::PrintToString(c.stored);
-    EXPECT_EQ(ReadDesignerWordCells("ANIMALS"), c.designerCells) << ::testing::PrintToString(c.stored);
+    EXPECT_EQ(library.NewGameWords("ANIMALS"), c.newGame) << ::testing::PrintToString(c.stored);
+    EXPECT_EQ(library.DesignerWordCells("ANIMALS"), c.designerCells) << ::testing::PrintToString(c.stored);
   }
 }
 
-TEST_F(Library, wordReadersVisitSixteenKeysAtMost) {
+TEST_F(LibraryRules, wordReadersVisitSixteenKeysAtMost) {
   Names stored;
   for (int k = 1; k <= 18; ++k) stored.push_back("W" + std::to_string(k));
   Fill("FRUIT", stored);
-  EXPECT_EQ(ReadNewGameWords("FRUIT").size(), 16u);
-  EXPECT_EQ(ReadDesignerWordCells("FRUIT").size(), 16u);
+  EXPECT_EQ(library_.NewGameWords("FRUIT").size(), 16u);
+  EXPECT_EQ(library_.DesignerWordCells("FRUIT").size(), 16u);
 }
 
 TEST(LibraryFile, handWrittenUpperCaseSettingsHeaderIsReadAsTheSettings) {
   testing::TempFolder folder;
   testing::WriteWholeFile(folder / kLibraryFile, "[SETTINGS]\r\npractice = 1\r\nTime=1.5E-03\r\n");
   FileProfileStore store(FileProfileStore::Options{folder.path(), {}});
-  ScopedProfileStore scope(store);
-  EXPECT_EQ(ReadNumber(ReadSetting("Practice")), 1);
-  EXPECT_DOUBLE_EQ(ReadNumber(ReadSetting("Time")), 0.0015);
-  EXPECT_EQ(ReadSetting("Visible"), "1");
+  const Library library_(store);
+  EXPECT_EQ(ReadNumber(library_.Setting("Practice")), 1);
+  EXPECT_DOUBLE_EQ(ReadNumber(library_.Setting("Time")), 0.0015);
+  EXPECT_EQ(library_.Setting("Visible"), "1");
 }
 
 TEST(NumberText, readsTheDecimalNumberAtTheStartOfTheText) {
