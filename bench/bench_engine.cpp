@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/new_game.h"
+#include "engine/puzzle.h"
 #include "engine/system_clock.h"
 
 namespace {

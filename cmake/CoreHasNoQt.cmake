@@ -1,10 +1,16 @@
-# The core library must stay free of Qt: fail the configure step if anything
-# made it link a Qt target.
-get_target_property(_core_links glyphmaze_core LINK_LIBRARIES)
-if(_core_links)
-  foreach(_lib IN LISTS _core_links)
+# The core must stay free of Qt: fail the configure step if anything made one
+# of its libraries link a Qt target.
+get_property(_layers GLOBAL PROPERTY GLYPHMAZE_CORE_LAYERS)
+foreach(_layer IN LISTS _layers)
+  get_target_property(_type ${_layer} TYPE)
+  if(_type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(_links ${_layer} INTERFACE_LINK_LIBRARIES)
+  else()
+    get_target_property(_links ${_layer} LINK_LIBRARIES)
+  endif()
+  foreach(_lib IN LISTS _links)
     if(_lib MATCHES "^Qt")
-      message(FATAL_ERROR "glyphmaze_core links ${_lib}; the core must not depend on Qt")
+      message(FATAL_ERROR "${_layer} links ${_lib}; the core must not depend on Qt")
     endif()
   endforeach()
-endif()
+endforeach()

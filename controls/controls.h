@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/picture.h"
+#include "engine/picture.h"
 
 // The controls of a window as plain models. A window of the platform mirrors
 // them and forwards its widgets' events to the window's handlers. Every

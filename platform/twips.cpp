@@ -2,7 +2,7 @@
 
 #include <QPaintDevice>
 
-#include "controls/picture.h"
+#include "engine/picture.h"
 
 namespace glyphmaze::platform {
 

@@ -54,6 +54,12 @@ class Form1 : public engine::GameState {
   void Timer2_Timer();
   void Command2_Click();  // Designer
 
+  // Start-up's set-up of the board picture over the grid, empty.
+  void SetUpBoard();
+  // Makes the board's current letters visible: the picture takes a fresh
+  // snapshot of the grid, which replaces every ring drawn over it.
+  void ShowBoard();
+
   // Shows the designer modally; set by whoever can open it. Unset, the
   // Designer button only re-reads the games list.
   std::function<void()> ShowDesigner;

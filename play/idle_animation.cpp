@@ -1,4 +1,4 @@
-#include "engine/new_game.h"
+#include "engine/puzzle.h"
 #include "play/form1.h"
 
 namespace glyphmaze {
@@ -7,7 +7,7 @@ namespace glyphmaze {
 // board is never on screen.
 void Form1::Timer2_Timer() {
   engine::FillBoard(Grid1, Rng(), engine::Fill::EveryCell);
-  engine::ShowBoard(Grid1, Picture1);
+  ShowBoard();
 }
 
 }  // namespace glyphmaze

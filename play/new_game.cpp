@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/new_game.h"
+#include "engine/puzzle.h"
 #include "play/form1.h"
 #include "storage/library.h"
 
@@ -48,7 +48,7 @@ void Form1::Command1_Click() {
   List1.Clear();
   for (const std::string& word : puzzle.inPlay) List1.AddItem(word);
   WordCount = static_cast<std::int16_t>(puzzle.inPlay.size());
-  engine::ShowBoard(Grid1, Picture1);
+  ShowBoard();
   if (const std::optional<std::string> notice = NewGameNotice(puzzle, List2)) {
     // A resigned game's clock must not tick on over the new board, and the
     // new one starts only once the player has read the notice.

@@ -18,7 +18,6 @@ double StoredRecord(const std::string& text) { return std::max(0.0, storage::Rea
 }  // namespace
 
 void Form1::Form_Load() {
-  Grid1.Hide();
   Timer1.SetEnabled(false);
   Timer2.SetEnabled(true);
   // Each state is set before the next option is read: a change runs its
@@ -30,7 +29,7 @@ void Form1::Form_Load() {
   ClickCount = 0;
   MarkColour = 0;
   Selection.clear();
-  engine::SetUpBoard(Grid1, Picture1);
+  SetUpBoard();
   FillGamesList(storage::GamesListEnd::NoneOnly);
   List1.SetVisible(Check2.Value() != 0);
   Label3.SetVisible(Check2.Value() != 0);

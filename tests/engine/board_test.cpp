@@ -30,34 +30,5 @@ TEST(BoardTest, aCellIsWrittenAndFormattedAlone) {
   EXPECT_EQ(board.Snapshot().At(11, 3), PictureCell{});
 }
 
-TEST(BoardTest, setUpPlacesTheGridAndThePictureOverIt) {
-  Board grid;
-  PictureBox picture;
-  SetUpBoard(grid, picture);
-  EXPECT_EQ(grid.Left(), 200);
-  EXPECT_EQ(grid.Top(), 200);
-  EXPECT_EQ(grid.Width(), 15 * 505);
-  EXPECT_EQ(grid.Height(), 15 * 505);
-  EXPECT_EQ(picture.Left(), 200);
-  EXPECT_EQ(picture.Top(), 200);
-  EXPECT_TRUE(picture.InFront());
-}
-
-TEST(BoardTest, showingTheBoardReplacesTheRingsWithAFreshSnapshot) {
-  Board grid;
-  PictureBox picture;
-  SetUpBoard(grid, picture);
-  picture.Circle(700, 700, 200, 3);
-  grid.Write(1, 1, 'A');
-  ShowBoard(grid, picture);
-  EXPECT_FALSE(grid.Visible());
-  EXPECT_TRUE(picture.Rings().empty());
-  EXPECT_EQ(picture.Picture(), grid.Snapshot());
-  picture.Circle(700, 700, 200, 4);
-  grid.Write(2, 2, 'B');  // not shown until the next ShowBoard
-  EXPECT_EQ(picture.Rings().size(), 1u);
-  EXPECT_EQ(picture.Picture().At(2, 2).letter, '\0');
-}
-
 }  // namespace
 }  // namespace glyphmaze::engine

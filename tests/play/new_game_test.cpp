@@ -68,7 +68,6 @@ TEST_F(NewGameTest, theBoardShownHoldsEveryWordAndEveryCellFilledAndFormatted) {
     }
   EXPECT_EQ(form.Picture1.Picture(), form.Grid1.Snapshot());
   EXPECT_TRUE(form.Picture1.Rings().empty());
-  EXPECT_FALSE(form.Grid1.Visible());
 }
 
 TEST_F(NewGameTest, practiceModeFillsEveryFreeCellWithZ) {

@@ -40,7 +40,7 @@ class PlayTest : public ::testing::Test {
     for (const char* word : words) form.List1.AddItem(word);
     form.WordCount = static_cast<std::int16_t>(words.size());
     form.MarkColour = 0;
-    engine::ShowBoard(form.Grid1, form.Picture1);
+    form.ShowBoard();
     form.Timer1.SetEnabled(true);
     form.StartTime = fakes.clock.Now();
     form.GameWon = 0;

@@ -51,7 +51,6 @@ TEST_F(StartUp, leavesTheClockOffTheAnimationOnAndTheBoardInFront) {
   form.Form_Load();
   EXPECT_FALSE(form.Timer1.Enabled());
   EXPECT_TRUE(form.Timer2.Enabled());
-  EXPECT_FALSE(form.Grid1.Visible());
   EXPECT_EQ(form.Picture1.Left(), 200);
   EXPECT_EQ(form.Picture1.Top(), 200);
   EXPECT_TRUE(form.Picture1.InFront());

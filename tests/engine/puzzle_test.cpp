@@ -1,4 +1,4 @@
-#include "engine/new_game.h"
+#include "engine/puzzle.h"
 
 #include <gtest/gtest.h>
 
