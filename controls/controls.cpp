@@ -13,7 +13,37 @@ bool AlphabeticallyBefore(const std::string& a, const std::string& b) {
                                       [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
 }
 
+// The length in bytes of the first maxLength characters of UTF-8 text (all
+// of it when maxLength is 0); a character is a lead byte with the
+// continuation bytes after it.
+std::size_t CutToCharacters(const std::string& text, int maxLength) {
+  if (maxLength <= 0) return text.size();
+  int characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+    if (!continuation && characters++ == maxLength) return i;
+  }
+  return text.size();
+}
+
 }  // namespace
+
+void Control::SetAccessibleName(std::string name) {
+  if (accessibleName_ == name) return;
+  accessibleName_ = std::move(name);
+  Touch();
+}
+
+void Control::SetGeometry(Bounds bounds) {
+  if (bounds_ == bounds) return;
+  bounds_ = bounds;
+  Touch();
+}
+
+void Control::SetFocus() {
+  ++focusRequests_;
+  Touch();
+}
 
 void Control::SetVisible(bool visible) {
   if (visible_ == visible) return;
@@ -30,6 +60,12 @@ void Control::SetEnabled(bool enabled) {
 void Label::SetCaption(std::string caption) {
   if (caption_ == caption) return;
   caption_ = std::move(caption);
+  Touch();
+}
+
+void Label::SetBold(bool bold) {
+  if (bold_ == bold) return;
+  bold_ = bold;
   Touch();
 }
 
@@ -83,23 +119,18 @@ void ListBox::SetListIndex(int index) {
 }
 
 void TextBox::SetText(std::string text) {
-  if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) text.resize(static_cast<std::size_t>(maxLength_));
+  text.resize(CutToCharacters(text, maxLength_));
   if (text_ == text) return;
   text_ = std::move(text);
   Touch();
+  if (OnChange) OnChange();
 }
 
 void TextBox::SetMaxLength(int maxLength) {
   if (maxLength_ == maxLength) return;
   maxLength_ = maxLength;
   Touch();
-}
-
-void PictureBox::Move(int left, int top) {
-  if (left_ == left && top_ == top) return;
-  left_ = left;
-  top_ = top;
-  Touch();
+  SetText(text_);
 }
 
 void PictureBox::SetPicture(const GridPicture& picture) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controls/controls.h"
+#include "controls/form.h"
 #include "engine/board.h"
 #include "engine/game_state.h"
 #include "engine/random.h"
@@ -14,14 +15,12 @@
 namespace glyphmaze {
 
 // The main window: its controls as models, the game state and the handlers
-// that the platform's window calls for its widgets' events.
-class Form1 : public engine::GameState {
+// that the controls' events run.
+class Form1 : public Form, public engine::GameState {
  public:
   // seed fixes the random generator's start; with a clock that repeats its
   // readings, games replay.
   explicit Form1(Platform platform, std::uint64_t seed = 0x9e3779b97f4a7c15ULL);
-  Form1(const Form1&) = delete;
-  Form1& operator=(const Form1&) = delete;
 
   static constexpr const char* kTitle = "Glyphmaze 1.0";
   static constexpr int kClientWidth = 11880;  // twips
@@ -50,6 +49,9 @@ class Form1 : public engine::GameState {
   void Command1_Click();  // New Game
   void List2_Click();
   void Picture1_MouseDown(int button, int shift, float x, float y);
+  // Adds the letter of cell (row, column) to the selection, as a press in
+  // it does; the keyboard's way to select.
+  void SelectCell(int row, int column);
   void Timer1_Timer();
   void Timer2_Timer();
   void Command2_Click();  // Designer
@@ -70,6 +72,8 @@ class Form1 : public engine::GameState {
  private:
   // A game is in progress while words are left and it is not won.
   bool GameInProgress() const { return List1.ListCount() > 0 && GameWon == 0; }
+  void PlaceControls();
+  void ConnectEvents();
   void AfterDesignerClosed();
   // Empties the games list and lists the library's games; no selection after.
   void FillGamesList(storage::GamesListEnd end);

@@ -49,26 +49,31 @@ void RejectSelection(Form1& form) {
 
 }  // namespace
 
-// The button and the modifier keys do not matter: any press selects.
+// The button and the modifier keys do not matter: any press selects the
+// cell it falls in.
 void Form1::Picture1_MouseDown(int /*button*/, int /*shift*/, float x, float y) {
-  if (List1.ListCount() == 0) return;
   const std::optional<int> col = CellIndex(x);
   const std::optional<int> row = CellIndex(y);
-  if (!col || !row) return;
+  if (col && row) SelectCell(*row, *col);
+}
+
+void Form1::SelectCell(int row, int col) {
+  if (row < 0 || row >= kBoardSize || col < 0 || col >= kBoardSize) return;
+  if (List1.ListCount() == 0) return;
   // An empty cell has no letter to add; taking the press anyway would leave
   // more recorded rings than letters in the selection.
-  if (Grid1.IsEmpty(*row, *col)) return;
+  if (Grid1.IsEmpty(row, col)) return;
   // The selection is always the beginning of a word of at most 31 letters,
   // so the slots do not run out in play; should they, the press is ignored.
   if (ClickCount < 0 || ClickCount >= static_cast<int>(ClickX.size())) return;
 
-  const float centreX = static_cast<float>(kCellTwips * *col) + kRingOffset;
-  const float centreY = static_cast<float>(kCellTwips * *row) + kRingOffset;
+  const float centreX = static_cast<float>(kCellTwips * col) + kRingOffset;
+  const float centreY = static_cast<float>(kCellTwips * row) + kRingOffset;
   Picture1.Circle(centreX, centreY, kRingRadius, MarkColour);
   ClickX[static_cast<std::size_t>(ClickCount)] = static_cast<std::int16_t>(centreX);
   ClickY[static_cast<std::size_t>(ClickCount)] = static_cast<std::int16_t>(centreY);
   ++ClickCount;
-  Selection += Grid1.Read(*row, *col);
+  Selection += Grid1.Read(row, col);
 
   if (!BeginsAnEntry(List1, Selection)) {
     RejectSelection(*this);
