@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,20 @@ class Form {
   // there on move one place back.
   void SetTabIndex(Control& control, int index);
 
+  // The form closes its window: the window closes at its next mirroring.
+  void Unload() {
+    unloaded_ = true;
+    ++revision_;
+  }
+  bool Unloaded() const { return unloaded_; }
+  unsigned Revision() const { return revision_; }
+
+  // The window became the active one.
+  std::function<void()> OnActivate;
+  // The player pressed the window's close control. Unset, the window closes;
+  // set, it closes only if the handler unloaded the form.
+  std::function<void()> OnCloseRequest;
+
  protected:
   // Declares a control of the form. An empty accessible name stays as the
   // control has it. tabIndex -1: not a tab stop; the tab stops are visited
@@ -48,6 +63,8 @@ class Form {
   std::vector<Control*> controls_;
   std::vector<Control*> tabOrder_;
   std::map<const Control*, int> declaredTab_;
+  bool unloaded_ = false;
+  unsigned revision_ = 0;
 };
 
 // A control array: elements share a name and are told apart by their index.
