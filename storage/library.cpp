@@ -51,13 +51,19 @@ bool Library::Write(std::string_view section, std::string_view key, std::string_
 }
 
 std::vector<std::string> Library::GamesList(GamesListEnd end) const {
-  const OneVersion oneVersion(store_);
   std::vector<std::string> games;
+  for (ListedGame& game : ListedGames(end)) games.push_back(std::move(game.name));
+  return games;
+}
+
+std::vector<Library::ListedGame> Library::ListedGames(GamesListEnd end) const {
+  const OneVersion oneVersion(store_);
+  std::vector<ListedGame> games;
   for (int k = 1; k <= kMaxGames; ++k) {
     std::string name = Read("games", NumberKey(k).View(), "none");
     if (name.empty()) continue;
     if (name == "none" || (end == GamesListEnd::NoneOrGames && name == "games")) break;
-    games.push_back(std::move(name));
+    games.push_back({k, std::move(name)});
   }
   return games;
 }

@@ -39,6 +39,12 @@ class Library {
 
   // Keys "1" to "4096" of section "games", skipping empty values.
   std::vector<std::string> GamesList(GamesListEnd end) const;
+  // The same list with the key each name was read from, in key order.
+  struct ListedGame {
+    int key;
+    std::string name;
+  };
+  std::vector<ListedGame> ListedGames(GamesListEnd end) const;
   // The words a new game plays: keys "1" to "16" of the game's section, up to
   // the first "none", missing key or empty value.
   std::vector<std::string> NewGameWords(std::string_view game) const;

@@ -1,0 +1,51 @@
+#include <string>
+
+#include "designer/form2.h"
+
+namespace glyphmaze {
+
+void Form2::Form_Load() {
+  Changed = 0;
+  int top = Text[1].Top();
+  FillGamesList();
+  for (int i = 2; i <= kCells; ++i) {
+    // Edge to edge below cell 1, with its size and character limit.
+    TextBox& cell = Text.Load(i);
+    PlaceElement(cell, "Text", i);
+    top += Text[1].Height();
+    cell.Move(Text[1].Left(), top);
+    cell.SetMaxLength(kWordLength);
+    cell.SetAccessibleName("Word " + std::to_string(i));
+    cell.SetVisible(true);
+    SetTabIndex(cell, i + 1);
+    ConnectCell(i);
+  }
+  // The first game is shown; with no game listed its name is empty, which
+  // names no section, so no words are read.
+  ReadWords(List1.List(0));
+  Text1.SetText(List1.List(0));
+  EditIndex = 0;
+  editKey_ = keys_.empty() ? 0 : keys_.front();
+}
+
+void Form2::Form_Activate() { Changed = 0; }
+
+void Form2::FillGamesList() {
+  List1.Clear();
+  keys_.clear();
+  for (storage::Library::ListedGame& game : platform_.library.ListedGames(storage::GamesListEnd::NoneOrGames)) {
+    keys_.push_back(game.key);
+    List1.AddItem(std::move(game.name));
+  }
+}
+
+void Form2::ReadWords(const std::string& game) {
+  const std::vector<std::string> cells = platform_.library.DesignerWordCells(game);
+  for (std::size_t i = 0; i < cells.size(); ++i) Text[static_cast<int>(i) + 1].SetText(cells[i]);
+}
+
+void Form2::ClearCells() {
+  for (int i = 1; i <= kCells; ++i) Text[i].SetText("");
+}
+
+}  // namespace glyphmaze

@@ -1,0 +1,23 @@
+#include "designer/form2.h"
+
+namespace glyphmaze {
+
+// Any key marks the game as changed, also one that changes no text (an arrow,
+// Shift). Text the program sets, or a paste with the mouse, comes without a
+// key and marks nothing.
+void Form2::Text_KeyDown(int /*index*/, int /*keyCode*/, int /*shift*/) { Changed = 1; }
+
+void Form2::Text_KeyPress(int /*index*/, int /*keyAscii*/) { Changed = 1; }
+
+void Form2::Text_Change(int /*index*/) {}
+
+void Form2::Text1_KeyDown(int /*keyCode*/, int /*shift*/) { Changed = 1; }
+
+// The list is read again before the character reaches the box, and is left
+// without a selection; the game being edited stays the one it was.
+void Form2::Text1_KeyPress(int /*keyAscii*/) {
+  FillGamesList();
+  Changed = 1;
+}
+
+}  // namespace glyphmaze

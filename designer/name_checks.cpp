@@ -1,0 +1,63 @@
+#include <string>
+#include <string_view>
+
+#include "designer/form2.h"
+#include "designer/words.h"
+#include "storage/library.h"
+
+namespace glyphmaze {
+
+std::string Form2::GameName() const {
+  const std::string& typed = Text1.Text();
+  const std::size_t first = typed.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return typed.substr(first, typed.find_last_not_of(" \t") - first + 1);
+}
+
+// An empty name with an empty cell 1 passes: that is how a game is removed.
+// The other refusals keep a game's words from landing on the games list or
+// in a section the file cannot give back.
+bool Form2::NameIsUsable(const std::string& name) {
+  const auto refuse = [this](const std::string& text) {
+    platform_.messages.Show(text, MsgButtons::Ok, MsgIcon::Stop);
+    return false;
+  };
+  if (name.empty()) {
+    return Text[1].Text().empty() || refuse("Please give your game a name");
+  }
+  if (designer::UpperCase(name) == "GAMES") {
+    return refuse("A game cannot be called " + name +
+                  ": the library file keeps its list of games under that name. Please give your game another name.");
+  }
+  if (!storage::Library::CanNameSection(name)) {
+    return refuse("A game's name cannot hold a line break. Please give your game another name.");
+  }
+  // A longer name would be read back cut short, and its words not found.
+  if (name.size() >= storage::kReadBufferSize) {
+    return refuse("This name is too long for the library file. Please give your game a shorter name.");
+  }
+  if (KeyForSave(name) == 0) {
+    return refuse("The library has room for " + std::to_string(storage::kMaxGames) +
+                  " games and holds that many. Delete a game to make room for another.");
+  }
+  return true;
+}
+
+// The game being edited matches itself when its name is unchanged, so every
+// save of a game under its own name asks too.
+bool Form2::OverwriteAgreed(const std::string& name) {
+  if (name.empty()) return true;
+  const std::string upper = designer::UpperCase(name);
+  for (const std::string& listed : List1.Items()) {
+    if (designer::UpperCase(listed) != upper) continue;
+    if (!Agreed("You already have a game called " + name + " - do you wish to overwrite it?")) return false;
+  }
+  return true;
+}
+
+// Yes is the default; only No stops.
+bool Form2::Agreed(const std::string& question) {
+  return platform_.messages.Show(question, MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::No;
+}
+
+}  // namespace glyphmaze

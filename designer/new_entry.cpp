@@ -1,0 +1,21 @@
+#include "designer/form2.h"
+
+namespace glyphmaze {
+
+// Changed is left as it is: keeping the words of the game shown makes no
+// change of its own.
+void Form2::Command1_Click() {
+  // Unsaved, the edits stay on screen.
+  if (Changed == 1 && SaveRoutine() == SaveOutcome::Failed) return;
+  // Read after the save, which may have changed the list.
+  EditIndex = static_cast<std::int16_t>(List1.ListCount());
+  editKey_ = 0;
+  Text1.SetText("");
+  if (platform_.messages.Show("Keep words from existing game?", MsgButtons::YesNo, MsgIcon::Question) ==
+      MsgAnswer::No) {
+    ClearCells();
+    Text1.SetFocus();
+  }
+}
+
+}  // namespace glyphmaze

@@ -1,0 +1,63 @@
+#include <algorithm>
+#include <string>
+
+#include "designer/form2.h"
+#include "designer/words.h"
+#include "storage/library.h"
+
+namespace glyphmaze {
+
+// A listed game is written back to the key it was read from: with an empty
+// value among the keys, list position p no longer pairs with key p + 1.
+int Form2::KeyForSave(const std::string& name) const {
+  if (editKey_ > 0 && PositionOfKey(editKey_) >= 0) return editKey_;
+  // Removing a game that is not listed writes no key.
+  if (name.empty()) return 0;
+  const int last = keys_.empty() ? 0 : keys_.back();
+  if (last < storage::kMaxGames) return last + 1;
+  // Every key up to the last listed one that lists no game holds the empty value.
+  int expected = 1;
+  for (const int key : keys_) {
+    if (key != expected) return expected;
+    ++expected;
+  }
+  return 0;
+}
+
+int Form2::PositionOfKey(int key) const {
+  const auto at = std::lower_bound(keys_.begin(), keys_.end(), key);
+  return (at != keys_.end() && *at == key) ? static_cast<int>(at - keys_.begin()) : -1;
+}
+
+// All of a save's writes reach the file together, or none does. The words go
+// to the section named as typed; section names match whatever their case.
+bool Form2::WriteGame(int& key, const std::string& name, WordFilter filter, bool closeUp) {
+  storage::Library& library = platform_.library;
+  storage::Library::Batch batch(library);
+  bool accepted = true;
+  if (key > 0) accepted = library.Write("games", std::to_string(key), designer::UpperCase(name)) && accepted;
+  for (int i = 1; i <= kCells && !name.empty(); ++i) {
+    TextBox& cell = Text[i];
+    cell.SetText(filter == WordFilter::LettersOnly ? designer::LettersOnly(cell.Text())
+                                                   : designer::WithoutSpaces(cell.Text()));
+    accepted = library.Write(name, std::to_string(i), designer::UpperCase(cell.Text())) && accepted;
+  }
+  if (closeUp) CloseUp(key);
+  return batch.Commit() && accepted;
+}
+
+// Moves every name after an emptied key down one key, over the first
+// CloseUpCount keys; a missing key moves down as "none", which ends the list.
+// Its writes belong to the save's batch.
+void Form2::CloseUp(int& key) {
+  storage::Library& library = platform_.library;
+  for (int i = 1; i <= run_.CloseUpCount; ++i) {
+    if (!library.Read("games", std::to_string(i), "none").empty()) continue;
+    const std::string next = std::to_string(i + 1);
+    library.Write("games", std::to_string(i), library.Read("games", next, "none"));
+    library.Write("games", next, "");
+    if (key == i + 1) key = i;
+  }
+}
+
+}  // namespace glyphmaze
