@@ -10,6 +10,9 @@
 
 namespace glyphmaze {
 
+template <class T>
+class ControlArray;
+
 // A window as the core sees it: a caption, a client area in twips and its
 // controls, each with its name, place and tab position. A form declares its
 // layout once, when it is made; the platform's window builds its widgets from
@@ -55,6 +58,15 @@ class Form {
   void Place(Control& control, std::string name, Bounds bounds, int tabIndex = -1, std::string accessibleName = {});
   // A control made at run time, placed like the others.
   void PlaceElement(Control& control, std::string name, int index);
+  // The design element of a control array, placed like a control of its own.
+  template <class T>
+  T& PlaceDesign(ControlArray<T>& array, T element, const std::string& name, Bounds bounds, int tabIndex = -1,
+                 const std::string& accessibleName = {}) {
+    T& placed = array.Design(std::move(element));
+    Place(placed, name, bounds, tabIndex, accessibleName);
+    placed.index_ = array.LBound();
+    return placed;
+  }
 
  private:
   std::string caption_;
