@@ -21,13 +21,7 @@ void Form2::PlaceControls() {
   Place(Command3, "Command3", {240, 3840, 1215, 495}, 5, Command3.Caption());
   Place(Command4, "Command4", {240, 4560, 1215, 495}, 9, Command4.Caption());
   Place(Label2, "Label2", {3120, 120, 3855, 255}, -1, Label2.Caption());
-  // An element of the array, placed last: its tab position goes between the
-  // name box and New Entry.
-  TextBox& cell = Text.Design(TextBox(kWordLength));
-  PlaceElement(cell, "Text", 1);
-  cell.SetGeometry({3120, 360, 2535, 285});
-  cell.SetAccessibleName("Word 1");
-  SetTabIndex(cell, 2);
+  PlaceDesign(Text, TextBox(kWordLength), "Text", {3120, 360, 2535, 285}, 2, "Word 1");
 }
 
 void Form2::ConnectEvents() {
