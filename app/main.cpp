@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "designer/form2.h"
+#include "platform/designer_window.h"
 #include "platform/main_window.h"
 #include "platform/qt_seams.h"
 #include "play/form1.h"
@@ -14,6 +16,13 @@ int main(int argc, char* argv[]) {
   form.Form_Load();
   glyphmaze::platform::MainWindow window(form);
   window.ShowMessagesOver(services.messages);
+  // What the designer keeps between its openings lives as long as the
+  // program, so it is owned here and handed to each designer window.
+  glyphmaze::DesignerRun designerRun;
+  form.ShowDesigner = [&] {
+    glyphmaze::platform::DesignerWindow designer(services.platform(), designerRun, &window);
+    designer.ShowModal();
+  };
   window.show();
   return QApplication::exec();
 }

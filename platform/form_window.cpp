@@ -35,6 +35,13 @@ int SelectedRow(const QListView& list) {
   return selected.isEmpty() ? -1 : selected.front().row();
 }
 
+// The form window that was the active one last: a message box, or another
+// program, in between does not count.
+QPointer<QWidget>& LastActiveForm() {
+  static QPointer<QWidget> last;
+  return last;
+}
+
 int ShiftCode(Qt::KeyboardModifiers modifiers) {
   return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
          (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
@@ -194,8 +201,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::KeyPress) {
     const auto at = textBoxes_.find(watched);
-    if (at != textBoxes_.end()) {
-      const auto& key = static_cast<const QKeyEvent&>(*event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    // Tab and Shift+Tab move the focus on: keys of the window, not of the box.
+    const bool focusKey = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    if (at != textBoxes_.end() && !focusKey) {
       TextBox& model = *at->second;
       const QString text = key.text();
       Run([&] {
@@ -207,8 +216,14 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+// A form hears of its activation when its window takes over from another
+// form's window, or first becomes active; not when a message box it opened
+// closes, nor when the player comes back from another program.
 bool FormWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && form_.OnActivate) Run(form_.OnActivate);
+  if (event->type() == QEvent::WindowActivate && LastActiveForm() != this) {
+    LastActiveForm() = this;
+    if (form_.OnActivate) Run(form_.OnActivate);
+  }
   return QWidget::event(event);
 }
 
