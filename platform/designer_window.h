@@ -12,7 +12,7 @@ namespace glyphmaze::platform {
 // One opening of the designer: a Form2, loaded, and its form window, a
 // window of its own over parent. The designer's message boxes open over its
 // window; the clock, the pointer, the beeper and the library are those of
-// services, whose own message box is not used.
+// services, whose own message box is not used. parent outlives it.
 class DesignerWindow {
  public:
   DesignerWindow(const Platform& services, DesignerRun& run, QWidget* parent);
