@@ -54,7 +54,9 @@ void Form2::CloseUp(int& key) {
   for (int i = 1; i <= run_.CloseUpCount; ++i) {
     if (!library.Read("games", std::to_string(i), "none").empty()) continue;
     const std::string next = std::to_string(i + 1);
-    library.Write("games", std::to_string(i), library.Read("games", next, "none"));
+    // A name the file cannot hold again (a hand-made one with a bare carriage
+    // return) stays where it is rather than be emptied without a copy.
+    if (!library.Write("games", std::to_string(i), library.Read("games", next, "none"))) continue;
     library.Write("games", next, "");
     if (key == i + 1) key = i;
   }

@@ -1,6 +1,7 @@
-// A save and a Delete on a disk that takes no more bytes: the library file is
-// kept as it was, the window says so and shows what the file holds, and the
-// unsaved edits stay on screen to be saved again.
+// The designer over a library file on disk. A save and a Delete on a disk
+// that takes no more bytes: the file is kept as it was, the window says so
+// and shows what the file holds, and the unsaved edits stay on screen to be
+// saved again. And a file made by hand with what the store cannot write.
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -167,6 +168,19 @@ TEST_F(FullDisk, smallFileSystemKeepsTheLibraryThroughASaveAndADelete) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name == "wsearch.ini" || name == "wsearch.ini.lock") << "left behind: " << name;
   }
+}
+
+using HandMadeFile = FullDisk;
+
+// A bare carriage return inside a value reads back but cannot be written
+// again; the closing-up pass used to empty its key without a copy.
+TEST_F(HandMadeFile, nameTheFileCannotHoldAgainStaysListedThroughADelete) {
+  WriteLibrary("[games]\n1=A\n2=B\n3=C\rD\n[A]\n1=ANT\n");
+  full = false;
+  Open();
+  ASSERT_EQ(form->List1.Items(), (Texts{"A", "B", "C\rD"}));
+  form->Command2_Click();
+  EXPECT_EQ(form->List1.Items(), (Texts{"B", "C\rD"}));
 }
 
 }  // namespace
