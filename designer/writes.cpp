@@ -1,11 +1,21 @@
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "designer/form2.h"
 #include "designer/words.h"
 #include "storage/library.h"
 
 namespace glyphmaze {
+
+namespace {
+
+// A default no stored value can be: it tells a missing key from one that
+// holds "none".
+constexpr const char* kMissing = "\n";
+
+}  // namespace
 
 // A listed game is written back to the key it was read from: with an empty
 // value among the keys, list position p no longer pairs with key p + 1.
@@ -48,17 +58,34 @@ bool Form2::WriteGame(int& key, const std::string& name, WordFilter filter, bool
 
 // Moves every name after an emptied key down one key, over the first
 // CloseUpCount keys; a missing key moves down as "none", which ends the list.
-// Its writes belong to the save's batch.
+// The pass runs key by key on the values read once, and only the keys it
+// changed are written, each once, in key order: the file ends as if every
+// step had been written. Its writes belong to the save's batch.
 void Form2::CloseUp(int& key) {
   storage::Library& library = platform_.library;
-  for (int i = 1; i <= run_.CloseUpCount; ++i) {
-    if (!library.Read("games", std::to_string(i), "none").empty()) continue;
-    const std::string next = std::to_string(i + 1);
+  const int count = run_.CloseUpCount;
+  if (count <= 0) return;
+  // Key k at index k - 1; nullopt: missing, which reads as "none".
+  std::vector<std::optional<std::string>> values;
+  std::vector<bool> changed(static_cast<std::size_t>(count) + 1, false);
+  for (int k = 1; k <= count + 1; ++k) {
+    std::string value = library.Read("games", std::to_string(k), kMissing);
+    values.push_back(value == kMissing ? std::nullopt : std::optional(std::move(value)));
+  }
+  const auto at = [&](int k) -> std::optional<std::string>& { return values[static_cast<std::size_t>(k - 1)]; };
+  for (int i = 1; i <= count; ++i) {
+    if (at(i).value_or("none") != "") continue;
+    const std::string next = at(i + 1).value_or("none");
     // A name the file cannot hold again (a hand-made one with a bare carriage
     // return) stays where it is rather than be emptied without a copy.
-    if (!library.Write("games", std::to_string(i), library.Read("games", next, "none"))) continue;
-    library.Write("games", next, "");
+    if (!storage::IsStorableText(next)) continue;
+    at(i) = next;
+    at(i + 1) = std::string();
+    changed[static_cast<std::size_t>(i - 1)] = changed[static_cast<std::size_t>(i)] = true;
     if (key == i + 1) key = i;
+  }
+  for (int k = 1; k <= count + 1; ++k) {
+    if (changed[static_cast<std::size_t>(k - 1)]) library.Write("games", std::to_string(k), *at(k));
   }
 }
 

@@ -124,5 +124,59 @@ TEST_F(DeletingFrom, firstOf4096GamesIsOneBatchThatMovesEveryOtherDown) {
   EXPECT_EQ(keys.substr(keys.rfind("G4096")), "G4096|none|");
 }
 
+// The closing-up pass, step by step as it is described: each emptied key
+// takes the next key's value (a missing one reads as "none") and the next
+// key is emptied. The designer works it out once and writes each changed key
+// once; the keys must end the same.
+void DescribedPass(storage::MemoryProfileStore& store, int count) {
+  for (int i = 1; i <= count; ++i) {
+    if (store.Read("wsearch.ini", "games", std::to_string(i)) != "") continue;
+    const auto next = store.Read("wsearch.ini", "games", std::to_string(i + 1));
+    store.Write("wsearch.ini", "games", std::to_string(i), next.value_or("none"));
+    store.Write("wsearch.ini", "games", std::to_string(i + 1), "");
+  }
+}
+
+struct PassCase {
+  const char* name;
+  const char* games;  // the [games] lines
+  int closeUpCount;
+};
+
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosingUp : public DesignerTest, public ::testing::WithParamInterface<PassCase> {};
+
+TEST_P(ClosingUp, endsAsTheStepByStepPassEnds) {
+  const std::string games = std::string("[games]\n") + GetParam().games;
+  Library(games);
+  storage::MemoryProfileStore described = store.memory;
+  run.CloseUpCount = static_cast<std::int16_t>(GetParam().closeUpCount);
+  Open();
+  const int key = form->EditKey();
+  form->Text[2].KeyDown(kKeyLeft, 0);
+  form->Command3_Click();
+  ASSERT_EQ(key, 1);
+  described.Write("wsearch.ini", "games", "1", "A");
+  DescribedPass(described, GetParam().closeUpCount);
+  const int keys = GetParam().closeUpCount + 3;
+  for (int k = 1; k <= keys; ++k) {
+    EXPECT_EQ(store.memory.Read("wsearch.ini", "games", std::to_string(k)),
+              described.Read("wsearch.ini", "games", std::to_string(k)))
+        << "key " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, ClosingUp,
+    ::testing::Values(PassCase{"oneGap", "1=A\n2=\n3=B\n4=C\n", 4}, PassCase{"twoGapsSideBySide", "1=A\n2=\n3=\n4=B\n5=C\n", 5},
+                      PassCase{"gapsApart", "1=A\n2=\n3=B\n4=\n5=C\n6=none\n", 5},
+                      PassCase{"gapBeforeTheEndMarker", "1=A\n2=\n3=none\n4=\n5=X\n", 4},
+                      PassCase{"gapBeforeAMissingKey", "1=A\n2=B\n3=\n", 4},
+                      PassCase{"countShorterThanTheList", "1=A\n2=\n3=\n4=B\n5=\n6=C\n", 3},
+                      PassCase{"countLongerThanTheKeys", "1=A\n2=\n3=B\n", 9},
+                      PassCase{"noGap", "1=A\n2=B\n", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace glyphmaze::testing

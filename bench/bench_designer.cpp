@@ -1,0 +1,162 @@
+// The designer on a full library: 4096 games of 16 words (about 70,000
+// lines). Delete of the first game empties its key and closes up every later
+// key, 4095 moves through the file store, then reads the list again. Beside
+// it, one plain write of the same file. Prints, after the table, the medians,
+// how often each replaced the file, and their ratio.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "designer/form2.h"
+#include "storage/file_io.h"
+#include "storage/file_profile_store.h"
+#include "storage/library.h"
+#include "tests/fakes/fakes.h"
+
+namespace {
+
+using glyphmaze::storage::FileProfileStore;
+
+std::string GameName(int n) {
+  char name[16];
+  std::snprintf(name, sizeof name, "GAME%04d", n);
+  return name;
+}
+
+std::string LibraryText() {
+  std::string text = "[Settings]\nVisible=1\nPractice=0\nTime=0.001875\nTitle=GAME0001\n[games]\n";
+  for (int g = 1; g <= glyphmaze::storage::kMaxGames; ++g) text += std::to_string(g) + "=" + GameName(g) + "\n";
+  for (int g = 1; g <= glyphmaze::storage::kMaxGames; ++g) {
+    text.append("[").append(GameName(g)).append("]\n");
+    for (int w = 1; w <= 16; ++w) text += std::to_string(w) + "=WORD" + std::to_string(g * 16 + w) + "\n";
+  }
+  return text;
+}
+
+std::string MakeFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "glyphmaze-bench-designer-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) std::abort();
+  return pattern;
+}
+
+// The library file in a folder of its own, and how often a store over it
+// replaced the file.
+struct LibraryFile {
+  LibraryFile() { Restore(); }
+  ~LibraryFile() { std::filesystem::remove_all(folder); }
+  // The file as it was, last written a while ago, as a player's library is:
+  // the store then trusts the copy it read, where it would read a file written
+  // within the last two seconds again before writing it.
+  void Restore() const {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(10));
+  }
+  std::unique_ptr<FileProfileStore> Store() {
+    return std::make_unique<FileProfileStore>(FileProfileStore::Options{folder, [this](int fd, std::string_view bytes) {
+                                                                          ++replaced;
+                                                                          return glyphmaze::storage::WriteAll(fd, bytes);
+                                                                        }});
+  }
+
+  const std::string text = LibraryText();
+  const std::string folder = MakeFolder();
+  const std::string path = folder + "/" + glyphmaze::storage::kLibraryFile;
+  long replaced = 0;
+};
+
+LibraryFile& TheFile() {
+  static LibraryFile file;
+  return file;
+}
+
+std::map<std::string, double> g_replacedPerRun;
+
+// Each run starts from the full library, the designer opened over it and
+// showing the first game; only the Delete is timed.
+void DeleteFirstOf4096Games(benchmark::State& state) {
+  LibraryFile& file = TheFile();
+  long deletes = 0;
+  long replaced = 0;
+  glyphmaze::DesignerRun run;
+  for (auto _ : state) {
+    state.PauseTiming();
+    file.Restore();
+    auto store = file.Store();
+    auto fakes = std::make_unique<glyphmaze::testing::FakePlatform>(*store);
+    auto form = std::make_unique<glyphmaze::Form2>(fakes->platform(), run);
+    form->Form_Load();
+    const long before = file.replaced;
+    state.ResumeTiming();
+
+    form->Command2_Click();
+
+    state.PauseTiming();
+    replaced += file.replaced - before;
+    ++deletes;
+    if (form->List1.ListCount() != 4095 || form->List1.List(0) != GameName(2)) state.SkipWithError("the delete failed");
+    // Nothing of the opening is timed, nor its end.
+    form.reset();
+    fakes.reset();
+    store.reset();
+    state.ResumeTiming();
+  }
+  g_replacedPerRun["DeleteFirstOf4096Games"] = static_cast<double>(replaced) / static_cast<double>(deletes);
+}
+
+// One key of the same file written, through a store that has read it.
+void OneWriteOfTheFile(benchmark::State& state) {
+  LibraryFile& file = TheFile();
+  file.Restore();
+  auto store = file.Store();
+  glyphmaze::storage::Library library(*store);
+  library.Read("games", "1", "none");
+  const long before = file.replaced;
+  long writes = 0;
+  for (auto _ : state) {
+    if (!library.Write("games", "1", GameName(1 + (writes++ & 1)))) state.SkipWithError("write failed");
+  }
+  g_replacedPerRun["OneWriteOfTheFile"] = static_cast<double>(file.replaced - before) / static_cast<double>(writes);
+}
+
+BENCHMARK(DeleteFirstOf4096Games)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(OneWriteOfTheFile)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// Keeps each benchmark's median time per iteration, in milliseconds.
+class MedianReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.aggregate_name != "median") continue;
+      millis[run.run_name.function_name] =
+          run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> millis;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto& t = reporter.millis;
+  if (t.contains("DeleteFirstOf4096Games") && t.contains("OneWriteOfTheFile")) {
+    std::printf("\nDelete of the first of 4096 games: %.2f ms (median), the file replaced %.2f times a Delete\n",
+                t["DeleteFirstOf4096Games"], g_replacedPerRun["DeleteFirstOf4096Games"]);
+    std::printf("one write of the same file: %.2f ms (median), the file replaced %.2f times a write\n",
+                t["OneWriteOfTheFile"], g_replacedPerRun["OneWriteOfTheFile"]);
+    std::printf("Delete / one write: %.2f (target <= 3)\n", t["DeleteFirstOf4096Games"] / t["OneWriteOfTheFile"]);
+  }
+  benchmark::Shutdown();
+  return 0;
+}
