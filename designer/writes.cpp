@@ -74,7 +74,7 @@ void Form2::CloseUp(int& key) {
   }
   const auto at = [&](int k) -> std::optional<std::string>& { return values[static_cast<std::size_t>(k - 1)]; };
   for (int i = 1; i <= count; ++i) {
-    if (at(i).value_or("none") != "") continue;
+    if (!at(i).value_or("none").empty()) continue;
     const std::string next = at(i + 1).value_or("none");
     // A name the file cannot hold again (a hand-made one with a bare carriage
     // return) stays where it is rather than be emptied without a copy.
