@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
   form.Form_Load();
   glyphmaze::platform::MainWindow window(form);
   window.ShowMessagesOver(services.messages);
+  services.printer.parent = &window;  // its file dialog opens over the window
   window.show();
   return QApplication::exec();
 }

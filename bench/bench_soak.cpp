@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "play/form1.h"
@@ -26,7 +27,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 // The seams the window needs, keeping nothing per call so that they cannot
 // grow during the soak themselves.
-struct SoakPlatform final : glyphmaze::MessageBox, glyphmaze::Clock, glyphmaze::MousePointer, glyphmaze::Beeper {
+struct SoakPlatform final : glyphmaze::MessageBox, glyphmaze::Clock, glyphmaze::MousePointer, glyphmaze::Beeper,
+                            glyphmaze::Printer {
   glyphmaze::MsgAnswer Show(const std::string&, glyphmaze::MsgButtons buttons, glyphmaze::MsgIcon) override {
     return buttons == glyphmaze::MsgButtons::YesNo ? glyphmaze::MsgAnswer::Yes : glyphmaze::MsgAnswer::Ok;
   }
@@ -36,6 +38,9 @@ struct SoakPlatform final : glyphmaze::MessageBox, glyphmaze::Clock, glyphmaze::
   }
   void Set(glyphmaze::Pointer) override {}
   void Beep() override {}
+  glyphmaze::PrintResult Print(const glyphmaze::Form&) override { return glyphmaze::PrintResult::Printed; }
+  std::optional<std::string> ChoosePdfFile(const std::string&) override { return std::nullopt; }
+  bool SavePdf(const glyphmaze::Form&, const std::string&) override { return false; }
 };
 
 long ResidentKiB() {
@@ -96,7 +101,7 @@ int main(int argc, char** argv) {
 
   SoakPlatform seams;
   glyphmaze::storage::Library library(glyphmaze::storage::CurrentProfileStore());
-  glyphmaze::Form1 form(glyphmaze::Platform{seams, seams, seams, seams, library});
+  glyphmaze::Form1 form(glyphmaze::Platform{seams, seams, seams, seams, library, seams});
   form.Form_Load();
   if (form.List2.ListCount() == 0) {
     std::fprintf(stderr, "the library in %s lists no games\n", folder.c_str());
