@@ -62,6 +62,7 @@ class PrivateCupsServer {
     if (unshare.isEmpty()) return "no unshare (util-linux)";
     if (!fs::is_directory("/etc/cups") || Program("lpadmin").isEmpty()) return "CUPS is not installed";
     if (!fs::exists(ServerBin() / "backend" / "cups-pdf")) return "no cups-pdf backend (printer-driver-cups-pdf)";
+    if (!HasProgram("pdftotext") || !HasProgram("pdfinfo")) return "no pdftotext or pdfinfo (poppler-utils)";
     WriteConfiguration();
     cupsd_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     cupsd_.start(unshare, {"--mount", "--propagation", "private", "sh", "-c",
