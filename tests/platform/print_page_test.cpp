@@ -10,6 +10,7 @@
 #include "fakes/fakes.h"
 #include "print_fixture.h"
 #include "play/form1.h"
+#include "play/form3.h"
 #include "window_fixture.h"
 
 namespace glyphmaze::platform::testing {
@@ -140,6 +141,12 @@ TEST_F(PrintPage, isPrintedAtItsNaturalSize) {
   EXPECT_NEAR(centres.back() - centres.front(), 350.0, 0.5);
   // The label starts at 7800 twips, the first letter's centre lies at 370.
   EXPECT_NEAR(labelLeft - centres.front(), (7800 - 370) / 20.0, 1.5);
+}
+
+TEST_F(PrintPage, aPdfThatCannotBeWrittenIsNotReportedAsSaved) {
+  const Form3 page;
+  EXPECT_FALSE(QtPrinter().SavePdf(page, folder.filePath("no-such-folder/page.pdf").toStdString()));
+  EXPECT_TRUE(QtPrinter().SavePdf(page, folder.filePath("page.pdf").toStdString()));
 }
 
 // With no printer at all, the real window's Print offers a PDF, and the page
