@@ -60,10 +60,10 @@ class Form {
   void PlaceElement(Control& control, std::string name, int index);
   // The design element of a control array, placed like a control of its own.
   template <class T>
-  T& PlaceDesign(ControlArray<T>& array, T element, std::string name, Bounds bounds, int tabIndex = -1,
-                 std::string accessibleName = {}) {
+  T& PlaceDesign(ControlArray<T>& array, T element, const std::string& name, Bounds bounds, int tabIndex = -1,
+                 const std::string& accessibleName = {}) {
     T& placed = array.Design(std::move(element));
-    Place(placed, std::move(name), bounds, tabIndex, std::move(accessibleName));
+    Place(placed, name, bounds, tabIndex, accessibleName);
     placed.index_ = array.LBound();
     return placed;
   }
