@@ -1,11 +1,14 @@
 #include "platform/qt_printer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>

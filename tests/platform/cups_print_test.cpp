@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <QDir>
 #include <QProcess>
@@ -27,8 +28,10 @@ using ::testing::ElementsAreArray;
 constexpr const char* kQueue = "glyphmaze-test";
 constexpr int kWaitMs = 60000;
 
+// On the path, or where Debian keeps the administrator's programs.
 QString Program(const char* name) {
-  return QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
+  const QString found = QStandardPaths::findExecutable(name);
+  return found.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin"}) : found;
 }
 
 void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }

@@ -6,8 +6,8 @@
 
 #include <QImage>
 
-#include "seams/printer.h"
 #include "platform/qt_printer.h"
+#include "seams/printer.h"
 
 namespace glyphmaze::platform::testing {
 
@@ -42,7 +42,8 @@ struct PdfReading {
   std::string text;                    // all of pdftotext -layout
 };
 PdfReading ReadPdf(const std::filesystem::path& pdf);
-// The runs of a command's output; empty when it could not run.
+// What the program wrote to its standard output; empty when it could not
+// run. exitCode, when given, receives its exit code (-1: it did not finish).
 std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments, int* exitCode = nullptr);
 bool HasProgram(const std::string& program);
 // The page drawn by pdftoppm at a low resolution, in grey.

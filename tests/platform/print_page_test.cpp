@@ -1,5 +1,8 @@
 // The printed page through the printing code, read back from the PDF it
 // makes: the board and the word list as text, at their natural size.
+#include <cstdio>
+#include <sstream>
+
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,7 +33,7 @@ constexpr BoardRows kBoard{
 
 bool PopplerMissing() { return !HasProgram("pdftotext") || !HasProgram("pdftoppm") || !HasProgram("pdfimages"); }
 
-class PrintPage : public ::testing::Test {
+class PrintedPage : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
@@ -74,7 +77,7 @@ class PrintPage : public ::testing::Test {
   Form1 form{Platform{fakes.messages, fakes.clock, fakes.pointer, fakes.beeper, fakes.library, pdf}};
 };
 
-TEST_F(PrintPage, holdsTheLabelTheWordsInListOrderAndTheBoardsRowsAsText) {
+TEST_F(PrintedPage, holdsTheLabelTheWordsInListOrderAndTheBoardsRowsAsText) {
   StartGame({"HORSE", "DOG", "CAT"});
   const PdfReading page = PrintAndRead();
   EXPECT_EQ(page.label, "Word List") << page.text;
@@ -83,25 +86,26 @@ TEST_F(PrintPage, holdsTheLabelTheWordsInListOrderAndTheBoardsRowsAsText) {
   EXPECT_EQ(PdfImageCount(pdf.Page(0)), 0);  // drawn, not a picture of the screen
 }
 
-TEST_F(PrintPage, foundWordsAreMissingAndTheRingsAreNotPrinted) {
+TEST_F(PrintedPage, foundWordsAreMissingAndTheRingsAreNotPrinted) {
   StartGame({"HORSE", "DOG", "CAT"});
-  const QImage before = (PrintAndRead(), PdfImage(pdf.Page(0)));
+  PrintAndRead();
+  const QImage before = PdfImage(pdf.Page(0));
   for (int col = 0; col < 3; ++col) Press(0, col);  // CAT
   Press(9, 0);                                       // H, a selection under way
   ASSERT_EQ(form.Picture1.Rings().size(), 4u);
   const PdfReading page = PrintAndRead();
   EXPECT_THAT(page.words, ElementsAre("DOG", "HORSE")) << page.text;
   EXPECT_THAT(page.boardRows, ElementsAreArray(BoardShown()));
-  // The board looks as it did before any ring: only the list changed, and
-  // it lies right of the board.
+  // The board looks as it did before any ring; only the list, right of the
+  // board, changed. The left third of the paper holds nothing but board.
   const QImage after = PdfImage(pdf.Page(1));
   ASSERT_EQ(after.size(), before.size());
-  const int boardRight = after.width() * 7620 / 10380 / 2;  // well inside the board's half of the paper
-  EXPECT_EQ(after.copy(0, 0, boardRight, after.height()), before.copy(0, 0, boardRight, before.height()));
+  const int third = after.width() / 3;
+  EXPECT_EQ(after.copy(0, 0, third, after.height()), before.copy(0, 0, third, before.height()));
   EXPECT_NE(after, before);
 }
 
-TEST_F(PrintPage, twoPrintsWithNothingChangedGiveTheSamePage) {
+TEST_F(PrintedPage, twoPrintsWithNothingChangedGiveTheSamePage) {
   StartGame({"HORSE", "DOG", "CAT"});
   const PdfReading first = PrintAndRead();
   const PdfReading second = PrintAndRead();
@@ -110,7 +114,7 @@ TEST_F(PrintPage, twoPrintsWithNothingChangedGiveTheSamePage) {
   EXPECT_EQ(PdfImage(pdf.Page(1)), PdfImage(pdf.Page(0)));
 }
 
-TEST_F(PrintPage, beforeAnyGameTheIdleAnimationsLettersArePrintedWithNoWords) {
+TEST_F(PrintedPage, beforeAnyGameTheIdleAnimationsLettersArePrintedWithNoWords) {
   form.Timer2.Tick();
   const PdfReading page = PrintAndRead();
   EXPECT_EQ(page.label, "Word List");
@@ -120,7 +124,7 @@ TEST_F(PrintPage, beforeAnyGameTheIdleAnimationsLettersArePrintedWithNoWords) {
 
 // 1440 twips to the inch, 20 to the point: the centres of the first and last
 // letters of a row lie 14 cells (7000 twips, 350 points) apart.
-TEST_F(PrintPage, isPrintedAtItsNaturalSize) {
+TEST_F(PrintedPage, isPrintedAtItsNaturalSize) {
   StartGame({"CAT"});
   PrintAndRead();
   const std::string boxes = RunProgram("pdftotext", {"-bbox", pdf.Page(0).string(), "-"});
@@ -143,7 +147,7 @@ TEST_F(PrintPage, isPrintedAtItsNaturalSize) {
   EXPECT_NEAR(labelLeft - centres.front(), (7800 - 370) / 20.0, 1.5);
 }
 
-TEST_F(PrintPage, aPdfThatCannotBeWrittenIsNotReportedAsSaved) {
+TEST_F(PrintedPage, aPdfThatCannotBeWrittenIsNotReportedAsSaved) {
   const Form3 page;
   EXPECT_FALSE(QtPrinter().SavePdf(page, folder.filePath("no-such-folder/page.pdf").toStdString()));
   EXPECT_TRUE(QtPrinter().SavePdf(page, folder.filePath("page.pdf").toStdString()));
