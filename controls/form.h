@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,9 @@
 #include "controls/controls.h"
 
 namespace glyphmaze {
+
+template <class T>
+class ControlArray;
 
 // A window as the core sees it: a caption, a client area in twips and its
 // controls, each with its name, place and tab position. A form declares its
@@ -33,6 +37,20 @@ class Form {
   // there on move one place back.
   void SetTabIndex(Control& control, int index);
 
+  // The form closes its window: the window closes at its next mirroring.
+  void Unload() {
+    unloaded_ = true;
+    ++revision_;
+  }
+  bool Unloaded() const { return unloaded_; }
+  unsigned Revision() const { return revision_; }
+
+  // The window became the active one.
+  std::function<void()> OnActivate;
+  // The player pressed the window's close control. Unset, the window closes;
+  // set, it closes only if the handler unloaded the form.
+  std::function<void()> OnCloseRequest;
+
  protected:
   // Declares a control of the form. An empty accessible name stays as the
   // control has it. tabIndex -1: not a tab stop; the tab stops are visited
@@ -40,6 +58,15 @@ class Form {
   void Place(Control& control, std::string name, Bounds bounds, int tabIndex = -1, std::string accessibleName = {});
   // A control made at run time, placed like the others.
   void PlaceElement(Control& control, std::string name, int index);
+  // The design element of a control array, placed like a control of its own.
+  template <class T>
+  T& PlaceDesign(ControlArray<T>& array, T element, const std::string& name, Bounds bounds, int tabIndex = -1,
+                 const std::string& accessibleName = {}) {
+    T& placed = array.Design(std::move(element));
+    Place(placed, name, bounds, tabIndex, accessibleName);
+    placed.index_ = array.LBound();
+    return placed;
+  }
 
  private:
   std::string caption_;
@@ -48,6 +75,8 @@ class Form {
   std::vector<Control*> controls_;
   std::vector<Control*> tabOrder_;
   std::map<const Control*, int> declaredTab_;
+  bool unloaded_ = false;
+  unsigned revision_ = 0;
 };
 
 // A control array: elements share a name and are told apart by their index.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -24,6 +25,11 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 void Mirror(QLabel& widget, const Label& model) {
   widget.setText(Text(model.Caption()));
+  if (widget.font().bold() != model.Bold()) {
+    QFont font = widget.font();
+    font.setBold(model.Bold());
+    widget.setFont(font);
+  }
   MirrorCommon(widget, model);
 }
 
@@ -50,6 +56,13 @@ void Mirror(QListView& view, const ListBox& model) {
     selection.setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
   }
   MirrorCommon(view, model);
+}
+
+void Mirror(QLineEdit& edit, const TextBox& model) {
+  const QString text = Text(model.Text());
+  if (edit.text() != text) edit.setText(text);
+  edit.setMaxLength(model.MaxLength() > 0 ? model.MaxLength() : 32767);
+  MirrorCommon(edit, model);
 }
 
 void Mirror(QTimer& timer, const Timer& model) {

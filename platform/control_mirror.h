@@ -6,6 +6,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QListView;
 class QTimer;
 class QWidget;
@@ -20,7 +21,9 @@ class BoardWidget;
 void Mirror(QLabel& widget, const Label& model);
 void Mirror(QAbstractButton& widget, const CommandButton& model);
 void Mirror(QCheckBox& widget, const CheckBox& model);
-void Mirror(QListView& view, const ListBox& model);  // the view shows a ListBoxModel
+void Mirror(QListView& view, const ListBox& model);
+// The text only where it differs, so the player's cursor stays where it is.
+void Mirror(QLineEdit& edit, const TextBox& model);  // the view shows a ListBoxModel
 // A timer's Enabled is whether it runs.
 void Mirror(QTimer& timer, const Timer& model);
 void Mirror(BoardWidget& widget, const PictureBox& model, TwipScale scale);

@@ -26,39 +26,28 @@ class LayoutTest : public WindowTest {
   }
 };
 
-struct Placed {
-  const char* name;
-  int left, top, width, height;
-  const char* accessibleName;
-};
-
-constexpr Placed kLayout[] = {
-    {"Label2", 8160, 240, 3255, 255, "Available Games (click on game to start)"},
-    {"List2", 8160, 480, 2535, 1230, "Available Games"},
-    {"Label3", 8160, 1800, 2535, 255, "Word List"},
-    {"List1", 8160, 2040, 2535, 3570, "Word List"},
-    {"Check1", 8160, 5760, 2655, 255, "Practice Mode On"},
-    {"Check2", 8160, 6120, 2775, 375, "Show Word List"},
-    {"Label1", 8160, 6600, 3015, 255, "Time Taken"},
-    {"Command2", 8160, 7080, 1335, 495, "Designer"},
-    {"Command3", 9480, 7080, 1215, 495, "Print"},
-    {"Command4", 8160, 7560, 1335, 495, "Statistics"},
-    {"Command5", 9480, 7560, 1215, 495, "Clear Statistics"},
-    {"Command1", 3480, 6000, 1335, 495, "New Game"},
-};
-
-TEST_F(LayoutTest, everyControlLiesWhereItsTwipsSayWithItsAccessibleName) {
+// The form declares where each control lies; the window places its widget
+// there, names it for a screen reader and shows its caption.
+TEST_F(LayoutTest, everyControlLiesWhereItsFormPlacesItWithItsAccessibleName) {
   const TwipScale scale = window->Scale();
   EXPECT_EQ(window->size(), QSize(scale.Px(11880), scale.Px(8475)));
   EXPECT_EQ(window->windowTitle(), "Glyphmaze 1.0");
-  for (const Placed& control : kLayout) {
-    QWidget* widget = Find(control.name);
-    EXPECT_EQ(widget->geometry(), scale.Rect(control.left, control.top, control.width, control.height)) << control.name;
-    EXPECT_EQ(widget->accessibleName(), control.accessibleName) << control.name;
+  int placed = 0;
+  for (const Control* control : form->Controls()) {
+    if (control->Kind() == ControlKind::Timer || control->Kind() == ControlKind::PictureBox) continue;
+    ++placed;
+    QWidget* widget = window->WidgetOf(*control);
+    ASSERT_NE(widget, nullptr) << control->Name();
+    EXPECT_EQ(widget->objectName().toStdString(), control->Name());
+    EXPECT_EQ(widget->geometry(), scale.Rect(control->Left(), control->Top(), control->Width(), control->Height()))
+        << control->Name();
+    EXPECT_EQ(widget->accessibleName().toStdString(), control->AccessibleName()) << control->Name();
+    EXPECT_FALSE(widget->accessibleName().isEmpty()) << control->Name();
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      EXPECT_EQ(button->text(), control.accessibleName);
+      EXPECT_EQ(button->text().toStdString(), control->AccessibleName());
     }
   }
+  EXPECT_EQ(placed, 12) << "labels, lists, check boxes and buttons";
   EXPECT_EQ(window->Board().geometry(), QRect(QPoint(scale.Px(200), scale.Px(200)),
                                               BoardPixelSize(scale.PixelsPerTwip())));
   EXPECT_FALSE(window->Board().accessibleName().isEmpty());

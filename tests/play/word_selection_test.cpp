@@ -68,6 +68,16 @@ TEST_F(WordSelection, anyButtonAndModifierSelects) {
   EXPECT_EQ(form.Selection, "C");
 }
 
+TEST_F(WordSelection, selectingACellIsAPressAtItsCentre) {
+  form.SelectCell(2, 14);
+  form.SelectCell(3, 14);
+  form.SelectCell(4, 14);
+  EXPECT_EQ(form.List1.Items(), (std::vector<std::string>{"CAT", "CATS"}));
+  EXPECT_EQ(Rings(), (std::vector<Ring>{{7200, 1200, 200, 0}, {7200, 1700, 200, 0}, {7200, 2200, 200, 0}}));
+  for (const auto& [row, col] : {std::pair{-1, 0}, {0, 15}, {15, 0}, {0, -1}}) form.SelectCell(row, col);
+  EXPECT_EQ(form.ClickCount, 0) << "cells off the board are ignored";
+}
+
 TEST_F(WordSelection, wordIsFoundLeavesTheListBeepsAndKeepsItsRings) {
   Press(2, 14);
   Press(3, 14);

@@ -1,0 +1,270 @@
+#include "platform/form_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/board_widget.h"
+#include "platform/control_mirror.h"
+#include "platform/list_box_model.h"
+#include "platform/qt_seams.h"
+
+namespace glyphmaze::platform {
+
+namespace {
+
+// Shrinks a caption's font, half a point at a time, until the widget's
+// preferred width fits the width the layout gives it.
+void FitCaption(QWidget& widget) {
+  QFont font = widget.font();
+  while (widget.sizeHint().width() > widget.width() && font.pointSizeF() > 6) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+    widget.setFont(font);
+  }
+}
+
+int SelectedRow(const QListView& list) {
+  const auto selected = list.selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+int ShiftCode(Qt::KeyboardModifiers modifiers) {
+  return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
+         (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, QWidget* parent)
+    : QWidget(parent, Qt::Window), form_(form), scale_(TwipScale::For(*this)) {
+  setWindowTitle(QString::fromStdString(form_.Caption()));
+  // The layouts were measured for an 8-point font.
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
+  setFixedSize(scale_.Px(form_.ClientWidth()), scale_.Px(form_.ClientHeight()));
+  for (Control* control : form_.Controls()) Build(*control);
+  SetTabOrder();
+  Sync();
+  for (auto* caption : findChildren<QLabel*>()) FitCaption(*caption);
+  for (auto* caption : findChildren<QAbstractButton*>()) FitCaption(*caption);
+}
+
+FormWindow::~FormWindow() = default;
+
+// Widgets are made in the form's order, so a later control lies in front.
+void FormWindow::Build(Control& control) {
+  QWidget* widget = nullptr;
+  const QRect at = scale_.Rect(control.Left(), control.Top(), control.Width(), control.Height());
+  switch (control.Kind()) {
+    case ControlKind::Label: {
+      auto& model = static_cast<Label&>(control);
+      auto* label = new QLabel(this);
+      mirrors_.push_back({&model, ~model.Revision(), [label, &model] { Mirror(*label, model); }});
+      widget = label;
+      break;
+    }
+    case ControlKind::CommandButton: {
+      auto& model = static_cast<CommandButton&>(control);
+      auto* button = new QPushButton(this);
+      mirrors_.push_back({&model, ~model.Revision(), [button, &model] { Mirror(*button, model); }});
+      connect(button, &QPushButton::clicked, this, [this, &model] { Run([&model] { model.Click(); }); });
+      widget = button;
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto& model = static_cast<CheckBox&>(control);
+      auto* box = new QCheckBox(this);
+      mirrors_.push_back({&model, ~model.Revision(), [box, &model] { Mirror(*box, model); }});
+      connect(box, &QCheckBox::clicked, this, [this, &model] { Run([&model] { model.Click(); }); });
+      widget = box;
+      break;
+    }
+    case ControlKind::ListBox: BuildList(static_cast<ListBox&>(control)); break;
+    case ControlKind::TextBox: BuildTextBox(static_cast<TextBox&>(control)); break;
+    case ControlKind::PictureBox: BuildBoard(static_cast<PictureBox&>(control)); break;
+    case ControlKind::Timer: BuildTimer(static_cast<Timer&>(control)); return;
+  }
+  if (widget == nullptr) widget = static_cast<QWidget*>(made_.at(&control));
+  made_[&control] = widget;
+  widget->setObjectName(QString::fromStdString(control.Name()));
+  widget->setAccessibleName(QString::fromStdString(control.AccessibleName()));
+  if (control.Kind() == ControlKind::PictureBox) return;  // the board sizes itself to its picture
+  if (control.Width() > 0 && control.Height() > 0) {
+    widget->setGeometry(at);
+  } else {
+    widget->move(at.topLeft());
+    widget->adjustSize();
+  }
+}
+
+void FormWindow::BuildList(ListBox& model) {
+  auto* list = new QListView(this);
+  made_[&model] = list;
+  list->setModel(new ListBoxModel(model, list));
+  list->setUniformItemSizes(true);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  mirrors_.push_back({&model, ~model.Revision(), [list, &model] { Mirror(*list, model); }});
+  // A list's selection is its ListIndex. Its current row alone is not: a list
+  // that takes the focus makes its first row current, selecting nothing.
+  connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list, &model] {
+    if (syncing_) return;
+    const int row = SelectedRow(*list);
+    if (row < 0) return Remirror(model);  // a Ctrl-click took the selection away
+    chosenSincePress_[list] = true;
+    Run([&model, row] { model.Choose(row); });
+  });
+  // A click on the item that is selected already chooses it again, as a
+  // click on any other item does: a won game can be replayed at once.
+  list->viewport()->installEventFilter(this);
+  connect(list, &QListView::clicked, this, [this, list, &model](const QModelIndex& index) {
+    if (syncing_ || chosenSincePress_[list] || index.row() != model.ListIndex()) return;
+    Run([&model] { model.Choose(model.ListIndex()); });
+  });
+}
+
+// Keys reach the model before the box edits its text: KeyDown, then
+// KeyPress for a key that makes a character, then Edit with the new text. A
+// paste with the mouse arrives as Edit alone.
+void FormWindow::BuildTextBox(TextBox& model) {
+  auto* edit = new QLineEdit(this);
+  made_[&model] = edit;
+  textBoxes_[edit] = &model;
+  edit->installEventFilter(this);
+  unsigned focusSeen = model.FocusRequests();
+  mirrors_.push_back({&model, ~model.Revision(), [edit, &model, focusSeen]() mutable {
+                        Mirror(*edit, model);
+                        if (model.FocusRequests() != focusSeen) {
+                          focusSeen = model.FocusRequests();
+                          edit->setFocus(Qt::OtherFocusReason);
+                        }
+                      }});
+  connect(edit, &QLineEdit::textEdited, this,
+          [this, &model](const QString& text) { Run([&model, text] { model.Edit(text.toStdString()); }); });
+}
+
+void FormWindow::BuildBoard(PictureBox& model) {
+  auto* board = new BoardWidget(model, scale_, this);
+  made_[&model] = board;
+  mirrors_.push_back({&model, ~model.Revision(), [this, board, &model] { Mirror(*board, model, scale_); }});
+  board->OnPress = [this, &model](int button, int shift, float x, float y) {
+    Run([&] { model.MouseDown(button, shift, x, y); });
+  };
+}
+
+void FormWindow::BuildTimer(Timer& model) {
+  auto* timer = new QTimer(this);
+  timer->setObjectName(QString::fromStdString(model.Name()));
+  made_[&model] = timer;
+  mirrors_.push_back({&model, ~model.Revision(), [timer, &model] { Mirror(*timer, model); }});
+  // A tick that was already due when its timer was switched off is dropped.
+  connect(timer, &QTimer::timeout, this, [this, &model] {
+    if (model.Enabled()) Run([&model] { model.Tick(); });
+  });
+}
+
+void FormWindow::SetTabOrder() {
+  const auto& order = form_.TabOrder();
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+    setTabOrder(WidgetOf(*order[i]), WidgetOf(*order[i + 1]));
+  }
+}
+
+QWidget* FormWindow::WidgetOf(const Control& control) const {
+  const auto at = made_.find(&control);
+  return at == made_.end() ? nullptr : qobject_cast<QWidget*>(at->second);
+}
+
+QTimer* FormWindow::TimerOf(const Timer& timer) const {
+  const auto at = made_.find(&timer);
+  return at == made_.end() ? nullptr : qobject_cast<QTimer*>(at->second);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    if (auto* view = qobject_cast<QListView*>(watched->parent())) chosenSincePress_[view] = false;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    const auto at = textBoxes_.find(watched);
+    if (at != textBoxes_.end()) {
+      const auto& key = static_cast<const QKeyEvent&>(*event);
+      TextBox& model = *at->second;
+      const QString text = key.text();
+      Run([&] {
+        model.KeyDown(key.key(), ShiftCode(key.modifiers()));
+        if (!text.isEmpty()) model.KeyPress(static_cast<int>(text.toUcs4().value(0)));
+      });
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool FormWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && form_.OnActivate) Run(form_.OnActivate);
+  return QWidget::event(event);
+}
+
+// The close control asks the form, which may keep its window open.
+void FormWindow::closeEvent(QCloseEvent* event) {
+  if (!form_.Unloaded() && form_.OnCloseRequest) {
+    Run(form_.OnCloseRequest);
+    if (!form_.Unloaded()) return event->ignore();
+  }
+  closing_ = true;
+  event->accept();
+}
+
+void FormWindow::ShowModal() {
+  setWindowFlag(Qt::Dialog);
+  setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  QPointer<FormWindow> self(this);
+  connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+  show();
+  while (self && isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void FormWindow::Run(const std::function<void()>& action) {
+  action();
+  Sync();
+}
+
+void FormWindow::ShowMessagesOver(QtMessageBox& messages) {
+  messages.parent = this;
+  messages.beforeShow = [this] { Sync(); };
+}
+
+void FormWindow::Remirror(const Control& model) {
+  for (Mirrored& mirror : mirrors_) {
+    if (mirror.model == &model) mirror.seen = ~model.Revision();
+  }
+  Sync();
+}
+
+void FormWindow::Sync() {
+  if (syncing_) {
+    syncAgain_ = true;
+    return;
+  }
+  syncing_ = true;
+  do {
+    syncAgain_ = false;
+    for (Mirrored& mirror : mirrors_) {
+      if (mirror.model->Revision() == mirror.seen) continue;
+      mirror.seen = mirror.model->Revision();
+      mirror.apply();
+    }
+  } while (syncAgain_);
+  syncing_ = false;
+  if (form_.Unloaded() && !closing_ && isVisible()) close();
+}
+
+}  // namespace glyphmaze::platform

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <QWidget>
+
+#include "controls/form.h"
+#include "platform/twips.h"
+
+class QTimer;
+
+namespace glyphmaze::platform {
+
+class QtMessageBox;
+
+// The window of a form: one widget for each of its controls (by the
+// control's kind, named and placed as the form declares, twips at the
+// screen's DPI, in its tab order), each showing its control model. The
+// player's actions on a widget go to the model's event (a button's Click, a
+// text box's KeyDown, KeyPress and Edit, ...), which runs the form's handler;
+// then the window mirrors whatever the handler changed. The form outlives
+// the window; controls the form makes after the window was built get no
+// widget.
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(Form& form, QWidget* parent = nullptr);
+  ~FormWindow() override;
+
+  // Makes every widget whose control model changed since the last Sync show
+  // it, timers included, and closes the window once the form has unloaded.
+  // Safe anywhere, also while a handler waits in a modal box.
+  void Sync();
+
+  // Boxes open over this window, and it shows what the handler has drawn so
+  // far while the box waits for the player.
+  void ShowMessagesOver(QtMessageBox& messages);
+
+  // Shows the window modally over its parent; returns once it has closed.
+  void ShowModal();
+
+  TwipScale Scale() const { return scale_; }
+  QWidget* WidgetOf(const Control& control) const;
+  template <class W>
+  W* Widget(const Control& control) const {
+    return qobject_cast<W*>(WidgetOf(control));
+  }
+  QTimer* TimerOf(const Timer& timer) const;
+
+ protected:
+  // Runs the player's action, then mirrors what it changed.
+  void Run(const std::function<void()>& action);
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Mirrored {
+    const Control* model;
+    unsigned seen;
+    std::function<void()> apply;
+  };
+
+  void Build(Control& control);
+  void BuildList(ListBox& model);
+  void BuildTextBox(TextBox& model);
+  void BuildBoard(PictureBox& model);
+  void BuildTimer(Timer& model);
+  void SetTabOrder();
+  void Remirror(const Control& model);  // shows the model again though it did not change
+
+  Form& form_;
+  TwipScale scale_;
+  std::vector<Mirrored> mirrors_;
+  std::map<const Control*, QObject*> made_;
+  std::map<QObject*, TextBox*> textBoxes_;
+  bool syncing_ = false;
+  bool syncAgain_ = false;
+  bool closing_ = false;
+  // Whether a list's selection moved since the last press on it.
+  std::map<QObject*, bool> chosenSincePress_;
+};
+
+}  // namespace glyphmaze::platform
