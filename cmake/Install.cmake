@@ -1,6 +1,6 @@
 # What `cmake --install` puts where, and the .deb that CPack makes of it:
 #
-#   bin/glyphmaze
+#   games/glyphmaze                           where Debian keeps its games
 #   share/applications/<id>.desktop           the menu entry
 #   share/icons/hicolor/{scalable,NxN}/apps/   the icon, SVG and PNG
 #   share/metainfo/<id>.metainfo.xml          what software centres show
@@ -22,11 +22,16 @@ set(GLYPHMAZE_LICENSE "LicenseRef-proprietary" CACHE STRING "The program's licen
 set(GLYPHMAZE_MAINTAINER "Glyphmaze maintainers <maintainers@glyphmaze.example>"
     CACHE STRING "The package's maintainer")
 set(GLYPHMAZE_ICON_SIZES 48 64 128 256)
+set(GLYPHMAZE_INSTALL_BINDIR games)
+# The menu entry names the program by its full path: /usr/games is not on
+# every user's PATH (root's, for one).
+set(GLYPHMAZE_PROGRAM ${CMAKE_INSTALL_PREFIX}/${GLYPHMAZE_INSTALL_BINDIR}/glyphmaze)
 
 set(_data ${PROJECT_SOURCE_DIR}/data)
 set(_out ${PROJECT_BINARY_DIR}/data)
 file(MAKE_DIRECTORY ${_out})
 configure_file(${_data}/${GLYPHMAZE_APP_ID}.metainfo.xml.in ${_out}/${GLYPHMAZE_APP_ID}.metainfo.xml @ONLY)
+configure_file(${_data}/${GLYPHMAZE_APP_ID}.desktop.in ${_out}/${GLYPHMAZE_APP_ID}.desktop @ONLY)
 
 # The PNG icons are drawn from the SVG; the man page and the changelog are
 # compressed as Debian wants them (-n: no name or time stamp in the header).
@@ -62,20 +67,26 @@ add_custom_target(glyphmaze_install_data ALL DEPENDS ${_made})
 
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-install(TARGETS glyphmaze RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${_data}/${GLYPHMAZE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(TARGETS glyphmaze RUNTIME DESTINATION ${GLYPHMAZE_INSTALL_BINDIR})
+install(FILES ${_out}/${GLYPHMAZE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_data}/icons/glyphmaze.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${_out}/${GLYPHMAZE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${_out}/glyphmaze.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PROJECT_SOURCE_DIR}/examples/wsearch.ini DESTINATION ${CMAKE_INSTALL_DATADIR}/glyphmaze/examples)
-install(FILES ${_data}/debian/copyright ${_out}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${_data}/debian/copyright ${_out}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/glyphmaze)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME glyphmaze)
 set(CPACK_PACKAGE_VENDOR "Glyphmaze developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-search puzzle game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Pick a game, a named list of up to sixteen words, and the words are hidden in straight lines on a board of 15 by 15 letters. Select their letters in order with the mouse or the keyboard to find them; the fastest win is kept as the record. Games are written in the designer, and sample games come with the package.")
+# Lines of the long description stay under 80 characters; CPack puts the
+# summary before them.
+string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
+       "Pick a game, a named list of up to sixteen words, and the words are hidden"
+       "in straight lines on a board of 15 by 15 letters. Select their letters in"
+       "order with the mouse or the keyboard to find them; the fastest win is kept"
+       "as the record. Games are written in the designer, and sample games come"
+       "with the package.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
