@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/system_clock.h"
 #include "play/form1.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
@@ -25,16 +26,12 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// The seams the window needs, keeping nothing per call so that they cannot
-// grow during the soak themselves.
-struct SoakPlatform final : glyphmaze::MessageBox, glyphmaze::Clock, glyphmaze::MousePointer, glyphmaze::Beeper,
-                            glyphmaze::Printer {
+// The seams the window needs besides the clock, keeping nothing per call so
+// that they cannot grow during the soak themselves. The clock is the game's
+// own, so the games and refills pay for its readings as they do in play.
+struct SoakPlatform final : glyphmaze::MessageBox, glyphmaze::MousePointer, glyphmaze::Beeper, glyphmaze::Printer {
   glyphmaze::MsgAnswer Show(const std::string&, glyphmaze::MsgButtons buttons, glyphmaze::MsgIcon) override {
     return buttons == glyphmaze::MsgButtons::YesNo ? glyphmaze::MsgAnswer::Yes : glyphmaze::MsgAnswer::Ok;
-  }
-  double Now() override { return 45000.0 + static_cast<double>(Ticks()) / 86.4e12; }
-  std::uint64_t Ticks() override {
-    return static_cast<std::uint64_t>(SteadyClock::now().time_since_epoch().count());
   }
   void Set(glyphmaze::Pointer) override {}
   void Beep() override {}
@@ -100,8 +97,9 @@ int main(int argc, char** argv) {
   WriteLibrary(folder + "/wsearch.ini");
 
   SoakPlatform seams;
+  glyphmaze::engine::SystemClock clock;
   glyphmaze::storage::Library library(glyphmaze::storage::CurrentProfileStore());
-  glyphmaze::Form1 form(glyphmaze::Platform{seams, seams, seams, seams, library, seams});
+  glyphmaze::Form1 form(glyphmaze::Platform{seams, clock, seams, seams, library, seams}, clock.Ticks());
   form.Form_Load();
   if (form.List2.ListCount() == 0) {
     std::fprintf(stderr, "the library in %s lists no games\n", folder.c_str());

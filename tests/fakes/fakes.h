@@ -48,7 +48,7 @@ class FakeClock final : public Clock {
   void AdvanceSeconds(double seconds) { now += seconds / 86400.0; }
   double now = 45000.0;  // a date-time in days
   std::uint64_t ticks = 1;
-  int ticksRead = 0;  // how often Ticks() was read: once per reseed of the generator
+  int ticksRead = 0;  // how often Ticks() was read: by the generator, once a new game or refill
 };
 
 class FakePointer final : public MousePointer {
