@@ -111,12 +111,15 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End: return MoveCursor(cursorRow_, kBoardSize - 1);
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case Qt::Key_Enter: {
       // A key held down selects once, as a mouse button held down does.
       if (event->isAutoRepeat() || !OnPress) return;
-      OnPress(1, ShiftCode(event->modifiers()), static_cast<float>(kCellTwips * cursorColumn_ + kCellTwips / 2),
-              static_cast<float>(kCellTwips * cursorRow_ + kCellTwips / 2));
+      constexpr int kHalfCell = kCellTwips / 2;
+      const int x = kCellTwips * cursorColumn_ + kHalfCell;
+      const int y = kCellTwips * cursorRow_ + kHalfCell;
+      OnPress(1, ShiftCode(event->modifiers()), static_cast<float>(x), static_cast<float>(y));
       return;
+    }
     default: QWidget::keyPressEvent(event);
   }
 }
