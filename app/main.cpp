@@ -1,21 +1,37 @@
 #include <QApplication>
 
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
 #include "designer/form2.h"
 #include "platform/designer_window.h"
 #include "platform/main_window.h"
 #include "platform/qt_seams.h"
 #include "play/form1.h"
+#include "storage/file_profile_store.h"
 
 // The composition root: the Qt adapters, the main form and its window.
 // Closing the window ends the program.
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  const auto line = glyphmaze::app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  // One store for the windows and the profile calls alike.
+  glyphmaze::storage::FileProfileStore store;
+  const glyphmaze::storage::ScopedProfileStore everyCaller(store);
+  if (const auto status = glyphmaze::app::RunWithoutWindow(line, "glyphmaze", store, std::cout, std::cerr)) {
+    return *status;
+  }
+  // Every argument is the game's own: Qt sees none of them.
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   QApplication::setApplicationName("Glyphmaze");
-  glyphmaze::platform::QtPlatform services;
+  glyphmaze::platform::QtPlatform services(store, glyphmaze::app::LibraryFile(line));
   glyphmaze::Form1 form(services.platform(), services.clock.Ticks());
   form.Form_Load();
   glyphmaze::platform::MainWindow window(form);
   window.ShowMessagesOver(services.messages);
+  services.printer.parent = &window;  // its file dialog opens over the window
   // What the designer keeps between its openings lives as long as the
   // program, so it is owned here and handed to each designer window.
   glyphmaze::DesignerRun designerRun;

@@ -1,19 +1,25 @@
 // The engine's costs: a whole new game, the games the placement bound is
-// for, and one idle-animation refill. Each runs twice: with a clock whose
-// reading costs next to nothing, and with the game's own clock, since every
-// reseed reads it.
+// for, a placement that finds no room, and one idle-animation refill. Each
+// game and the refill run twice: with a clock whose reading costs nothing,
+// and with the game's own clock. After the table come the medians of this
+// run side by side, the ratio of the two clocks, and the targets of the
+// figures that have one.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/puzzle.h"
 #include "engine/system_clock.h"
+#include "engine/word_placement.h"
 
 namespace {
 
 using namespace glyphmaze;
+
+constexpr int kRepetitions = 9;
 
 class CheapClock final : public Clock {
  public:
@@ -25,10 +31,11 @@ class CheapClock final : public Clock {
   std::uint64_t ticks_ = 0;
 };
 
-
 const std::vector<std::string> kFruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO", "ORANGE", "PEACH",
                                       "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA", "APRICOT"};
 
+// The fifteen-letter word is refused by its length before any search, so
+// this measures the fifteen fruit and that refusal.
 std::vector<std::string> WithFifteenLetterWord() {
   std::vector<std::string> words(kFruit.begin(), kFruit.end() - 1);
   words.push_back("ABCDEFGHIJKLMNO");
@@ -54,8 +61,10 @@ void NewGame(benchmark::State& state, const std::vector<std::string>& words) {
     benchmark::DoNotOptimize(board);
   }
   state.counters["leftOut"] = benchmark::Counter(static_cast<double>(leftOut), benchmark::Counter::kAvgIterations);
-  if constexpr (requires { clock.Reads(); })
-    state.counters["reseeds"] = benchmark::Counter(static_cast<double>(clock.Reads()), benchmark::Counter::kAvgIterations);
+  if constexpr (requires { clock.Reads(); }) {
+    state.counters["clockReads"] =
+        benchmark::Counter(static_cast<double>(clock.Reads()), benchmark::Counter::kAvgIterations);
+  }
 }
 
 template <class ClockType>
@@ -78,15 +87,101 @@ void BM_IdleRefillWithoutDrawing(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_NewGameOfSixteenFruit<CheapClock>);
-BENCHMARK(BM_NewGameOfSixteenFruit<engine::SystemClock>);
-BENCHMARK(BM_NewGameWithAFifteenLetterWord<CheapClock>);
-BENCHMARK(BM_NewGameWithAFifteenLetterWord<engine::SystemClock>);
-BENCHMARK(BM_NewGameOfSixteenThirteenLetterWords<CheapClock>);
-BENCHMARK(BM_NewGameOfSixteenThirteenLetterWords<engine::SystemClock>);
-BENCHMARK(BM_IdleRefillWithoutDrawing<CheapClock>);
-BENCHMARK(BM_IdleRefillWithoutDrawing<engine::SystemClock>);
+// A word that fits on an empty board but finds no room on this one: the
+// random search runs out, then every path is examined and none fits.
+// board:0 is full of a letter the word does not hold, so each path fails at
+// its first cell; board:1 is full of "A" and the word is "AAAB", so each path
+// fails only at its last letter.
+void BM_PlaceAWordWithNoRoom(benchmark::State& state) {
+  const bool nearly = state.range(0) == 1;
+  engine::Board board;
+  for (int r = 0; r < board.Rows(); ++r)
+    for (int c = 0; c < board.Cols(); ++c) board.Write(r, c, nearly ? 'A' : '#');
+  const std::string word = nearly ? "AAAB" : "CAT";
+  engine::SystemClock clock;
+  engine::Random random{42, clock};
+  int placed = 0;
+  for (auto _ : state) {
+    placed += engine::PlaceWord(board, random, word).Placed() ? 1 : 0;
+    benchmark::DoNotOptimize(board);
+  }
+  if (placed != 0) state.SkipWithError("the word found room");
+}
+
+#define GLYPHMAZE_BOTH_CLOCKS(name)                                                                        \
+  BENCHMARK(name<CheapClock>)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);                     \
+  BENCHMARK(name<engine::SystemClock>)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
+
+GLYPHMAZE_BOTH_CLOCKS(BM_NewGameOfSixteenFruit);
+GLYPHMAZE_BOTH_CLOCKS(BM_NewGameWithAFifteenLetterWord);
+GLYPHMAZE_BOTH_CLOCKS(BM_NewGameOfSixteenThirteenLetterWords);
+GLYPHMAZE_BOTH_CLOCKS(BM_IdleRefillWithoutDrawing);
+BENCHMARK(BM_PlaceAWordWithNoRoom)->ArgName("board")->Arg(0)->Arg(1)->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+
+// Keeps the median of each benchmark, in microseconds.
+class MedianReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.aggregate_name == "median") {
+        const std::string& args = run.run_name.args;
+        micros[run.run_name.function_name + (args.empty() ? "" : "/" + args)] =
+            run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> micros;
+};
+
+struct Figure {
+  const char* benchmark;
+  const char* what;
+  const char* target;       // of the game's own clock's median; nullptr: none
+  const char* ratioTarget;  // of own clock / free clock; nullptr: none
+};
+
+void PrintFigures(const std::map<std::string, double>& micros) {
+  std::printf("\nmedians of this run (us): a clock that costs nothing, the game's own clock, their ratio\n");
+  for (const Figure& f : {Figure{"BM_NewGameOfSixteenFruit", "new game, sixteen fruit", "<= 10 us", "<= 1.3x"},
+                          Figure{"BM_NewGameWithAFifteenLetterWord", "new game, a fifteen-letter word", "< 1000 us",
+                                 nullptr},
+                          Figure{"BM_NewGameOfSixteenThirteenLetterWords", "new game, sixteen 13-letter words",
+                                 "< 1000 us", nullptr},
+                          Figure{"BM_IdleRefillWithoutDrawing", "one idle refill", "< 3 us", "<= 1.3x"}}) {
+    const auto cheap = micros.find(std::string(f.benchmark) + "<CheapClock>");
+    const auto own = micros.find(std::string(f.benchmark) + "<engine::SystemClock>");
+    if (cheap == micros.end() || own == micros.end()) continue;
+    std::printf("%-34s %9.2f  %9.2f", f.what, cheap->second, own->second);
+    if (f.target != nullptr) std::printf(" (target %s)", f.target);
+    std::printf("  %5.2fx", own->second / cheap->second);
+    if (f.ratioTarget != nullptr) std::printf(" (target %s)", f.ratioTarget);
+    std::printf("\n");
+  }
+  for (const char* board : {"0", "1"}) {
+    const auto noRoom = micros.find(std::string("BM_PlaceAWordWithNoRoom/board:") + board);
+    if (noRoom != micros.end()) {
+      std::printf("%-34s %9.2f us, the game's own clock\n",
+                  board[0] == '0' ? "a word with no room, path fails at once" : "a word with no room, fails late",
+                  noRoom->second);
+    }
+  }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The repetitions of the two clocks are interleaved, so that a change in
+  // the machine's load touches both sides of a ratio alike.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleave.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintFigures(reporter.micros);
+  benchmark::Shutdown();
+  return 0;
+}

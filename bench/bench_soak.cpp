@@ -14,8 +14,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/system_clock.h"
 #include "play/form1.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
@@ -24,18 +26,18 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// The seams the window needs, keeping nothing per call so that they cannot
-// grow during the soak themselves.
-struct SoakPlatform final : glyphmaze::MessageBox, glyphmaze::Clock, glyphmaze::MousePointer, glyphmaze::Beeper {
+// The seams the window needs besides the clock, keeping nothing per call so
+// that they cannot grow during the soak themselves. The clock is the game's
+// own, so the games and refills pay for its readings as they do in play.
+struct SoakPlatform final : glyphmaze::MessageBox, glyphmaze::MousePointer, glyphmaze::Beeper, glyphmaze::Printer {
   glyphmaze::MsgAnswer Show(const std::string&, glyphmaze::MsgButtons buttons, glyphmaze::MsgIcon) override {
     return buttons == glyphmaze::MsgButtons::YesNo ? glyphmaze::MsgAnswer::Yes : glyphmaze::MsgAnswer::Ok;
   }
-  double Now() override { return 45000.0 + static_cast<double>(Ticks()) / 86.4e12; }
-  std::uint64_t Ticks() override {
-    return static_cast<std::uint64_t>(SteadyClock::now().time_since_epoch().count());
-  }
   void Set(glyphmaze::Pointer) override {}
   void Beep() override {}
+  glyphmaze::PrintResult Print(const glyphmaze::Form&) override { return glyphmaze::PrintResult::Printed; }
+  std::optional<std::string> ChoosePdfFile(const std::string&) override { return std::nullopt; }
+  bool SavePdf(const glyphmaze::Form&, const std::string&) override { return false; }
 };
 
 long ResidentKiB() {
@@ -95,8 +97,9 @@ int main(int argc, char** argv) {
   WriteLibrary(folder + "/wsearch.ini");
 
   SoakPlatform seams;
+  glyphmaze::engine::SystemClock clock;
   glyphmaze::storage::Library library(glyphmaze::storage::CurrentProfileStore());
-  glyphmaze::Form1 form(glyphmaze::Platform{seams, seams, seams, seams, library});
+  glyphmaze::Form1 form(glyphmaze::Platform{seams, clock, seams, seams, library, seams}, clock.Ticks());
   form.Form_Load();
   if (form.List2.ListCount() == 0) {
     std::fprintf(stderr, "the library in %s lists no games\n", folder.c_str());

@@ -10,6 +10,7 @@
 # offscreen platform instead. SAMPLE_SECONDS (default 10) sets the stretch.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/library.sh
 app=build/test/app/glyphmaze
 platform=xcb
 for arg in "$@"; do
@@ -24,25 +25,6 @@ if [ "$platform" = xcb ] && [ -z "${DISPLAY:-}" ]; then
 fi
 seconds=${SAMPLE_SECONDS:-10}
 ticks_per_second=$(getconf CLK_TCK)
-
-# The library file: 4096 games of 1 to 16 words.
-write_library() {
-  awk -v games="$1" 'BEGIN {
-    srand(7)
-    print "[Settings]"; print "Visible=1"
-    print "[games]"
-    for (g = 1; g <= games; g++) print g "=GAME" g
-    for (g = 1; g <= games; g++) {
-      print "[GAME" g "]"
-      n = 1 + int(rand() * 16)
-      for (w = 1; w <= n; w++) {
-        word = ""; len = 3 + int(rand() * 10)
-        for (i = 0; i < len; i++) word = word sprintf("%c", 65 + int(rand() * 26))
-        print w "=" word
-      }
-    }
-  }'
-}
 
 cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
 

@@ -4,10 +4,12 @@
 
 namespace glyphmaze::engine {
 
-void FillBoard(Board& board, Random& random, Fill fill) {
+namespace {
+
+void FillCells(Board& board, Random& random, Fill fill) {
   for (int col = 0; col < board.Cols(); ++col) {
     for (int row = 0; row < board.Rows(); ++row) {
-      random.ReseedFromClock();
+      random.Reseed();
       if (fill == Fill::EveryCell || board.IsEmpty(row, col)) {
         board.Write(row, col, fill == Fill::FreeCellsZ ? 'Z' : RandomLetter(random));
       }
@@ -16,8 +18,17 @@ void FillBoard(Board& board, Random& random, Fill fill) {
   }
 }
 
+}  // namespace
+
+void FillBoard(Board& board, Random& random, Fill fill) {
+  random.ReadClock();
+  FillCells(board, random, fill);
+}
+
 Puzzle BuildPuzzle(Board& board, Random& random, std::span<const std::string> words, bool practice) {
   board.Clear();
+  // One reading for the whole game: the placements and the fill reseed with it.
+  random.ReadClock();
   Puzzle puzzle;
   for (const std::string& word : words) {
     if (PlaceWord(board, random, word).Placed()) {
@@ -26,7 +37,7 @@ Puzzle BuildPuzzle(Board& board, Random& random, std::span<const std::string> wo
       puzzle.leftOut.push_back(word);
     }
   }
-  FillBoard(board, random, practice ? Fill::FreeCellsZ : Fill::FreeCellsRandom);
+  FillCells(board, random, practice ? Fill::FreeCellsZ : Fill::FreeCellsRandom);
   return puzzle;
 }
 

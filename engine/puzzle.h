@@ -15,9 +15,10 @@ enum class Fill {
   EveryCell,        // the idle animation: every cell gets a new random letter
 };
 
-// Visits every cell column by column, top to bottom within a column,
-// reseeding the generator from the clock before each cell, fills it as fill
-// says and formats it (centred, bold), whether it was filled now or not.
+// Reads the clock once, then visits every cell column by column, top to
+// bottom within a column, reseeding the generator with that reading before
+// each cell, fills it as fill says and formats it (centred, bold), whether it
+// was filled now or not.
 void FillBoard(Board& board, Random& random, Fill fill);
 
 // The words of a new game, each in the order given.
@@ -26,9 +27,11 @@ struct Puzzle {
   std::vector<std::string> leftOut;  // found no room, so not on the board
 };
 
-// Builds a new game's board: clears it, places the words one after the
-// other in the order given, then fills the free cells ("Z" in practice mode).
-// Any list of words is accepted; a word that cannot be hidden is left out.
+// Builds a new game's board: clears it, reads the clock once, places the
+// words one after the other in the order given, then fills the free cells
+// ("Z" in practice mode) as FillBoard does; every reseed on the way mixes in
+// that one reading. Any list of words is accepted; a word that cannot be
+// hidden is left out.
 Puzzle BuildPuzzle(Board& board, Random& random, std::span<const std::string> words, bool practice);
 
 }  // namespace glyphmaze::engine

@@ -16,6 +16,7 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
 // SplitMix64 spreads any seed, 0 included, over a state that is not all zero.
 Random::Random(std::uint64_t seed, Clock& clock) : clock_(clock) {
   for (auto& word : state_) word = SplitMix64(seed);
+  ReadClock();
 }
 
 }  // namespace glyphmaze::engine

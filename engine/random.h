@@ -8,14 +8,20 @@ namespace glyphmaze::engine {
 
 // The one generator behind every random draw of the game. Draws are uniform
 // on [0, 1). Reseeding mixes a reading of the clock into the state instead of
-// restarting from it, so draws differ however often it is reseeded within one
-// tick of the clock; with a clock that repeats itself (a test's) the sequence
-// is fixed by the seed.
+// restarting from it, so draws differ however often it is reseeded with the
+// same reading; with a clock that repeats itself (a test's) the sequence is
+// fixed by the seed.
+//
+// The clock is read once for a run of draws (a new game, a refill: see
+// ReadClock), not at every reseed: within a run the readings would mostly be
+// equal anyway, and reading the clock before every draw cost more than the
+// draws.
 //
 // The draws are defined here so that the placement's and the fill's loops,
 // which reseed and draw for every anchor and every cell, inline them.
 class Random {
  public:
+  // Takes the first reading of the clock.
   Random(std::uint64_t seed, Clock& clock);
   double Next() { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
   // A whole number 0 to size - 1, each equally likely: the whole part of r
@@ -24,7 +30,11 @@ class Random {
     // r is (bits >> 11) / 2^53; integers spare the round trip through a double.
     return static_cast<int>(((NextBits() >> 11) * static_cast<std::uint64_t>(size)) >> 53);
   }
-  void ReseedFromClock();
+  // Reads the clock; the reseeds that follow, until the next reading, mix
+  // this reading in. Called once at the start of a new game and of a refill.
+  void ReadClock();
+  // Mixes the latest reading of the clock into the state.
+  void Reseed();
 
  private:
   static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
@@ -32,6 +42,7 @@ class Random {
 
   std::uint64_t state_[4];
   Clock& clock_;
+  std::uint64_t spread_ = 0;  // the latest reading, spread over 64 bits
 };
 
 inline std::uint64_t Random::NextBits() {
@@ -46,13 +57,16 @@ inline std::uint64_t Random::NextBits() {
   return result;
 }
 
-inline void Random::ReseedFromClock() {
-  // The reading, spread over 64 bits, is xored into the word the next draw is
-  // made from, and the state goes on from there: equal readings in a row
-  // still lead somewhere new. The spreading does not depend on the state, so
-  // it stays off the path from one draw to the next.
+inline void Random::ReadClock() {
   const std::uint64_t spread = clock_.Ticks() * 0x9e3779b97f4a7c15ULL;
-  state_[1] ^= spread ^ (spread >> 29);
+  spread_ = spread ^ (spread >> 29);
+}
+
+inline void Random::Reseed() {
+  // The reading is xored into the word the next draw is made from, and the
+  // state goes on from there: the same reading again and again still leads
+  // somewhere new.
+  state_[1] ^= spread_;
   if ((state_[0] | state_[1] | state_[2] | state_[3]) == 0) state_[0] = 1;
 }
 

@@ -10,9 +10,9 @@ namespace glyphmaze::engine {
 // The machine's clock. Now() is the local date-time in days (day 0 is
 // 30 December 1899) to the whole second, read once at construction and then
 // carried on by the monotonic clock, so it never goes back. Ticks() reads the
-// coarse monotonic clock: it costs a few nanoseconds, which matters because
-// every cell of a fill reseeds from it, and the generator mixes equal readings
-// into different states.
+// coarse monotonic clock, which costs a few nanoseconds; the generator reads
+// it once a new game or refill and mixes equal readings into different
+// states.
 class SystemClock final : public Clock {
  public:
   SystemClock();

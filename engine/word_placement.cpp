@@ -65,10 +65,10 @@ void WriteWord(Board& board, std::string_view word, WordPath path) {
 
 std::optional<WordPath> RandomSearch(const Board& board, Random& random, std::string_view word) {
   for (int round = 0; round < kDirectionRounds; ++round) {
-    random.ReseedFromClock();
+    random.Reseed();
     const int direction = random.NextBelow(static_cast<int>(kDirections.size()));
     for (int attempt = 1; attempt <= kAnchorsPerDirection; ++attempt) {
-      random.ReseedFromClock();
+      random.Reseed();
       // The row is drawn before the column.
       const int startRow = random.NextBelow(board.Rows());
       const int startCol = random.NextBelow(board.Cols());
@@ -92,7 +92,7 @@ std::optional<WordPath> ExhaustiveSearch(const Board& board, Random& random, std
     }
   }
   if (fitting.empty()) return std::nullopt;
-  random.ReseedFromClock();
+  random.Reseed();
   return fitting[static_cast<std::size_t>(random.NextBelow(static_cast<int>(fitting.size())))];
 }
 

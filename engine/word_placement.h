@@ -54,9 +54,11 @@ bool Fits(const Board& board, std::string_view word, WordPath path);
 
 // Hides word on the board in a straight line, crossing earlier words only
 // where the letters agree. Random directions and anchors are tried first,
-// reseeding from the clock before each direction and each anchor; when that
+// reseeding the generator before each direction and each anchor; when that
 // search runs out, one of every path that fits is taken at random. A word
 // that fits nowhere leaves the board unchanged and is reported left out.
+// It does not read the clock: the reseeds mix in the generator's latest
+// reading, which a new game takes before its first word.
 PlacementResult PlaceWord(Board& board, Random& random, std::string_view word);
 
 }  // namespace glyphmaze::engine

@@ -207,13 +207,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   NotingStore store(file);
   glyphmaze::testing::FakePlatform fakes{store};
   InputBox box(in);
-  const glyphmaze::Platform platform{box, fakes.clock, fakes.pointer, fakes.beeper, fakes.library};
+  glyphmaze::Platform platform = fakes.platform();
+  const glyphmaze::Platform withBox{box, platform.clock, platform.pointer, platform.beeper, platform.library,
+                                    platform.printer};
   glyphmaze::DesignerRun run;
   std::unique_ptr<glyphmaze::Form2> form;
   for (int step = 0; step < 64 && in.remaining_bytes() > 0; ++step) {
     if (form == nullptr || form->Unloaded()) {
       Trace() += "open\n";
-      form = std::make_unique<glyphmaze::Form2>(platform, run);
+      form = std::make_unique<glyphmaze::Form2>(withBox, run);
       form->Form_Load();
       form->Form_Activate();
     }

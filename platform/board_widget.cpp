@@ -1,13 +1,22 @@
 #include "platform/board_widget.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/controls.h"
 #include "platform/board_painter.h"
 
 namespace glyphmaze::platform {
 
 namespace {
+
+const QColor kCursorColour(255, 128, 0);  // in no ring's palette
 
 int ButtonCode(Qt::MouseButton button) {
   switch (button) {
@@ -23,26 +32,117 @@ int ShiftCode(Qt::KeyboardModifiers modifiers) {
          (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
+// The cell a position in twips falls in, or -1 off the board.
+int CellAt(double twips) {
+  const double cell = std::floor(twips / kCellTwips);
+  return cell >= 0 && cell < kBoardSize ? static_cast<int>(cell) : -1;
+}
+
+// The board as a screen reader sees it: named after the cell under the cursor.
+class BoardAccessible final : public QAccessibleWidget {
+ public:
+  explicit BoardAccessible(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Canvas) {}
+  QString text(QAccessible::Text t) const override {
+    const auto& board = static_cast<const BoardWidget&>(*widget());
+    if (t == QAccessible::Name) return board.CursorText();
+    if (t == QAccessible::Description) return board.accessibleName();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* MakeBoardAccessible(const QString& /*className*/, QObject* object) {
+  auto* board = dynamic_cast<BoardWidget*>(object);
+  return board != nullptr ? new BoardAccessible(board) : nullptr;
+}
+
 }  // namespace
 
 BoardWidget::BoardWidget(const PictureBox& model, TwipScale scale, QWidget* parent)
     : QWidget(parent), model_(model), scale_(scale) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(MakeBoardAccessible);
+    return true;
+  }();
+  (void)factoryInstalled;
   setFixedSize(BoardPixelSize(scale_.PixelsPerTwip()));
   setFocusPolicy(Qt::StrongFocus);
   // Every paint covers the whole widget with the board.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QString BoardWidget::CursorText() const {
+  const char letter = model_.Picture().At(cursorRow_, cursorColumn_).letter;
+  return QStringLiteral("Row %1, column %2: %3")
+      .arg(cursorRow_ + 1)
+      .arg(cursorColumn_ + 1)
+      .arg(letter == '\0' ? QStringLiteral("blank") : QString(QChar::fromLatin1(letter)));
+}
+
 void BoardWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintBoard(painter, model_, scale_.PixelsPerTwip());
+  const double perTwip = scale_.PixelsPerTwip();
+  PaintBoard(painter, model_, perTwip);
+  if (!hasFocus()) return;
+  const double width = std::max(2.0, std::round(perTwip * 45));
+  const double inset = std::max(1.0, std::round(perTwip * 15)) + width / 2;
+  const QRectF cell(QPointF(std::round(cursorColumn_ * kCellTwips * perTwip), std::round(cursorRow_ * kCellTwips * perTwip)),
+                    QPointF(std::round((cursorColumn_ + 1) * kCellTwips * perTwip),
+                            std::round((cursorRow_ + 1) * kCellTwips * perTwip)));
+  painter.setPen(QPen(kCursorColour, width));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(cell.adjusted(inset, inset, -inset + 1, -inset + 1));
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
-  if (!OnPress) return;
   const QPointF at = event->position();
-  OnPress(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(scale_.Twips(at.x())),
-          static_cast<float>(scale_.Twips(at.y())));
+  const double x = scale_.Twips(at.x());
+  const double y = scale_.Twips(at.y());
+  if (CellAt(x) >= 0 && CellAt(y) >= 0) MoveCursor(CellAt(y), CellAt(x));
+  if (OnPress) OnPress(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(x), static_cast<float>(y));
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left: return MoveCursor(cursorRow_, cursorColumn_ - 1);
+    case Qt::Key_Right: return MoveCursor(cursorRow_, cursorColumn_ + 1);
+    case Qt::Key_Up: return MoveCursor(cursorRow_ - 1, cursorColumn_);
+    case Qt::Key_Down: return MoveCursor(cursorRow_ + 1, cursorColumn_);
+    case Qt::Key_Home: return MoveCursor(cursorRow_, 0);
+    case Qt::Key_End: return MoveCursor(cursorRow_, kBoardSize - 1);
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+      // A key held down selects once, as a mouse button held down does.
+      if (event->isAutoRepeat() || !OnPress) return;
+      constexpr int kHalfCell = kCellTwips / 2;
+      const int x = kCellTwips * cursorColumn_ + kHalfCell;
+      const int y = kCellTwips * cursorRow_ + kHalfCell;
+      OnPress(1, ShiftCode(event->modifiers()), static_cast<float>(x), static_cast<float>(y));
+      return;
+    }
+    default: QWidget::keyPressEvent(event);
+  }
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusInEvent(event);
+}
+
+void BoardWidget::focusOutEvent(QFocusEvent* event) {
+  update();
+  QWidget::focusOutEvent(event);
+}
+
+void BoardWidget::MoveCursor(int row, int column) {
+  row = std::clamp(row, 0, kBoardSize - 1);
+  column = std::clamp(column, 0, kBoardSize - 1);
+  if (row == cursorRow_ && column == cursorColumn_) return;
+  cursorRow_ = row;
+  cursorColumn_ = column;
+  update();
+  QAccessibleEvent moved(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&moved);
 }
 
 }  // namespace glyphmaze::platform

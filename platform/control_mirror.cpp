@@ -23,8 +23,11 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
+// A label's accessible name is what it shows, so a screen reader hears the
+// clock's time; the control's own name stands in while it shows nothing.
 void Mirror(QLabel& widget, const Label& model) {
   widget.setText(Text(model.Caption()));
+  widget.setAccessibleName(Text(model.Caption().empty() ? model.AccessibleName() : model.Caption()));
   if (widget.font().bold() != model.Bold()) {
     QFont font = widget.font();
     font.setBold(model.Bold());

@@ -2,14 +2,23 @@
 
 namespace glyphmaze::platform {
 
+namespace {
+
+// The services, with message boxes of another window.
+Platform WithMessages(const Platform& services, MessageBox& messages) {
+  return Platform{messages, services.clock, services.pointer, services.beeper, services.library, services.printer};
+}
+
+}  // namespace
+
 DesignerWindow::DesignerWindow(const Platform& services, DesignerRun& run, QWidget* parent)
-    : form_(Platform{messages_, services.clock, services.pointer, services.beeper, services.library}, run),
+    : form_(WithMessages(services, messages_), run),
       window_(Loaded(form_), parent) {
   window_.ShowMessagesOver(messages_);
 }
 
 DesignerWindow::DesignerWindow(const Platform& services, MessageBox& messages, DesignerRun& run, QWidget* parent)
-    : form_(Platform{messages, services.clock, services.pointer, services.beeper, services.library}, run),
+    : form_(WithMessages(services, messages), run),
       window_(Loaded(form_), parent) {}
 
 Form2& DesignerWindow::Loaded(Form2& form) {

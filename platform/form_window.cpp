@@ -178,11 +178,13 @@ void FormWindow::BuildTimer(Timer& model) {
   });
 }
 
+// The first control of the tab order has the focus when the window opens.
 void FormWindow::SetTabOrder() {
   const auto& order = form_.TabOrder();
   for (std::size_t i = 0; i + 1 < order.size(); ++i) {
     setTabOrder(WidgetOf(*order[i]), WidgetOf(*order[i + 1]));
   }
+  if (!order.empty()) WidgetOf(*order.front())->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* FormWindow::WidgetOf(const Control& control) const {

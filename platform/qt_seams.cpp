@@ -17,12 +17,20 @@ QMessageBox::Icon QtIcon(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// A carriage return alone starts a new line in the box, as a line feed does.
+QString ShownText(const std::string& text) {
+  QString shown = QString::fromStdString(text);
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return shown;
+}
+
 }  // namespace
 
 MsgAnswer QtMessageBox::Show(const std::string& text, MsgButtons buttons, MsgIcon icon) {
   if (beforeShow) beforeShow();
   const bool yesNo = buttons == MsgButtons::YesNo;
-  QMessageBox box(QtIcon(icon), kMessageTitle, QString::fromStdString(text),
+  QMessageBox box(QtIcon(icon), kMessageTitle, ShownText(text),
                   yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent.data());
   box.setTextFormat(Qt::PlainText);
   if (yesNo) box.setDefaultButton(QMessageBox::Yes);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "engine/system_clock.h"
+#include "platform/qt_printer.h"
 #include "seams/platform.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
@@ -54,7 +55,8 @@ struct QtPlatform {
   engine::SystemClock clock;
   QtMousePointer pointer;
   QtBeeper beeper;
-  Platform platform() { return Platform{messages, clock, pointer, beeper, library}; }
+  QtPrinter printer;
+  Platform platform() { return Platform{messages, clock, pointer, beeper, library, printer}; }
 };
 
 }  // namespace glyphmaze::platform

@@ -37,6 +37,9 @@ void Form1::ConnectEvents() {
   List2.OnClick = [this] { List2_Click(); };
   Command1.OnClick = [this] { Command1_Click(); };
   Command2.OnClick = [this] { Command2_Click(); };
+  Command3.OnClick = [this] { Command3_Click(); };
+  Command4.OnClick = [this] { Command4_Click(); };
+  Command5.OnClick = [this] { Command5_Click(); };
   Picture1.OnMouseDown = [this](int button, int shift, float x, float y) { Picture1_MouseDown(button, shift, x, y); };
   Timer1.OnTimer = [this] { Timer1_Timer(); };
   Timer2.OnTimer = [this] { Timer2_Timer(); };

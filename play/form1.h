@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "controls/controls.h"
@@ -9,6 +10,7 @@
 #include "engine/board.h"
 #include "engine/game_state.h"
 #include "engine/random.h"
+#include "play/form3.h"
 #include "seams/platform.h"
 #include "storage/library.h"
 
@@ -55,6 +57,9 @@ class Form1 : public Form, public engine::GameState {
   void Timer1_Timer();
   void Timer2_Timer();
   void Command2_Click();  // Designer
+  void Command3_Click();  // Print
+  void Command4_Click();  // Statistics
+  void Command5_Click();  // Clear Statistics
 
   // Start-up's set-up of the board picture over the grid, empty.
   void SetUpBoard();
@@ -77,9 +82,11 @@ class Form1 : public Form, public engine::GameState {
   void AfterDesignerClosed();
   // Empties the games list and lists the library's games; no selection after.
   void FillGamesList(storage::GamesListEnd end);
+  void OfferPdf(const Form3& page, PrintResult result);
 
   Platform platform_;
   engine::Random random_;
+  std::unique_ptr<Form3> form3_;  // the print layout, made by the first print
 };
 
 }  // namespace glyphmaze

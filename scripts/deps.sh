@@ -2,7 +2,9 @@
 # Installs the Debian packages the build and the tests need: with apt-get when
 # run as root, otherwise prints the one line to run. Sourced by play and test.
 glyphmaze_packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-                    clang libclang-rt-14-dev clang-tidy)
+                    clang libclang-rt-14-dev clang-tidy
+                    cups printer-driver-cups-pdf poppler-utils
+                    desktop-file-utils appstream lintian dpkg-dev librsvg2-bin file)
 
 glyphmaze_missing_packages() {
   local p

@@ -4,6 +4,7 @@
 #include "seams/clock.h"
 #include "seams/message_box.h"
 #include "seams/mouse_pointer.h"
+#include "seams/printer.h"
 #include "storage/library.h"
 
 namespace glyphmaze {
@@ -16,6 +17,7 @@ struct Platform {
   MousePointer& pointer;
   Beeper& beeper;
   storage::Library& library;  // the game library file
+  Printer& printer;
 };
 
 }  // namespace glyphmaze

@@ -1,6 +1,8 @@
 // The main window's costs: one idle-animation tick with the board drawn, and
 // start-up with a full library against an empty one.
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -21,6 +23,7 @@
 #include "platform/main_window.h"
 #include "platform/qt_seams.h"
 #include "play/form1.h"
+#include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
 
@@ -29,10 +32,12 @@ namespace {
 
 constexpr double kPixelsPerTwip = 1.0 / 15;
 
-// A library of 1 to 16 words of 3 to 12 letters a game, as the designer
-// stores it: the games list first, then each game's section.
+// A player's library: the settings a first start leaves, then games of 1 to
+// 16 words of 3 to 12 letters, as the designer stores them: the games list
+// first, then each game's section.
 void ForEachLibraryValue(int games, const std::function<void(const std::string&, const std::string&,
                                                              const std::string&)>& value) {
+  value("Settings", "Visible", "1");
   for (int g = 1; g <= games; ++g) value("games", std::to_string(g), "GAME" + std::to_string(g));
   unsigned seed = 12345;
   auto next = [&seed](unsigned range) {
@@ -49,32 +54,43 @@ void ForEachLibraryValue(int games, const std::function<void(const std::string&,
   }
 }
 
-// A library in memory, in place of the file while it lives.
+// A library in memory, in place of the file while it lives. Open() gives the
+// store it lies in: there is nothing to parse.
 struct Library {
   explicit Library(int games) {
     ForEachLibraryValue(games, [this](const std::string& section, const std::string& key, const std::string& value) {
       store.Write(storage::kLibraryFile, section, key, value);
     });
   }
+  storage::ProfileStore* Open() { return &store; }
   storage::MemoryProfileStore store;
   storage::ScopedProfileStore scoped{store};
 };
 
 // The same library as the file of a fresh data folder, which is the data
-// folder while it lives.
+// folder while it lives. Its modification time is set a day back, as a
+// player's library was last written by an earlier run: what a start costs
+// then does not hang on how long ago the benchmark wrote the file. Open()
+// gives a new file store, which has parsed nothing yet, as at a start of the
+// game.
 class LibraryFile {
  public:
   explicit LibraryFile(int games) : previous_(qgetenv("XDG_CONFIG_HOME")) {
     QDir(home_.path()).mkpath("glyphmaze");
-    std::ofstream file(home_.path().toStdString() + "/glyphmaze/" + storage::kLibraryFile);
-    std::string current;
-    ForEachLibraryValue(games, [&](const std::string& section, const std::string& key, const std::string& value) {
-      if (section != current) file << "[" << (current = section) << "]\n";
-      file << key << "=" << value << "\n";
-    });
+    const std::string path = home_.path().toStdString() + "/glyphmaze/" + storage::kLibraryFile;
+    {
+      std::ofstream file(path);
+      std::string current;
+      ForEachLibraryValue(games, [&](const std::string& section, const std::string& key, const std::string& value) {
+        if (section != current) file << "[" << (current = section) << "]\n";
+        file << key << "=" << value << "\n";
+      });
+    }
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
     qputenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit());
   }
   ~LibraryFile() { qputenv("XDG_CONFIG_HOME", previous_); }
+  static std::unique_ptr<storage::FileProfileStore> Open() { return std::make_unique<storage::FileProfileStore>(); }
   LibraryFile(const LibraryFile&) = delete;
   LibraryFile& operator=(const LibraryFile&) = delete;
 
@@ -128,13 +144,15 @@ void BM_IdleTickThroughWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleTickThroughWindow)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Start-up of the window: Form_Load and building and mirroring the widgets,
-// the library in memory (the window's own cost) or in the file (the player's).
+// Start-up of the window: the platform over a store, Form_Load, and building
+// and mirroring the widgets, the library in memory (the window's own cost) or
+// in the file, read and parsed afresh at each start (the player's cost).
 template <class LibraryKind>
 void BM_WindowStartUp(benchmark::State& state) {
-  const LibraryKind library(static_cast<int>(state.range(0)));
-  QtPlatform services;
+  LibraryKind library(static_cast<int>(state.range(0)));
   for (auto _ : state) {
+    const auto store = library.Open();
+    QtPlatform services(*store);
     Form1 form(services.platform());
     form.Form_Load();
     MainWindow window(form);
@@ -183,13 +201,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    for (const char* kind : {"WindowStartUp/memory", "WindowStartUp/file", "FormLoad", "WindowBuild"}) {
-      const std::string name = std::string("BM_") + kind + "/games:";
+    struct Figure {
+      const char* kind;
+      const char* target;  // nullptr: none
+    };
+    // The window's start-up has a target; its parts are shown beside it.
+    for (const Figure& f : {Figure{"WindowStartUp/memory", "<= 1.5x"}, Figure{"WindowStartUp/file", "<= 1.5x"},
+                            Figure{"FormLoad", nullptr}, Figure{"WindowBuild", nullptr}}) {
+      const std::string name = std::string("BM_") + f.kind + "/games:";
       const auto empty = medians_.find(name + "0");
       const auto full = medians_.find(name + "4096");
       if (empty == medians_.end() || full == medians_.end()) continue;
-      std::printf("%-21s median: empty library %7.3f ms, 4096 games %7.3f ms, ratio %5.2fx (target <= 1.5x)\n",
-                  kind, empty->second, full->second, full->second / empty->second);
+      std::printf("%-21s median: empty library %7.3f ms, 4096 games %7.3f ms, ratio %5.2fx", f.kind, empty->second,
+                  full->second, full->second / empty->second);
+      if (f.target != nullptr) std::printf(" (target %s)", f.target);
+      std::printf("\n");
     }
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {

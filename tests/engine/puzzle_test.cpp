@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,11 +55,10 @@ TEST_F(FillTest, freeCellsAreFilledAndPlacedLettersKeptInEitherMode) {
   }
 }
 
-TEST_F(FillTest, theIdleRefillReplacesEveryLetterAndReseedsBeforeEachCell) {
+TEST_F(FillTest, theIdleRefillReplacesEveryLetter) {
   Board board = BoardFromRows(kCrossing);
   FillBoard(board, random, Fill::EveryCell);
   const auto first = RowsOf(board);
-  EXPECT_EQ(clock.ticksRead, 225);
   FillBoard(board, random, Fill::EveryCell);
   const auto second = RowsOf(board);
   int same = 0;
@@ -81,6 +81,32 @@ TEST_F(FillTest, aNewBoardStartsClearWhateverTheOldOneHeld) {
     for (char ch : row) letters += ch != 'Z';
   EXPECT_EQ(letters, 4);
   EXPECT_TRUE(BoardHolds(board, "PEAR"));
+}
+
+TEST_F(FillTest, aNewGameAndARefillEachReadTheClockOnceAndAPlacementNever) {
+  std::vector<std::string> crowded;
+  for (int i = 0; i < 16; ++i) crowded.push_back(std::string("ABCDEFGHIJKLMNOPQRSTUVWXY").substr(i % 12, 13));
+  const std::vector<std::string> fruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO", "ORANGE", "PEACH",
+                                       "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA", "APRICOT"};
+  struct Case {
+    const char* name;
+    std::function<void(Board&)> run;
+    int reads;
+  };
+  for (const Case& c : {
+           Case{"a new game of sixteen fruit", [&](Board& b) { BuildPuzzle(b, random, fruit, false); }, 1},
+           Case{"a crowded new game that leaves words out", [&](Board& b) { BuildPuzzle(b, random, crowded, false); },
+                1},
+           Case{"a new game in practice mode", [&](Board& b) { BuildPuzzle(b, random, fruit, true); }, 1},
+           Case{"a new game without words", [&](Board& b) { BuildPuzzle(b, random, {}, false); }, 1},
+           Case{"a refill", [&](Board& b) { FillBoard(b, random, Fill::EveryCell); }, 1},
+           Case{"a placement on its own", [&](Board& b) { PlaceWord(b, random, "APRICOT"); }, 0},
+       }) {
+    Board board;
+    clock.ticksRead = 0;
+    c.run(board);
+    EXPECT_EQ(clock.ticksRead, c.reads) << c.name;
+  }
 }
 
 // Each word given is the next of those in play or the next of those left out.

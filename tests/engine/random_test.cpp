@@ -31,7 +31,7 @@ TEST(RandomLetterTest, aAndZComeUpHalfAsOftenAsTheOtherLetters) {
   std::array<int, 26> counts{};
   const int draws = 250000;
   for (int i = 0; i < draws; ++i) {
-    random.ReseedFromClock();  // as the fill and the animation do, on a clock that stands still
+    random.Reseed();  // as the fill and the animation do before each cell, with one reading
     ++counts[static_cast<std::size_t>(RandomLetter(random) - 'A')];
   }
   for (int i = 0; i < 26; ++i) {
@@ -40,22 +40,50 @@ TEST(RandomLetterTest, aAndZComeUpHalfAsOftenAsTheOtherLetters) {
   }
 }
 
-TEST(RandomTest, reseedingOnAClockThatRepeatsStillGivesFreshDraws) {
-  testing::FakeClock clock;  // Ticks() returns the same value every time
-  Random random{1, clock};
-  std::set<double> draws;
-  std::set<int> anchors;
-  for (int i = 0; i < 1000; ++i) {
-    random.ReseedFromClock();
-    const double r = random.Next();
-    EXPECT_GE(r, 0.0);
-    EXPECT_LT(r, 1.0);
-    draws.insert(r);
-    anchors.insert(static_cast<int>(r * 15));
+TEST(RandomTest, reseedingWithEqualReadingsStillGivesFreshDraws) {
+  struct Case {
+    const char* name;
+    bool readBeforeEachReseed;  // else one reading for all of them, as a new game or a refill does
+    int reads;                  // of the clock, the constructor's included
+  };
+  for (const Case& c : {Case{"a reading before each reseed", true, 1001}, Case{"one reading", false, 1}}) {
+    testing::FakeClock clock;  // Ticks() returns the same value every time
+    Random random{1, clock};
+    std::set<double> draws;
+    std::set<int> anchors;
+    for (int i = 0; i < 1000; ++i) {
+      if (c.readBeforeEachReseed) random.ReadClock();
+      random.Reseed();
+      const double r = random.Next();
+      EXPECT_GE(r, 0.0);
+      EXPECT_LT(r, 1.0);
+      draws.insert(r);
+      anchors.insert(static_cast<int>(r * 15));
+    }
+    EXPECT_EQ(draws.size(), 1000u) << c.name;
+    EXPECT_EQ(anchors.size(), 15u) << c.name;
+    EXPECT_EQ(clock.ticksRead, c.reads) << c.name;
   }
-  EXPECT_EQ(draws.size(), 1000u);
-  EXPECT_EQ(anchors.size(), 15u);
-  EXPECT_EQ(clock.ticksRead, 1000);
+}
+
+TEST(RandomTest, eachReseedMixesInTheLatestReading) {
+  testing::FakeClock first, second;
+  second.ticks = 2;
+  Random a{8, first}, b{8, second};
+  EXPECT_EQ(a.Next(), b.Next());  // no reseed yet: the seed alone decides
+  a.Reseed();
+  b.Reseed();
+  EXPECT_NE(a.Next(), b.Next());
+  // The same reading from now on: the states stay apart.
+  second.ticks = 1;
+  b.ReadClock();
+  int same = 0;
+  for (int i = 0; i < 100; ++i) {
+    a.Reseed();
+    b.Reseed();
+    same += a.Next() == b.Next();
+  }
+  EXPECT_EQ(same, 0);
 }
 
 TEST(RandomTest, theSameSeedAndClockReplayTheSameDrawsAndAnotherSeedDoesNot) {
@@ -63,9 +91,9 @@ TEST(RandomTest, theSameSeedAndClockReplayTheSameDrawsAndAnotherSeedDoesNot) {
   Random a{99, clock}, b{99, clock}, c{100, clock};
   int same = 0;
   for (int i = 0; i < 100; ++i) {
-    a.ReseedFromClock();
-    b.ReseedFromClock();
-    c.ReseedFromClock();
+    a.Reseed();
+    b.Reseed();
+    c.Reseed();
     const double x = a.Next();
     EXPECT_EQ(x, b.Next());
     same += x == c.Next();

@@ -189,13 +189,24 @@ TEST(PlacementBound, aWordWithNoRoomIsTriedWithEveryAnchorOfEachRoundAndALongOne
                               "###############", "###############", "###############"});
   testing::FakeClock clock;
   Random random{3, clock};
+  // The draws the search must have made: a reseed and a direction each
+  // round, a reseed, a row and a column each anchor; none once no path fits.
+  Random expected = random;
+  for (int round = 0; round < kDirectionRounds; ++round) {
+    expected.Reseed();
+    expected.NextBelow(8);
+    for (int attempt = 0; attempt < kAnchorsPerDirection; ++attempt) {
+      expected.Reseed();
+      expected.NextBelow(kBoardSize);
+      expected.NextBelow(kBoardSize);
+    }
+  }
   EXPECT_FALSE(PlaceWord(full, random, "CAT").Placed());
-  // One reseed before each direction and each anchor; none once no path fits.
-  EXPECT_EQ(clock.ticksRead, kDirectionRounds * (1 + kAnchorsPerDirection));
-  clock.ticksRead = 0;
+  EXPECT_EQ(random.Next(), expected.Next());
+  Random untouched = random;
   Board empty;
   EXPECT_FALSE(PlaceWord(empty, random, "ABCDEFGHIJKLMN").Placed());
-  EXPECT_EQ(clock.ticksRead, 0);
+  EXPECT_EQ(random.Next(), untouched.Next());
 }
 
 TEST_F(PlacementTest, theOnlyFreePathIsFoundAfterTheRandomSearch) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ class FakeClock final : public Clock {
   void AdvanceSeconds(double seconds) { now += seconds / 86400.0; }
   double now = 45000.0;  // a date-time in days
   std::uint64_t ticks = 1;
-  int ticksRead = 0;  // how often Ticks() was read: once per reseed of the generator
+  int ticksRead = 0;  // how often Ticks() was read: by the generator, once a new game or refill
 };
 
 class FakePointer final : public MousePointer {
@@ -60,6 +61,38 @@ class FakeBeeper final : public Beeper {
  public:
   void Beep() override { ++beeps; }
   int beeps = 0;
+};
+
+// Prints on no paper: keeps each page it is handed (the page lives on in the
+// window that made it; onPage sees it as it was), answers the file dialog
+// from chosenPath and "saves" by recording the path.
+class FakePrinter final : public Printer {
+ public:
+  struct Saved {
+    const Form* page;
+    std::string path;
+  };
+  PrintResult Print(const Form& page) override {
+    printed.push_back(&page);
+    if (onPage) onPage(page);
+    return result;
+  }
+  std::optional<std::string> ChoosePdfFile(const std::string& fileName) override {
+    offered.push_back(fileName);
+    return chosenPath;
+  }
+  bool SavePdf(const Form& page, const std::string& path) override {
+    saved.push_back({&page, path});
+    if (onPage) onPage(page);
+    return saveWorks;
+  }
+  PrintResult result = PrintResult::Printed;
+  std::optional<std::string> chosenPath;  // none: the player cancels the dialog
+  bool saveWorks = true;
+  std::vector<const Form*> printed;
+  std::vector<std::string> offered;  // the file names the dialog offered
+  std::vector<Saved> saved;
+  std::function<void(const Form&)> onPage;
 };
 
 // All the fakes a window needs, and the Platform that points at them. The
@@ -76,7 +109,8 @@ struct FakePlatform {
   FakeClock clock;
   FakePointer pointer;
   FakeBeeper beeper;
-  Platform platform() { return Platform{messages, clock, pointer, beeper, library}; }
+  FakePrinter printer;
+  Platform platform() { return Platform{messages, clock, pointer, beeper, library, printer}; }
 };
 
 }  // namespace glyphmaze::testing

@@ -129,7 +129,8 @@ TEST_P(BoardPainterTest, theLastRingDrawnAtACentreIsTheOneThatShows) {
   EXPECT_LT(east.red(), 80);
 }
 
-INSTANTIATE_TEST_SUITE_P(DevicePixelRatio, BoardPainterTest, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(DevicePixelRatio, BoardPainterTest, ::testing::Values(1, 2),
+                         [](const auto& info) { return "devicePixels" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace glyphmaze::platform

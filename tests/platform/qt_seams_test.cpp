@@ -22,6 +22,21 @@ struct BoxCase {
   QMessageBox::Icon qtIcon;
 };
 
+// "yesNoQuestionAnsweredYes", "okStopAnsweredByEscape", ...
+std::string NameOf(const BoxCase& c) {
+  const char* icons[] = {"None", "Stop", "Question", "Information"};
+  std::string name = c.buttons == MsgButtons::YesNo ? "yesNo" : "ok";
+  name += icons[static_cast<int>(c.icon)];
+  switch (c.press) {
+    case QMessageBox::NoButton: return name + "AnsweredByEscape";
+    case QMessageBox::Yes: return name + "AnsweredYes";
+    case QMessageBox::No: return name + "AnsweredNo";
+    default: return name + "AnsweredOk";
+  }
+}
+
+void PrintTo(const BoxCase& c, std::ostream* out) { *out << NameOf(c); }
+
 class QtMessageBoxTest : public ::testing::TestWithParam<BoxCase> {};
 
 // What the box looked like when it opened, then answers it as the player would.
@@ -75,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{MsgButtons::YesNo, MsgIcon::Question, QMessageBox::NoButton, MsgAnswer::No, QMessageBox::Question},
                       BoxCase{MsgButtons::Ok, MsgIcon::Stop, QMessageBox::Ok, MsgAnswer::Ok, QMessageBox::Critical},
                       BoxCase{MsgButtons::Ok, MsgIcon::Information, QMessageBox::NoButton, MsgAnswer::Ok, QMessageBox::Information},
-                      BoxCase{MsgButtons::Ok, MsgIcon::None, QMessageBox::Ok, MsgAnswer::Ok, QMessageBox::NoIcon}));
+                      BoxCase{MsgButtons::Ok, MsgIcon::None, QMessageBox::Ok, MsgAnswer::Ok, QMessageBox::NoIcon}),
+    [](const auto& info) { return NameOf(info.param); });
 
 TEST(QtMousePointerTest, theHourglassCoversTheApplicationUntilTheDefaultReturns) {
   {

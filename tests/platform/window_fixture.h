@@ -51,6 +51,7 @@ class WindowTest : public ::testing::Test {
   glyphmaze::testing::RecordingProfileStore store;
   glyphmaze::testing::FakePlatform fakes{store};
   MessageBox* messages = &fakes.messages;
+  Printer* printer = &fakes.printer;
   std::unique_ptr<Form1> form;
   std::unique_ptr<MainWindow> window;
 };

@@ -23,10 +23,11 @@ TEST_F(IdleAnimation, tickFillsEveryCellWithAFormattedCapitalAndShowsIt) {
 
 TEST_F(IdleAnimation, refillsColumnByColumnWithAReseedBeforeEveryCell) {
   engine::Random reference = form.Rng();
+  reference.ReadClock();  // once for the whole refill
   GridPicture expected;
   for (int c = 0; c < kBoardSize; ++c) {
     for (int r = 0; r < kBoardSize; ++r) {
-      reference.ReseedFromClock();
+      reference.Reseed();
       expected.At(r, c) = PictureCell{engine::RandomLetter(reference), true, true};
     }
   }

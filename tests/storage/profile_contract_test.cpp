@@ -12,19 +12,24 @@
 #include "storage/profile_store.h"
 #include "temp_folder.h"
 
-namespace glyphmaze::storage {
-namespace {
-
-struct MemoryBackend {
-  std::unique_ptr<ProfileStore> Make() { return std::make_unique<MemoryProfileStore>(); }
+// The backends stand outside any namespace so that the test names end in
+// <MemoryStoreBackend> and <FileStoreBackend>.
+struct MemoryStoreBackend {
+  std::unique_ptr<glyphmaze::storage::ProfileStore> Make() {
+    return std::make_unique<glyphmaze::storage::MemoryProfileStore>();
+  }
 };
 
-struct FileBackend {
-  testing::TempFolder folder;
-  std::unique_ptr<ProfileStore> Make() {
+struct FileStoreBackend {
+  glyphmaze::testing::TempFolder folder;
+  std::unique_ptr<glyphmaze::storage::ProfileStore> Make() {
+    using glyphmaze::storage::FileProfileStore;
     return std::make_unique<FileProfileStore>(FileProfileStore::Options{folder.path(), {}});
   }
 };
+
+namespace glyphmaze::storage {
+namespace {
 
 constexpr const char* kFile = "wsearch.ini";
 
@@ -53,15 +58,8 @@ class ProfileContract : public ::testing::Test {
   ScopedProfileStore scope_{*store_};
 };
 
-using Backends = ::testing::Types<MemoryBackend, FileBackend>;
-class BackendNames {
- public:
-  template <typename T>
-  static std::string GetName(int) {
-    return std::is_same_v<T, MemoryBackend> ? "Memory" : "File";
-  }
-};
-TYPED_TEST_SUITE(ProfileContract, Backends, BackendNames);
+using Backends = ::testing::Types<MemoryStoreBackend, FileStoreBackend>;
+TYPED_TEST_SUITE(ProfileContract, Backends);
 
 TYPED_TEST(ProfileContract, missingFileSectionOrKeyGivesTheDefaultAndItsLength) {
   EXPECT_EQ(this->Get("games", "1", "none").text, "none");

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "controls/controls.h"
+#include "controls/form.h"
+
+namespace glyphmaze {
+
+// The print layout: the page that Print sends to the printer, the board on
+// the left and the words still to find on the right. It is never shown.
+class Form3 : public Form {
+ public:
+  Form3();
+
+  static constexpr int kClientWidth = 10380;  // twips: the printed page
+  static constexpr int kClientHeight = 7980;
+  static constexpr int kPictureLeft = 120;
+  static constexpr int kPictureTop = 120;
+
+  // Holds picture, growing to its size as the picture box does.
+  void ShowPicture(const GridPicture& picture);
+
+  PictureBox Picture1;  // the board picture, without rings
+  Label Label1{"Word List"};  // bold
+  ListBox List1{false};  // the words still to find, in the main window's order
+};
+
+}  // namespace glyphmaze

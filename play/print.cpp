@@ -1,0 +1,61 @@
+#include <cctype>
+#include <string>
+
+#include "play/form1.h"
+#include "play/form3.h"
+#include "seams/printer.h"
+
+namespace glyphmaze {
+
+namespace {
+
+// "glyphmaze-<game>.pdf" while the board shows a game, in lower case with a
+// dash for each run of other characters than letters and digits, so that
+// any title makes a plain file name; "glyphmaze.pdf" for the idle animation.
+std::string PdfFileName(const Form1& form) {
+  std::string name;
+  if (!form.Timer2.Enabled()) {
+    for (const char c : form.PlayingTitle) {
+      const auto u = static_cast<unsigned char>(c);
+      if (u < 0x80 && std::isalnum(u) != 0) {
+        name += static_cast<char>(std::tolower(u));
+      } else if (!name.empty() && name.back() != '-') {
+        name += '-';
+      }
+    }
+    while (!name.empty() && name.back() == '-') name.pop_back();
+  }
+  return name.empty() ? "glyphmaze.pdf" : "glyphmaze-" + name + ".pdf";
+}
+
+const char* NotPrintedText(PrintResult result) {
+  return result == PrintResult::NoPrinter
+             ? "There is no printer to print the puzzle on. Do you want to save it as a PDF file instead?"
+             : "The puzzle could not be printed. Do you want to save it as a PDF file instead?";
+}
+
+}  // namespace
+
+// The page is made the first time and then only refilled, so two prints with
+// nothing changed between them give the same page. The picture is the last
+// snapshot of the board: rings drawn over it are not part of it.
+void Form1::Command3_Click() {
+  if (!form3_) form3_ = std::make_unique<Form3>();
+  Form3& page = *form3_;
+  page.ShowPicture(Picture1.Picture());
+  page.List1.Clear();
+  for (const std::string& word : List1.Items()) page.List1.AddItem(word);
+  const PrintResult result = Services().printer.Print(page);
+  if (result != PrintResult::Printed) OfferPdf(page, result);
+}
+
+// A print that did not happen is not lost in silence: the player may keep
+// the page as a PDF. A cancelled save writes nothing.
+void Form1::OfferPdf(const Form3& page, PrintResult result) {
+  if (Services().messages.Show(NotPrintedText(result), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes) return;
+  const auto path = Services().printer.ChoosePdfFile(PdfFileName(*this));
+  if (!path || Services().printer.SavePdf(page, *path)) return;
+  Services().messages.Show("The PDF file " + *path + " could not be written.", MsgButtons::Ok, MsgIcon::Stop);
+}
+
+}  // namespace glyphmaze

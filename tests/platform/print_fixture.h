@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "platform/qt_printer.h"
+#include "seams/printer.h"
+
+namespace glyphmaze::platform::testing {
+
+// The CUPS server every print of this test program goes to: a socket in a
+// folder of its own, where nothing listens unless a test starts a server
+// there. No test reaches the machine's own printers.
+const std::filesystem::path& PrivateCupsFolder();
+std::filesystem::path PrivateCupsSocket();
+
+// A printer whose pages become PDF files through the printing code: page n
+// (from 0) is folder/page-n.pdf.
+class PdfPrinter final : public Printer {
+ public:
+  explicit PdfPrinter(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  PrintResult Print(const Form& page) override;
+  std::optional<std::string> ChoosePdfFile(const std::string&) override { return std::nullopt; }
+  bool SavePdf(const Form& page, const std::string& path) override { return printer_.SavePdf(page, path); }
+  std::filesystem::path Page(int n) const;
+  int Pages() const { return pages_; }
+
+ private:
+  std::filesystem::path folder_;
+  QtPrinter printer_;
+  int pages_ = 0;
+};
+
+// What a PDF page says, read back with poppler's tools.
+struct PdfReading {
+  std::vector<std::string> boardRows;  // the letters left of the word list, a row a line
+  std::string label;                   // the first line right of the board
+  std::vector<std::string> words;      // the lines under it
+  std::string text;                    // all of pdftotext -layout
+};
+PdfReading ReadPdf(const std::filesystem::path& pdf);
+// What the program wrote to its standard output; empty when it could not
+// run. exitCode, when given, receives its exit code (-1: it did not finish).
+std::string RunProgram(const std::string& program, const std::vector<std::string>& arguments, int* exitCode = nullptr);
+bool HasProgram(const std::string& program);
+// The page drawn by pdftoppm at a low resolution, in grey.
+QImage PdfImage(const std::filesystem::path& pdf);
+// How many images the PDF holds (pdfimages -list).
+int PdfImageCount(const std::filesystem::path& pdf);
+
+}  // namespace glyphmaze::platform::testing
