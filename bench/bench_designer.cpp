@@ -2,9 +2,11 @@
 // lines). Delete of the first game empties its key and closes up every later
 // key, 4095 moves through the file store, then reads the list again. Beside
 // it, one plain write of the same file. Prints, after the table, the medians,
-// how often each replaced the file, and their ratio.
+// how often each replaced the file, and their ratio; then the same ratio from
+// pairs of a Delete and a write timed one right after the other.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "designer/form2.h"
 #include "storage/file_io.h"
@@ -129,6 +132,40 @@ void OneWriteOfTheFile(benchmark::State& state) {
 BENCHMARK(DeleteFirstOf4096Games)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(OneWriteOfTheFile)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// On a shared machine the load drifts between the two benchmarks above; here
+// each Delete is timed beside one write made right after it, through the same
+// store, to the file it left.
+void PairedRuns(int pairs) {
+  using Clock = std::chrono::steady_clock;
+  const auto millis = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  LibraryFile& file = TheFile();
+  glyphmaze::DesignerRun run;
+  std::vector<double> deletes, writes, ratios;
+  for (int i = 0; i < pairs; ++i) {
+    file.Restore();
+    auto store = file.Store();
+    auto fakes = std::make_unique<glyphmaze::testing::FakePlatform>(*store);
+    auto form = std::make_unique<glyphmaze::Form2>(fakes->platform(), run);
+    form->Form_Load();
+    const auto start = Clock::now();
+    form->Command2_Click();
+    const auto deleted = Clock::now();
+    fakes->library.Write("games", "1", "GAME0001");
+    const auto written = Clock::now();
+    deletes.push_back(millis(deleted - start));
+    writes.push_back(millis(written - deleted));
+    ratios.push_back(deletes.back() / writes.back());
+  }
+  std::printf("\n%d pairs, each a Delete and one write right after it: Delete %.2f ms, write %.2f ms (medians); "
+              "Delete / write: %.2f (median of the pairs; target <= 3)\n",
+              pairs, Median(deletes), Median(writes), Median(ratios));
+}
+
 // Keeps each benchmark's median time per iteration, in milliseconds.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
@@ -157,6 +194,7 @@ int main(int argc, char** argv) {
                 t["OneWriteOfTheFile"], g_replacedPerRun["OneWriteOfTheFile"]);
     std::printf("Delete / one write: %.2f (target <= 3)\n", t["DeleteFirstOf4096Games"] / t["OneWriteOfTheFile"]);
   }
+  PairedRuns(21);
   benchmark::Shutdown();
   return 0;
 }
