@@ -245,6 +245,8 @@ void FormWindow::ShowModal() {
   QEventLoop loop;
   QPointer<FormWindow> self(this);
   connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+  // Centred over the window it belongs to.
+  if (const QWidget* owner = parentWidget()) move(owner->geometry().center() - rect().center());
   show();
   while (self && isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
