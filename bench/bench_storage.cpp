@@ -64,7 +64,7 @@ Library& TheLibrary() {
 void LoadAndFindSections(benchmark::State& state) {
   const std::string& path = TheLibrary().path;
   for (auto _ : state) {
-    auto file = glyphmaze::storage::LoadFile(path, FileProfileStore::kMaxFileSize);
+    auto file = glyphmaze::storage::LoadFile(path, std::size_t{64} << 20);
     auto document = glyphmaze::storage::IniDocument::Parse(std::move(file.bytes));
     benchmark::DoNotOptimize(document);
   }
@@ -75,7 +75,7 @@ void FullParse(benchmark::State& state) {
   std::vector<std::string> sections{"settings", "games"};
   for (int g = 1; g <= glyphmaze::storage::kMaxGames; ++g) sections.push_back(GameName(g));
   for (auto _ : state) {
-    auto file = glyphmaze::storage::LoadFile(path, FileProfileStore::kMaxFileSize);
+    auto file = glyphmaze::storage::LoadFile(path, std::size_t{64} << 20);
     auto document = glyphmaze::storage::IniDocument::Parse(std::move(file.bytes));
     for (const std::string& section : sections) benchmark::DoNotOptimize(document.Get(section, "1"));
   }

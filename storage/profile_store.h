@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace glyphmaze::storage {
@@ -57,15 +56,12 @@ inline bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Hash and equality of names that agree with SameName, for unordered
-// containers; a lookup by string_view makes no string.
-struct NameHash {
+// Orders names as SameName matches them: by their bytes with ASCII letters
+// taken in lower case. Ordered lookups cost the same whatever names they hold.
+int CompareNames(std::string_view a, std::string_view b);
+struct NameLess {
   using is_transparent = void;
-  std::size_t operator()(std::string_view name) const;
-};
-struct NameEqual {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
+  bool operator()(std::string_view a, std::string_view b) const { return CompareNames(a, b) < 0; }
 };
 
 // Keeps everything in memory; for tests and as the reference behaviour. Takes
@@ -89,7 +85,7 @@ class MemoryProfileStore final : public ProfileStore {
   int WriteCount() const { return writes_; }
 
  private:
-  using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, NameEqual>;
+  using NameIndex = std::map<std::string, std::size_t, NameLess>;
   const std::string* Find(std::string_view file, std::string_view section, std::string_view key) const;
   struct File {
     std::vector<Section> sections;

@@ -137,12 +137,14 @@ TEST_F(FileStore, fileThatCannotBeReadIsNeverWrittenOver) {
   EXPECT_FALSE(store_.Write("wsearch.ini", "s", "k", "v"));
   std::filesystem::remove(Path());
 
-  // Larger than the store will hold: sparse, so the test stays cheap.
+  // Larger than the store will hold.
+  constexpr std::size_t kLimit = 4096;
+  FileProfileStore small({.dataFolder = folder_.path(), .writeBytes = {}, .maxFileSize = kLimit});
   WriteWholeFile(Path(), "[s]\nk=old\n");
-  ASSERT_EQ(truncate(Path().c_str(), static_cast<off_t>(FileProfileStore::kMaxFileSize + 1)), 0);
-  EXPECT_EQ(store_.Read("wsearch.ini", "s", "k"), std::nullopt);
-  EXPECT_FALSE(store_.Write("wsearch.ini", "s", "k", "v"));
-  EXPECT_EQ(std::filesystem::file_size(Path()), FileProfileStore::kMaxFileSize + 1);
+  ASSERT_EQ(truncate(Path().c_str(), static_cast<off_t>(kLimit + 1)), 0);
+  EXPECT_EQ(small.Read("wsearch.ini", "s", "k"), std::nullopt);
+  EXPECT_FALSE(small.Write("wsearch.ini", "s", "k", "v"));
+  EXPECT_EQ(std::filesystem::file_size(Path()), kLimit + 1);
 }
 
 TEST_F(FileStore, writeKeepsTheFilesModeAndALinkToIt) {
