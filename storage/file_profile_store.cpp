@@ -2,7 +2,6 @@
 
 #include <map>
 #include <set>
-#include <vector>
 
 #include "storage/data_folder.h"
 #include "storage/ini_document.h"
@@ -31,17 +30,13 @@ struct Kept {
   IniDocument document;
 };
 
-struct Edit {
-  std::string section, key, value;
-};
-
 // The writes to one file not yet on disk, applied to the version of the file
 // they started from; replayed over a newer version if another writer came
 // between.
 struct Pending {
   std::optional<Version> base;  // nullopt: there was no file
   IniDocument document;
-  std::vector<Edit> edits;
+  std::string edits;  // "section\0key\0value\0" for each, in order; names and values hold no NUL
   bool changed = false;      // whether the edits changed the document's text
   std::string folderToMake;  // the data folder, for a file name without "/"
 };
@@ -55,7 +50,19 @@ struct FileProfileStore::Impl {
   std::set<std::string> checkedInBatch;  // the batch's later reads take the kept copy as it is
   int depth = 0;
 
+  // The last file named and where it lies, for the lookups of a scan.
+  std::string lastFile, lastFolder, lastPath;
+
   std::string Folder() const { return options.dataFolder.empty() ? DataFolder() : options.dataFolder; }
+
+  const std::string& PathOf(std::string_view name) {
+    if (options.dataFolder.empty() || name != lastFile || lastFolder != options.dataFolder) {
+      lastFolder = Folder();
+      lastPath = ProfilePath(name, lastFolder);
+      lastFile = name;
+    }
+    return lastPath;
+  }
 
   std::optional<FileIdentity> Identity(const std::string& path) const {
     auto identity = IdentityOf(path);
@@ -91,7 +98,7 @@ struct FileProfileStore::Impl {
   std::optional<std::string_view> Find(std::string_view file, std::string_view section, std::string_view key) {
     // Names that are blank or hold a line break are in no file.
     if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableSection(key)) return std::nullopt;
-    const std::string path = ProfilePath(file, Folder());
+    const std::string& path = PathOf(file);
     if (path.empty()) return std::nullopt;
     if (const auto p = pending.find(path); p != pending.end()) return p->second.document.View(section, key);
     const Kept* current = Current(path);
@@ -101,13 +108,13 @@ struct FileProfileStore::Impl {
 
   // The file's pending writes, begun from its kept copy; nullptr when the
   // file cannot be read.
-  Pending* Stage(const std::string& path, std::string folderToMake) {
+  Pending* Stage(const std::string& path, std::string_view folderToMake) {
     if (const auto p = pending.find(path); p != pending.end()) return &p->second;
     bool unreadable = false;
     Kept* current = Current(path, &unreadable);
     if (unreadable) return nullptr;
     Pending p;
-    p.folderToMake = std::move(folderToMake);
+    p.folderToMake = folderToMake;
     if (current != nullptr) {
       p.base = std::move(current->version);
       p.document = std::move(current->document);
@@ -124,7 +131,16 @@ struct FileProfileStore::Impl {
     const bool loaded = file.status == LoadedFile::Status::Loaded;
     p.document = loaded ? IniDocument::Parse(std::move(file.bytes)) : IniDocument();
     p.changed = false;
-    for (const Edit& e : p.edits) p.changed = p.document.Set(e.section, e.key, e.value) || p.changed;
+    const std::string_view edits = p.edits;
+    for (std::size_t at = 0; at < edits.size();) {
+      std::string_view part[3];
+      for (std::string_view& field : part) {
+        const std::size_t end = edits.find('\0', at);
+        field = edits.substr(at, end - at);
+        at = end + 1;
+      }
+      p.changed = p.document.Set(part[0], part[1], part[2]) || p.changed;
+    }
     p.base.reset();
     if (loaded) p.base = Version{file.identity, std::move(file.file), readAt};
     return true;
@@ -185,14 +201,12 @@ bool FileProfileStore::Write(std::string_view file, std::string_view section, st
   if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableKey(key) || !IsStorableText(value)) {
     return false;
   }
-  std::string folder = impl_->Folder();
-  const std::string path = ProfilePath(file, folder);
+  const std::string& path = impl_->PathOf(file);
   if (path.empty()) return false;
-  if (file.find('/') != std::string_view::npos) folder.clear();
-  Pending* p = impl_->Stage(path, std::move(folder));
+  Pending* p = impl_->Stage(path, file.find('/') == std::string_view::npos ? impl_->lastFolder : std::string_view());
   if (p == nullptr) return false;
   p->changed = p->document.Set(section, key, value) || p->changed;
-  p->edits.push_back(Edit{std::string(section), std::string(key), std::string(value)});
+  p->edits.append(section).append(1, '\0').append(key).append(1, '\0').append(value).append(1, '\0');
   if (impl_->depth > 0) return true;
   auto node = impl_->pending.extract(path);
   return impl_->Commit(path, node.mapped());

@@ -1,13 +1,52 @@
 #include "storage/ini_document.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace glyphmaze::storage {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A name's first bytes, letters in lower case, in the order CompareNames
+// gives: names with different prefixes compare as their prefixes do.
+template <typename Int>
+Int Prefix(std::string_view name) {
+  Int prefix = 0;
+  for (std::size_t i = 0; i < sizeof(Int); ++i) {
+    const char c = i < name.size() ? name[i] : '\0';
+    prefix = static_cast<Int>(prefix << 8 | static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+  }
+  return prefix;
+}
+
+// The first of the sorted items [first, last) for which before(prefix) is
+// false, found without branches to mispredict.
+template <typename Item, typename Before>
+const Item* Bound(const Item* first, const Item* last, Before before) {
+  for (auto count = static_cast<std::size_t>(last - first); count > 0;) {
+    const std::size_t half = count / 2;
+    const bool right = before(first[half].prefix);
+    first = right ? first + half + 1 : first;
+    count = right ? count - half - 1 : half;
+  }
+  return first;
+}
+
+// Where name is, or would go, among items sorted by name: by the prefixes
+// alone, then by whole names among the few that share name's prefix.
+template <typename Item, typename NameOf>
+const Item* Search(const Item* first, const Item* last, std::string_view name, NameOf nameOf) {
+  const auto prefix = Prefix<decltype(first->prefix)>(name);
+  const Item* low = Bound(first, last, [&](auto p) { return p < prefix; });
+  if (low == last || low->prefix != prefix) return low;
+  std::size_t step = 1;
+  while (step < static_cast<std::size_t>(last - low) && low[step].prefix == prefix) step *= 2;
+  const Item* high = Bound(low + step / 2, low + std::min(step, static_cast<std::size_t>(last - low)),
+                           [&](auto p) { return p <= prefix; });
+  return std::lower_bound(low, high, name,
+                          [&](const Item& item, std::string_view n) { return CompareNames(nameOf(item), n) < 0; });
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -78,20 +117,25 @@ IniDocument IniDocument::Parse(std::string text) {
       doc.sections_.push_back(
           Section{offset(line.name), size(line.name.size()), size(doc.entries_.size()), size(next)});
     } else if (line.kind == LineKind::Entry && !doc.sections_.empty()) {
-      doc.entries_.push_back(Entry{offset(line.name), size(line.name.size())});
+      doc.entries_.push_back(Entry{offset(line.name), size(line.name.size()), Prefix<std::uint32_t>(line.name)});
       doc.sections_.back().insertAt = size(next);
     }
     at = next;
   }
-  const auto byKey = [&doc](const Entry& a, const Entry& b) { return CompareNames(doc.Key(a), doc.Key(b)) < 0; };
+  const auto byKey = [&doc](const Entry& a, const Entry& b) {
+    return a.prefix != b.prefix ? a.prefix < b.prefix : CompareNames(doc.Key(a), doc.Key(b)) < 0;
+  };
   for (std::size_t s = 0; s < doc.sections_.size(); ++s) {
     const auto end = s + 1 < doc.sections_.size() ? doc.sections_[s + 1].first : doc.entries_.size();
     std::stable_sort(doc.entries_.begin() + doc.sections_[s].first, doc.entries_.begin() + end, byKey);
   }
-  doc.byName_.resize(doc.sections_.size());
-  std::iota(doc.byName_.begin(), doc.byName_.end(), 0);
-  std::stable_sort(doc.byName_.begin(), doc.byName_.end(), [&doc](std::uint32_t a, std::uint32_t b) {
-    return CompareNames(doc.Name(doc.sections_[a]), doc.Name(doc.sections_[b])) < 0;
+  doc.byName_.reserve(doc.sections_.size());
+  for (std::uint32_t s = 0; s < doc.sections_.size(); ++s) {
+    doc.byName_.push_back({Prefix<std::uint64_t>(doc.Name(doc.sections_[s])), s});
+  }
+  std::stable_sort(doc.byName_.begin(), doc.byName_.end(), [&doc](const Named& a, const Named& b) {
+    return a.prefix != b.prefix ? a.prefix < b.prefix
+                                : CompareNames(doc.Name(doc.sections_[a.section]), doc.Name(doc.sections_[b.section])) < 0;
   });
   return doc;
 }
@@ -107,20 +151,20 @@ bool IniDocument::IsStorableKey(std::string_view key) {
 }
 
 std::optional<std::uint32_t> IniDocument::FindSection(std::string_view name) const {
-  const auto it = std::lower_bound(byName_.begin(), byName_.end(), name, [this](std::uint32_t s, std::string_view n) {
-    return CompareNames(Name(sections_[s]), n) < 0;
-  });
-  if (it == byName_.end() || CompareNames(Name(sections_[*it]), name) != 0) return std::nullopt;
-  return *it;
+  const auto nameOf = [this](const Named& n) { return Name(sections_[n.section]); };
+  const Named* end = byName_.data() + byName_.size();
+  const Named* at = Search(byName_.data(), end, name, nameOf);
+  if (at == end || CompareNames(nameOf(*at), name) != 0) return std::nullopt;
+  return at->section;
 }
 
 std::optional<std::uint32_t> IniDocument::FindEntry(std::uint32_t section, std::string_view key) const {
-  const auto first = entries_.begin() + sections_[section].first;
-  const auto last = section + 1 < sections_.size() ? entries_.begin() + sections_[section + 1].first : entries_.end();
-  const auto it = std::lower_bound(first, last, key,
-                                   [this](const Entry& e, std::string_view k) { return CompareNames(Key(e), k) < 0; });
-  if (it == last || CompareNames(Key(*it), key) != 0) return std::nullopt;
-  return static_cast<std::uint32_t>(it - entries_.begin());
+  const Entry* first = entries_.data() + sections_[section].first;
+  const Entry* last = entries_.data() + (section + 1 < sections_.size() ? sections_[section + 1].first : entries_.size());
+  const auto keyOf = [this](const Entry& e) { return Key(e); };
+  const Entry* at = Search(first, last, key, keyOf);
+  if (at == last || CompareNames(Key(*at), key) != 0) return std::nullopt;
+  return static_cast<std::uint32_t>(at - entries_.data());
 }
 
 // The value's place in the text: after the "=" that follows the key, without
@@ -134,8 +178,9 @@ std::pair<std::uint32_t, std::uint32_t> IniDocument::ValueRange(const Entry& ent
   return {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end)};
 }
 
-std::string_view IniDocument::RawValue(const Entry& entry) const {
-  const auto [start, end] = ValueRange(entry);
+std::string_view IniDocument::WrittenValue(std::uint32_t entry) const {
+  if (!valueOf_.empty() && valueOf_[entry] != 0) return values_[valueOf_[entry] - 1].second;
+  const auto [start, end] = ValueRange(entries_[entry]);
   return std::string_view(text_).substr(start, end - start);
 }
 
@@ -151,8 +196,7 @@ std::optional<std::string_view> IniDocument::View(std::string_view section, std:
   const std::string_view k = Trim(key);
   std::string_view written;
   if (const auto e = FindEntry(*s, k)) {
-    const auto replaced = values_.find(*e);
-    written = replaced != values_.end() ? std::string_view(replaced->second) : RawValue(entries_[*e]);
+    written = WrittenValue(*e);
   } else if (const auto a = addedIndex_.find(AddedKey{*s, std::string(k)}); a != addedIndex_.end()) {
     written = added_[a->second].value;
   } else {
@@ -167,11 +211,14 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   const auto found = FindSection(s);
   if (found) {
     if (const auto e = FindEntry(*found, k)) {
-      const auto replaced = values_.find(*e);
-      if ((replaced != values_.end() ? std::string_view(replaced->second) : RawValue(entries_[*e])) == encoded) {
-        return false;
+      if (WrittenValue(*e) == encoded) return false;
+      if (valueOf_.empty()) valueOf_.resize(entries_.size());
+      if (valueOf_[*e] == 0) {
+        values_.emplace_back(*e, std::move(encoded));
+        valueOf_[*e] = static_cast<std::uint32_t>(values_.size());
+      } else {
+        values_[valueOf_[*e] - 1].second = std::move(encoded);
       }
-      values_.insert_or_assign(*e, std::move(encoded));
       return true;
     }
     if (const auto a = addedIndex_.find(AddedKey{*found, std::string(k)}); a != addedIndex_.end()) {
@@ -193,10 +240,10 @@ std::uint32_t IniDocument::AddSection(std::string_view name) {
   sections_.push_back(Section{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(copy.size()),
                               static_cast<std::uint32_t>(entries_.size()), fileSize_});
   text_ += copy;
-  const auto at = std::upper_bound(byName_.begin(), byName_.end(), copy, [this](std::string_view n, std::uint32_t s) {
-    return CompareNames(n, Name(sections_[s])) < 0;
-  });
-  byName_.insert(at, index);
+  // A section is added only when none has its name, so it goes where the search ends.
+  const Named* at = Search(byName_.data(), byName_.data() + byName_.size(), copy,
+                           [this](const Named& n) { return Name(sections_[n.section]); });
+  byName_.insert(byName_.begin() + (at - byName_.data()), Named{Prefix<std::uint64_t>(copy), index});
   return index;
 }
 
@@ -228,7 +275,10 @@ std::string IniDocument::Text() const {
             [](const Splice& a, const Splice& b) { return a.at != b.at ? a.at < b.at : a.order < b.order; });
   // A line added at the end of the file must not run on from its last line.
   bool ended = fileSize_ == 0 || text_[fileSize_ - 1] == break_;
+  std::size_t size = fileSize_ + lineEnd_.size();
+  for (const Splice& splice : splices) size += splice.text.size();
   std::string out;
+  out.reserve(size);
   std::uint32_t done = 0;
   for (const Splice& splice : splices) {
     out.append(text_, done, splice.at - done);

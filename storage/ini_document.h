@@ -33,8 +33,8 @@ namespace glyphmaze::storage {
 // Blanks are spaces, tabs and carriage returns.
 //
 // Lookups are binary searches of sorted indexes, so their cost does not
-// depend on which names the file holds. Beside the text, a header costs 20
-// bytes and an entry 8. Precondition: the text is shorter than 4 GiB.
+// depend on which names the file holds. Beside the text, a header costs 32
+// bytes and an entry 12. Precondition: the text is shorter than 4 GiB.
 class IniDocument {
  public:
   // Never fails: any bytes make some document.
@@ -68,11 +68,18 @@ class IniDocument {
  private:
   struct Entry {
     std::uint32_t key, keyLength;  // in text_
+    std::uint32_t prefix;          // the key's first bytes, see Prefix
   };
   struct Section {
     std::uint32_t name, nameLength;  // in text_; past fileSize_ for a section added by Set
     std::uint32_t first;             // its entries, entries_[first] up to the next section's first
     std::uint32_t insertAt;          // where keys added to it go: after its last entry, else its header
+  };
+  // A section by its name's first bytes, so that a search reads the names
+  // themselves only where those agree.
+  struct Named {
+    std::uint64_t prefix;
+    std::uint32_t section;
   };
   struct Added {
     std::uint32_t section;
@@ -90,7 +97,7 @@ class IniDocument {
   std::pair<std::uint32_t, std::uint32_t> ValueRange(const Entry& entry) const;
   std::optional<std::uint32_t> FindSection(std::string_view name) const;
   std::optional<std::uint32_t> FindEntry(std::uint32_t section, std::string_view key) const;
-  std::string_view RawValue(const Entry& entry) const;
+  std::string_view WrittenValue(std::uint32_t entry) const;
   std::uint32_t AddSection(std::string_view name);
 
   std::string text_;  // the file, then the names of sections added by Set
@@ -99,8 +106,13 @@ class IniDocument {
   std::string_view lineEnd_ = "\n";
   std::vector<Entry> entries_;      // each section's sorted by key, the first of a name first
   std::vector<Section> sections_;   // in file order, then those added by Set
-  std::vector<std::uint32_t> byName_;  // sections_ sorted by name, the first of a name first
-  std::map<std::uint32_t, std::string> values_;  // by entry: the value written by Set, quotes and all
+  // sections_ sorted by name, the first of a name first.
+  std::vector<Named> byName_;
+  // Values written by Set over those of entries, quotes and all, and for
+  // each entry its value's place there plus one (0: none); empty until the
+  // first such write.
+  std::vector<std::pair<std::uint32_t, std::string>> values_;
+  std::vector<std::uint32_t> valueOf_;
   std::vector<Added> added_;                        // in the order Set added them
   std::map<AddedKey, std::uint32_t, AddedLess> addedIndex_;  // into added_
 };

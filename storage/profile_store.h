@@ -58,7 +58,15 @@ inline bool SameName(std::string_view a, std::string_view b) {
 
 // Orders names as SameName matches them: by their bytes with ASCII letters
 // taken in lower case. Ordered lookups cost the same whatever names they hold.
-int CompareNames(std::string_view a, std::string_view b);
+// Inline: every step of a lookup runs it.
+inline int CompareNames(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+  const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < common; ++i) {
+    if (a[i] != b[i] && lower(a[i]) != lower(b[i])) return lower(a[i]) < lower(b[i]) ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
 struct NameLess {
   using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const { return CompareNames(a, b) < 0; }
