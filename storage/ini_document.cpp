@@ -172,7 +172,7 @@ std::optional<std::uint32_t> IniDocument::FindEntry(std::uint32_t section, std::
 std::pair<std::uint32_t, std::uint32_t> IniDocument::ValueRange(const Entry& entry) const {
   const std::string_view all(text_.data(), fileSize_);
   std::size_t start = all.find('=', entry.key + entry.keyLength) + 1;
-  while (start < all.size() && IsBlank(all[start])) ++start;
+  while (start < all.size() && all[start] != break_ && IsBlank(all[start])) ++start;
   std::size_t end = LineEnd(all, start, break_);
   while (end > start && IsBlank(all[end - 1])) --end;
   return {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end)};

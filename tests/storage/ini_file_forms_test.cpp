@@ -124,6 +124,7 @@ const EditCase kEditCases[] = {
      "[a]\n1=X\n2=Z\n[b]\n[A]\n2=Y\n"},
     {"CarriageReturnsOnlyKeepTheirLineEnds", "[games]\r1=FRUIT\r[FRUIT]\r1=APPLE\r", "games", "2", "VEG",
      "[games]\r1=FRUIT\r2=VEG\r[FRUIT]\r1=APPLE\r"},
+    {"EmptyValueInACarriageReturnFile", "[s]\rk=\rnext\r", "s", "k", "v", "[s]\rk=v\rnext\r"},
     {"NewSectionInACarriageReturnFile", "[games]\r1=FRUIT", "VEG", "1", "LEEK", "[games]\r1=FRUIT\r[VEG]\r1=LEEK\r"},
 };
 
