@@ -165,8 +165,8 @@ std::string FollowLinks(std::string path) {
     std::array<char, PATH_MAX> target;
     const ssize_t n = readlink(path.c_str(), target.data(), target.size());
     if (n <= 0 || n == PATH_MAX) return path;  // not a link, or gone
-    const std::string next(target.data(), static_cast<std::size_t>(n));
-    path = next.starts_with('/') ? next : FolderOf(path) + "/" + next;
+    const std::string_view next(target.data(), static_cast<std::size_t>(n));
+    path = next.starts_with('/') ? std::string(next) : FolderOf(path).append("/").append(next);
   }
   return path;
 }
