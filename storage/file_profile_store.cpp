@@ -180,8 +180,6 @@ FileProfileStore::FileProfileStore(Options options) : impl_(std::make_unique<Imp
 
 FileProfileStore::~FileProfileStore() = default;
 
-std::string FileProfileStore::PathOf(std::string_view file) const { return ProfilePath(file, impl_->Folder()); }
-
 std::optional<std::string> FileProfileStore::Read(std::string_view file, std::string_view section,
                                                   std::string_view key) {
   const auto value = impl_->Find(file, section, key);

@@ -47,6 +47,7 @@ namespace glyphmaze::storage {
 // - Inside a batch, Write returns whether the write was accepted; EndBatch
 //   whether every file reached the disk. A store destroyed inside a batch
 //   drops the batch's writes.
+// - One thread at a time.
 class FileProfileStore final : public ProfileStore {
  public:
   struct Options {
@@ -73,9 +74,6 @@ class FileProfileStore final : public ProfileStore {
              std::string_view value) override;
   void BeginBatch() override;
   bool EndBatch() override;
-
-  // The path that file stands for; empty when it cannot be a file.
-  std::string PathOf(std::string_view file) const;
 
  private:
   struct Impl;

@@ -44,21 +44,9 @@ class ProfileStore {
 // which would forge lines of the file.
 bool IsStorableText(std::string_view text);
 
-// Case-insensitive (ASCII) equality of names. Inline: every lookup of a
-// name runs it.
-inline bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] == b[i]) continue;
-    const char lower = static_cast<char>(a[i] | 0x20);
-    if ((a[i] ^ b[i]) != 0x20 || lower < 'a' || lower > 'z') return false;
-  }
-  return true;
-}
-
-// Orders names as SameName matches them: by their bytes with ASCII letters
-// taken in lower case. Ordered lookups cost the same whatever names they hold.
-// Inline: every step of a lookup runs it.
+// Orders names by their bytes with ASCII letters taken in lower case.
+// Ordered lookups cost the same whatever names they hold. Inline: every step
+// of a lookup runs it.
 inline int CompareNames(std::string_view a, std::string_view b) {
   const auto lower = [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
   const std::size_t common = a.size() < b.size() ? a.size() : b.size();
@@ -67,6 +55,10 @@ inline int CompareNames(std::string_view a, std::string_view b) {
   }
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
+
+// Case-insensitive (ASCII) equality of names.
+inline bool SameName(std::string_view a, std::string_view b) { return a.size() == b.size() && CompareNames(a, b) == 0; }
+
 struct NameLess {
   using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const { return CompareNames(a, b) < 0; }
