@@ -214,29 +214,32 @@ std::string SectionNames(int count, bool crafted) {
   return text;
 }
 
-// The median of five first reads of the file, each by a fresh store.
-double FirstReadSeconds(const std::string& folder) {
-  std::vector<double> seconds;
-  for (int run = 0; run < 5; ++run) {
-    FileProfileStore store({.dataFolder = folder});
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(store.Read("wsearch.ini", "settings", "Visible"), std::nullopt);
-    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(seconds.begin(), seconds.end());
-  return seconds[2];
+// Seconds that a fresh store takes for its first read of the file.
+double FirstReadSeconds(const std::string& folder, const std::string& file) {
+  FileProfileStore store({.dataFolder = folder});
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(store.Read(file, "settings", "Visible"), std::nullopt);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Medians of seven reads of each file, taken in turn, so that the load of a
+// shared machine weighs on both alike.
 TEST_F(FileStore, crafted30000SectionNamesReadAboutAsFastAsRandomOnes) {
-  WriteWholeFile(Path(), SectionNames(30000, false));
-  const double random = FirstReadSeconds(folder_.path());
   const std::string crafted = SectionNames(30000, true);
-  WriteWholeFile(Path(), crafted);
-  const double slow = FirstReadSeconds(folder_.path());
-  EXPECT_LE(slow, 3 * random) << "crafted names: " << slow << " s; random names of the same size: " << random << " s";
+  WriteWholeFile(folder_ / "random.ini", SectionNames(30000, false));
+  WriteWholeFile(folder_ / "crafted.ini", crafted);
+  std::vector<double> random, slow;
+  for (int run = 0; run < 7; ++run) {
+    random.push_back(FirstReadSeconds(folder_.path(), "random.ini"));
+    slow.push_back(FirstReadSeconds(folder_.path(), "crafted.ini"));
+  }
+  std::sort(random.begin(), random.end());
+  std::sort(slow.begin(), slow.end());
+  EXPECT_LE(slow[3], 3 * random[3]) << "crafted names: " << slow[3] << " s; random names of the same size: "
+                                    << random[3] << " s";
   const std::string last = crafted.substr(crafted.size() - 9, 8);
-  ASSERT_TRUE(store_.Write("wsearch.ini", last, "1", "FOUND"));
-  EXPECT_EQ(FileProfileStore(Options()).Read("wsearch.ini", last, "1"), "FOUND");
+  ASSERT_TRUE(store_.Write("crafted.ini", last, "1", "FOUND"));
+  EXPECT_EQ(FileProfileStore(Options()).Read("crafted.ini", last, "1"), "FOUND");
 }
 
 TEST_F(FileStore, readsSeeChangesMadeByOthersAtOnce) {
