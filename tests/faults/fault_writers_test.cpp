@@ -1,6 +1,7 @@
 // Other writers of the library file: another copy of the game holding the
 // lock, and a run of the game as root in the user's data folder.
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 
@@ -112,6 +113,29 @@ TEST_F(WriterFaultTest, runAsRootLeavesTheUsersLibraryWritableByTheUser) {
       ::testing::ExitedWithCode(0), "");
   ASSERT_EQ(stat(file_.c_str(), &info), 0);
   EXPECT_EQ(info.st_uid, kNobody);
+}
+
+// The user may not give the new file the old one's group (root's): the new
+// file has the user's group, which gets no more than others had.
+TEST_F(WriterFaultTest, writerThatMayNotKeepTheGroupGrantsItNoMoreThanOthersHad) {
+  if (geteuid() != 0) GTEST_SKIP() << "makes a file of root's group for nobody to write, so it needs root";
+  WriteLibrary(kTwoGames);
+  for (const fs::path& p : {home_, folder_}) ASSERT_EQ(lchown(p.c_str(), kNobody, kNobody), 0) << p;
+  ASSERT_EQ(lchown(file_.c_str(), kNobody, 0), 0);
+  ASSERT_EQ(chmod(file_.c_str(), 0664), 0);
+  EXPECT_EXIT(
+      {
+        if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) std::_Exit(2);
+        UseStore();
+        StartPlayAndWrite();
+        std::_Exit(ReadBytes(file_)->find("Practice=1") != std::string::npos ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  struct stat info {};
+  ASSERT_EQ(stat(file_.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_gid, kNobody);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
 }
 
 }  // namespace
