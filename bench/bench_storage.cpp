@@ -1,6 +1,12 @@
 // The file store on a full library: 4096 games of 16 words (about 70,000
-// lines). Prints, after the table, the ratios the store is held to.
+// lines), on a file of names crafted to collide in a hash table, and on
+// large files. Each benchmark runs five times; after the table come the
+// medians and the ratios the store is held to, each ratio measured in this
+// run, then the peak memory of reading and writing large files.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -8,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <string>
 
 #include "storage/file_io.h"
@@ -19,6 +26,8 @@
 namespace {
 
 using glyphmaze::storage::FileProfileStore;
+
+constexpr std::size_t kLimit = std::size_t{64} << 20;
 
 std::string GameName(int n) {
   char name[16];
@@ -36,21 +45,56 @@ std::string LibraryText() {
   return text;
 }
 
-// The library in a folder of its own, with a store over it that the profile
-// calls use.
+// The slot of a name in an open-addressing table of 2^bits slots under an
+// unkeyed FNV-1a hash of the lower-case name, folded to 32 bits.
+std::uint32_t FnvSlot(const std::string& name, int bits) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : name) {
+    hash ^= static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    hash *= 1099511628211ull;
+  }
+  return static_cast<std::uint32_t>(hash ^ (hash >> 32)) & ((1u << bits) - 1);
+}
+
+// count section headers of eight-letter names. Crafted ones all fall in the
+// first 256 slots of the table such a hash would use for them, so that with
+// linear probing each name added walks past all added before.
+std::string SectionNames(int count, bool crafted) {
+  int bits = 3;
+  while ((1 << bits) < 2 * count) ++bits;
+  std::mt19937_64 random(20250611);
+  std::string text;
+  for (int made = 0; made < count;) {
+    std::string name(8, 'A');
+    for (char& c : name) c = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[random() % 36];
+    if (crafted && FnvSlot(name, bits) >= 256) continue;
+    text += "[" + name + "]\n";
+    ++made;
+  }
+  return text;
+}
+
 std::string MakeFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "glyphmaze-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) std::abort();
   return pattern;
 }
 
+void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// The library in a folder of its own, with a store over it that the profile
+// calls use.
 struct Library {
-  Library() { std::ofstream(path, std::ios::binary) << LibraryText(); }
+  Library() {
+    WriteFile(path, LibraryText());
+    WriteFile(folder + "/crafted.ini", SectionNames(300000, true));
+    WriteFile(folder + "/random.ini", SectionNames(300000, false));
+  }
   ~Library() { std::filesystem::remove_all(folder); }
 
   const std::string folder = MakeFolder();
   const std::string path = folder + "/" + glyphmaze::storage::kLibraryFile;
-  FileProfileStore store{FileProfileStore::Options{folder, {}}};
+  FileProfileStore store{FileProfileStore::Options{.dataFolder = folder}};
   glyphmaze::storage::ScopedProfileStore scope{store};
 };
 
@@ -59,27 +103,24 @@ Library& TheLibrary() {
   return library;
 }
 
-// Loading finds only the section headers; a section is parsed at its first
-// lookup. The full parse looks into every section, so that each is parsed.
-void LoadAndFindSections(benchmark::State& state) {
+void FullParse(benchmark::State& state) {
   const std::string& path = TheLibrary().path;
   for (auto _ : state) {
-    auto file = glyphmaze::storage::LoadFile(path, FileProfileStore::kMaxFileSize);
-    auto document = glyphmaze::storage::IniDocument::Parse(std::move(file.bytes));
-    benchmark::DoNotOptimize(document);
+    auto file = glyphmaze::storage::LoadFile(path, kLimit);
+    benchmark::DoNotOptimize(glyphmaze::storage::IniDocument::Parse(std::move(file.bytes)));
   }
 }
 
-void FullParse(benchmark::State& state) {
-  const std::string& path = TheLibrary().path;
-  std::vector<std::string> sections{"settings", "games"};
-  for (int g = 1; g <= glyphmaze::storage::kMaxGames; ++g) sections.push_back(GameName(g));
+// A first read of a file of 300,000 section names (3.3 MB): crafted, and random.
+void FirstRead(benchmark::State& state, const char* file) {
+  TheLibrary();
   for (auto _ : state) {
-    auto file = glyphmaze::storage::LoadFile(path, FileProfileStore::kMaxFileSize);
-    auto document = glyphmaze::storage::IniDocument::Parse(std::move(file.bytes));
-    for (const std::string& section : sections) benchmark::DoNotOptimize(document.Get(section, "1"));
+    FileProfileStore store(FileProfileStore::Options{.dataFolder = TheLibrary().folder});
+    benchmark::DoNotOptimize(store.Read(file, "settings", "Visible"));
   }
 }
+void CraftedNames(benchmark::State& state) { FirstRead(state, "crafted.ini"); }
+void RandomNames(benchmark::State& state) { FirstRead(state, "random.ini"); }
 
 void CachedRead(benchmark::State& state) {
   TheLibrary();
@@ -143,53 +184,105 @@ void BatchOf8000Writes(benchmark::State& state) {
   }
 }
 
-BENCHMARK(LoadAndFindSections)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FullParse)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CachedRead)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CachedReadInBatch)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StatOfTheFile)->Unit(benchmark::kMicrosecond);
-BENCHMARK(GamesListScan)->Unit(benchmark::kMicrosecond);
-BENCHMARK(OneWrite)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BatchOf8000Writes)->Unit(benchmark::kMicrosecond);
+#define GLYPHMAZE_BENCH(name) \
+  BENCHMARK(name)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)
+GLYPHMAZE_BENCH(FullParse);
+GLYPHMAZE_BENCH(CraftedNames);
+GLYPHMAZE_BENCH(RandomNames);
+GLYPHMAZE_BENCH(CachedRead);
+GLYPHMAZE_BENCH(CachedReadInBatch);
+GLYPHMAZE_BENCH(StatOfTheFile);
+GLYPHMAZE_BENCH(GamesListScan);
+GLYPHMAZE_BENCH(OneWrite);
+GLYPHMAZE_BENCH(BatchOf8000Writes);
 
-// Keeps each benchmark's time per iteration, in microseconds, for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Keeps each benchmark's median time per iteration, in microseconds.
+class MedianReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      micros[run.benchmark_name()] = run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      if (run.aggregate_name == "median") {
+        micros[run.run_name.function_name] =
+            run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> micros;
 };
 
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// How much a first read, and a write, of the file raise the peak memory of a
+// fresh process.
+void PrintMemory(const char* what, const std::string& text) {
+  TheLibrary();
+  const std::string folder = MakeFolder();
+  WriteFile(folder + "/big.ini", text);
+  for (const bool write : {false, true}) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+      const long before = PeakKilobytes();
+      FileProfileStore store(FileProfileStore::Options{.dataFolder = folder});
+      const bool ok = write ? store.Write("big.ini", "s", "k", "v") : store.Read("big.ini", "s", "k").has_value();
+      const double mb = static_cast<double>(PeakKilobytes() - before) / 1024;
+      std::printf("%s (%.0f MB): %s raises peak memory by %.0f MB, %.1f times the file%s\n", what,
+                  static_cast<double>(text.size()) / (1 << 20), write ? "a write" : "a read", mb,
+                  mb * (1 << 20) / static_cast<double>(text.size()), ok || !write ? "" : " (the write failed)");
+      std::fflush(stdout);
+      _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+  }
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& t = reporter.micros;
-  if (t.contains("FullParse") && t.contains("CachedRead") && t.contains("GamesListScan")) {
-    std::printf("\none cached read: %.3f us (target < 1 us); one full parse: %.0f us\n", t["CachedRead"],
-                t["FullParse"]);
-    if (t.contains("StatOfTheFile")) {
-      std::printf("of which the stat(2) of the file: %.3f us; the store's own work: %.3f us\n", t["StatOfTheFile"],
-                  t["CachedRead"] - t["StatOfTheFile"]);
+  const auto has = [&](std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      if (!t.contains(name)) return false;
     }
-    if (t.contains("LoadAndFindSections")) {
-      std::printf("loading the file and finding its sections (what a first read costs): %.0f us\n",
-                  t["LoadAndFindSections"]);
-    }
-    if (t.contains("CachedReadInBatch")) {
-      std::printf("one cached read inside a batch (no stat): %.3f us\n", t["CachedReadInBatch"]);
-    }
-    std::printf("games-list scan (one batch): %.0f us\n", t["GamesListScan"]);
-    std::printf("games-list scan / full parse: %.2f (target <= 2)\n", t["GamesListScan"] / t["FullParse"]);
+    return true;
+  };
+  std::printf("\nmedians of five runs:\n");
+  if (has({"CachedRead", "StatOfTheFile", "CachedReadInBatch"})) {
+    std::printf("one cached read: %.3f us, of which the stat(2) of the file %.3f us; inside a batch (no stat): %.3f us\n",
+                t["CachedRead"], t["StatOfTheFile"], t["CachedReadInBatch"]);
   }
-  if (t.contains("OneWrite") && t.contains("BatchOf8000Writes")) {
+  if (has({"GamesListScan", "FullParse"})) {
+    std::printf("games-list scan (one batch): %.0f us; one parse of the file: %.0f us\n", t["GamesListScan"],
+                t["FullParse"]);
+    std::printf("games-list scan / one parse: %.2f (target <= 2)\n", t["GamesListScan"] / t["FullParse"]);
+  }
+  if (has({"OneWrite", "BatchOf8000Writes"})) {
+    std::printf("one write: %.0f us; a batch of 8000 writes: %.0f us\n", t["OneWrite"], t["BatchOf8000Writes"]);
     std::printf("batch of 8000 writes / one write: %.2f (target <= 3)\n", t["BatchOf8000Writes"] / t["OneWrite"]);
+  }
+  if (has({"CraftedNames", "RandomNames"})) {
+    std::printf("first read of 300,000 crafted section names: %.0f us; of random ones: %.0f us\n", t["CraftedNames"],
+                t["RandomNames"]);
+    std::printf("crafted names / random names: %.2f (target <= 3)\n", t["CraftedNames"] / t["RandomNames"]);
+  }
+  if (argc == 1) {
+    std::printf("\npeak memory:\n");
+    PrintMemory("64 MiB of blank lines", "[s]\n" + std::string(kLimit - 64, '\n'));
+    std::string entries = "[s]\n";
+    while (entries.size() + 4 < kLimit / 4) entries += "k=\n";
+    PrintMemory("16 MiB of empty entries", entries);
+    std::string headers;
+    while (headers.size() + 4 < kLimit / 4) headers += "[s]\n";
+    PrintMemory("16 MiB of empty sections", headers);
   }
   benchmark::Shutdown();
   return 0;

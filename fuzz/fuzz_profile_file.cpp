@@ -44,10 +44,12 @@ std::string Lower(std::string s) {
   return s;
 }
 
+// Lines end at "\n", or at "\r" in a file that holds no "\n".
 std::vector<std::string> SplitLines(std::string_view bytes) {
+  const char lineBreak = bytes.find('\n') == std::string_view::npos ? '\r' : '\n';
   std::vector<std::string> lines;
   std::size_t start = 0;
-  for (std::size_t nl; (nl = bytes.find('\n', start)) != std::string_view::npos; start = nl + 1) {
+  for (std::size_t nl; (nl = bytes.find(lineBreak, start)) != std::string_view::npos; start = nl + 1) {
     lines.emplace_back(bytes.substr(start, nl - start));
   }
   lines.emplace_back(bytes.substr(start));

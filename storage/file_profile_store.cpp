@@ -1,10 +1,7 @@
 #include "storage/file_profile_store.h"
 
 #include <map>
-#include <mutex>
-#include <unordered_map>
-#include <unordered_set>
-#include <vector>
+#include <set>
 
 #include "storage/data_folder.h"
 #include "storage/ini_document.h"
@@ -13,170 +10,164 @@ namespace glyphmaze::storage {
 
 namespace {
 
-// How much older than the moment it was read a file's modification time must
-// be before a writer may trust that an unchanged identity means unchanged
-// bytes; covers coarse filesystem clocks (two seconds on FAT).
-constexpr std::int64_t kSettledNs = 2'000'000'000;
+// How long after a change a file system that keeps whole seconds may still
+// show the same times: two seconds on FAT.
+constexpr std::int64_t kCoarseTickNs = 2'000'000'000;
 
-struct Snapshot {
+// A version of a file, held open so that its inode is not given to another.
+struct Version {
   FileIdentity identity;
-  std::int64_t readAtNs = 0;
-  IniDocument document;
+  Descriptor file;
+  std::int64_t readAtNs = 0;  // when these bytes were known to be the file's
 };
 
-struct Edit {
-  std::string section, key, value;
+bool Trusted(const Version& kept, const std::optional<FileIdentity>& now) {
+  return now && kept.identity == *now && (now->HasFineTimes() || kept.readAtNs - now->changedNs >= kCoarseTickNs);
+}
+
+struct Kept {
+  Version version;
+  IniDocument document;
 };
 
 // The writes to one file not yet on disk, applied to the version of the file
 // they started from; replayed over a newer version if another writer came
 // between.
 struct Pending {
-  std::optional<FileIdentity> base;  // nullopt: there was no file
-  std::int64_t baseReadAtNs = 0;
+  std::optional<Version> base;  // nullopt: there was no file
   IniDocument document;
-  std::vector<Edit> edits;
-  bool changed = false;  // whether the edits changed the document's text
+  std::string edits;  // "section\0key\0value\0" for each, in order; names and values hold no NUL
+  bool changed = false;      // whether the edits changed the document's text
   std::string folderToMake;  // the data folder, for a file name without "/"
 };
-
-bool StillCurrent(const Pending& p, const std::optional<FileIdentity>& now) {
-  if (!p.base) return !now;
-  return now && *now == *p.base && p.baseReadAtNs - now->modifiedNs >= kSettledNs;
-}
-
-// Names that are blank or hold a line break are in no file.
-bool IsSearchableName(std::string_view name) { return IniDocument::IsStorableSection(name); }
 
 }  // namespace
 
 struct FileProfileStore::Impl {
-  struct Found {
-    LoadedFile::Status status;
-    Snapshot* snapshot;  // when Loaded; owned by cache
-  };
-
   Options options;
-  std::mutex mutex;
-  std::unordered_map<std::string, Snapshot> cache;
+  std::map<std::string, Kept> kept;  // by path
   std::map<std::string, Pending> pending;
-  // Files whose identity a read of the current batch has checked already;
-  // the batch's later reads take the kept copy as it is.
-  std::unordered_set<std::string> checkedInBatch;
+  std::set<std::string> checkedInBatch;  // the batch's later reads take the kept copy as it is
   int depth = 0;
-  // The file last named and where it lies; inside a batch it is reused, so
-  // that a scan looks up the data folder once.
-  struct NamedFile {
-    std::string file, folder, path;
-  };
-  std::optional<NamedFile> named;
-  // Inside a batch, the version of the named file that its reads see, once a
-  // read has found it; a scan then skips the lookups by path. Dropped when
-  // another file is named, at every write and when the batch ends.
-  const IniDocument* batchDocument = nullptr;
+
+  // The last file named and where it lies, for the lookups of a scan.
+  std::string lastFile, lastFolder, lastPath;
 
   std::string Folder() const { return options.dataFolder.empty() ? DataFolder() : options.dataFolder; }
 
-  const NamedFile& Name(std::string_view file) {
-    if (depth == 0 || !named || named->file != file) {
-      std::string folder = Folder();
-      std::string path = ProfilePath(file, folder);
-      named = NamedFile{std::string(file), std::move(folder), std::move(path)};
-      batchDocument = nullptr;
+  const std::string& PathOf(std::string_view name) {
+    if (options.dataFolder.empty() || name != lastFile || lastFolder != options.dataFolder) {
+      lastFolder = Folder();
+      lastPath = ProfilePath(name, lastFolder);
+      lastFile = name;
     }
-    return *named;
+    return lastPath;
   }
 
-  Found Current(const std::string& path) {
-    if (depth > 0 && checkedInBatch.contains(path)) {
-      if (const auto kept = cache.find(path); kept != cache.end()) return {LoadedFile::Status::Loaded, &kept->second};
-    }
+  std::optional<FileIdentity> Identity(const std::string& path) const {
+    auto identity = IdentityOf(path);
+    if (identity && options.seeIdentity) options.seeIdentity(*identity);
+    return identity;
+  }
+
+  LoadedFile Load(const std::string& path) const {
+    LoadedFile file = LoadFile(path, options.maxFileSize);
+    if (file.status == LoadedFile::Status::Loaded && options.seeIdentity) options.seeIdentity(file.identity);
+    return file;
+  }
+
+  // The file as it is now, read again when it changed; nullptr when there is
+  // none or it cannot be read, which unreadable then tells.
+  Kept* Current(const std::string& path, bool* unreadable = nullptr) {
+    const auto it = kept.find(path);
+    if (depth > 0 && it != kept.end() && checkedInBatch.contains(path)) return &it->second;
     if (depth > 0) checkedInBatch.insert(path);
-    const auto identity = IdentityOf(path);
-    const auto kept = cache.find(path);
-    if (identity && kept != cache.end() && kept->second.identity == *identity) {
-      return {LoadedFile::Status::Loaded, &kept->second};
-    }
+    if (it != kept.end() && Trusted(it->second.version, Identity(path))) return &it->second;
     const std::int64_t readAt = NowNs();
-    LoadedFile file = LoadFile(path, kMaxFileSize);
+    LoadedFile file = Load(path);
+    if (unreadable != nullptr) *unreadable = file.status == LoadedFile::Status::Unreadable;
     if (file.status != LoadedFile::Status::Loaded) {
-      if (kept != cache.end()) cache.erase(kept);
-      return {file.status, nullptr};
+      if (it != kept.end()) kept.erase(it);
+      return nullptr;
     }
-    Snapshot fresh{file.identity, readAt, IniDocument::Parse(std::move(file.bytes))};
-    return {LoadedFile::Status::Loaded, &cache.insert_or_assign(path, std::move(fresh)).first->second};
+    Kept fresh{Version{file.identity, std::move(file.file), readAt}, IniDocument::Parse(std::move(file.bytes))};
+    return &kept.insert_or_assign(path, std::move(fresh)).first->second;
   }
 
-  // The value a read sees, as a view into the document that holds it; valid
-  // while the lock is held.
+  // The value a read sees, as a view into the document that holds it.
   std::optional<std::string_view> Find(std::string_view file, std::string_view section, std::string_view key) {
-    if (!IsSearchableName(section) || !IsSearchableName(key)) return std::nullopt;
-    const std::string& path = Name(file).path;
+    // Names that are blank or hold a line break are in no file.
+    if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableSection(key)) return std::nullopt;
+    const std::string& path = PathOf(file);
     if (path.empty()) return std::nullopt;
-    if (batchDocument != nullptr) return batchDocument->View(section, key);
-    const IniDocument* document = nullptr;
-    if (const auto p = pending.find(path); p != pending.end()) {
-      document = &p->second.document;
-    } else if (const Found found = Current(path); found.snapshot != nullptr) {
-      document = &found.snapshot->document;
-    }
-    if (document == nullptr) return std::nullopt;
-    if (depth > 0) batchDocument = document;
-    return document->View(section, key);
+    if (const auto p = pending.find(path); p != pending.end()) return p->second.document.View(section, key);
+    const Kept* current = Current(path);
+    if (current == nullptr) return std::nullopt;
+    return current->document.View(section, key);
   }
 
-  // Applies the write to the file's pending copy, made from the kept one.
-  bool Stage(const std::string& path, std::string folderToMake, Edit edit) {
-    auto it = pending.find(path);
-    if (it == pending.end()) {
-      Pending p;
-      const Found found = Current(path);
-      if (found.status == LoadedFile::Status::Unreadable) return false;
-      if (found.snapshot != nullptr) {
-        p.base = found.snapshot->identity;
-        p.baseReadAtNs = found.snapshot->readAtNs;
-        p.document = std::move(found.snapshot->document);
-        cache.erase(path);
-      }
-      p.folderToMake = std::move(folderToMake);
-      it = pending.emplace(path, std::move(p)).first;
+  // The file's pending writes, begun from its kept copy; nullptr when the
+  // file cannot be read.
+  Pending* Stage(const std::string& path, std::string_view folderToMake) {
+    if (const auto p = pending.find(path); p != pending.end()) return &p->second;
+    bool unreadable = false;
+    Kept* current = Current(path, &unreadable);
+    if (unreadable) return nullptr;
+    Pending p;
+    p.folderToMake = folderToMake;
+    if (current != nullptr) {
+      p.base = std::move(current->version);
+      p.document = std::move(current->document);
+      kept.erase(path);
     }
-    it->second.changed = it->second.document.Set(edit.section, edit.key, edit.value) || it->second.changed;
-    it->second.edits.push_back(std::move(edit));
-    return true;
+    return &pending.emplace(path, std::move(p)).first->second;
   }
 
   // Puts the file's current version under the pending writes.
-  static bool Rebase(const std::string& path, Pending& p) {
+  bool Rebase(const std::string& path, Pending& p) const {
     const std::int64_t readAt = NowNs();
-    LoadedFile file = LoadFile(path, kMaxFileSize);
+    LoadedFile file = Load(path);
     if (file.status == LoadedFile::Status::Unreadable) return false;
     const bool loaded = file.status == LoadedFile::Status::Loaded;
-    // Edits that changed nothing in a copy of the very bytes the file holds
-    // change nothing in a fresh parse either; the copy keeps its lookups.
-    if (!loaded || !p.document.IsUneditedParseOf(file.bytes)) {
-      IniDocument document = loaded ? IniDocument::Parse(std::move(file.bytes)) : IniDocument();
-      p.changed = false;
-      for (const Edit& e : p.edits) p.changed = document.Set(e.section, e.key, e.value) || p.changed;
-      p.document = std::move(document);
+    p.document = loaded ? IniDocument::Parse(std::move(file.bytes)) : IniDocument();
+    p.changed = false;
+    const std::string_view edits = p.edits;
+    for (std::size_t at = 0; at < edits.size();) {
+      std::string_view part[3];
+      for (std::string_view& field : part) {
+        const std::size_t end = edits.find('\0', at);
+        field = edits.substr(at, end - at);
+        at = end + 1;
+      }
+      p.changed = p.document.Set(part[0], part[1], part[2]) || p.changed;
     }
-    p.base = loaded ? std::optional(file.identity) : std::nullopt;
-    p.baseReadAtNs = readAt;
+    p.base.reset();
+    if (loaded) p.base = Version{file.identity, std::move(file.file), readAt};
+    return true;
+  }
+
+  bool Keep(const std::string& path, Pending& p) {
+    if (p.base) kept.insert_or_assign(path, Kept{std::move(*p.base), std::move(p.document)});
     return true;
   }
 
   bool Commit(const std::string& path, Pending& p) {
+    // Writes that change nothing take no lock, unless the file changed since.
+    if (!p.changed && p.base && Trusted(*p.base, Identity(path))) return Keep(path, p);
     if (!p.folderToMake.empty() && !MakeFolders(p.folderToMake)) return false;
-    const auto lock = FileLock::Acquire(path + ".lock");
+    const std::string target = FollowLinks(path);
+    const auto lock = FileLock::Acquire(target + ".lock", options.lockWait);
     if (!lock) return false;
-    if (!StillCurrent(p, IdentityOf(path)) && !Rebase(path, p)) return false;
-    if (!p.changed && p.base) {
-      cache.insert_or_assign(path, Snapshot{*p.base, p.baseReadAtNs, std::move(p.document)});
-      return true;
-    }
-    const auto identity = ReplaceFile(path, p.document.Text(), options.writeBytes ? options.writeBytes : WriteAll);
-    if (!identity) return false;
-    cache.insert_or_assign(path, Snapshot{*identity, NowNs(), std::move(p.document)});
+    const auto now = Identity(path);
+    if ((p.base ? !Trusted(*p.base, now) : now.has_value()) && !Rebase(path, p)) return false;
+    if (!p.changed) return Keep(path, p);
+    const std::string text = p.document.Text();
+    if (text.size() > options.maxFileSize) return false;
+    auto replaced = ReplaceFile(target, text, options.writeBytes ? options.writeBytes : WriteAll);
+    if (!replaced) return false;
+    if (options.seeIdentity) options.seeIdentity(replaced->identity);
+    Version written{replaced->identity, std::move(replaced->file), NowNs()};
+    kept.insert_or_assign(path, Kept{std::move(written), std::move(p.document)});
     return true;
   }
 };
@@ -189,11 +180,8 @@ FileProfileStore::FileProfileStore(Options options) : impl_(std::make_unique<Imp
 
 FileProfileStore::~FileProfileStore() = default;
 
-std::string FileProfileStore::PathOf(std::string_view file) const { return ProfilePath(file, impl_->Folder()); }
-
 std::optional<std::string> FileProfileStore::Read(std::string_view file, std::string_view section,
                                                   std::string_view key) {
-  const std::lock_guard guard(impl_->mutex);
   const auto value = impl_->Find(file, section, key);
   if (!value) return std::nullopt;
   return std::string(*value);
@@ -201,7 +189,6 @@ std::optional<std::string> FileProfileStore::Read(std::string_view file, std::st
 
 std::optional<std::size_t> FileProfileStore::ReadInto(std::string_view file, std::string_view section,
                                                       std::string_view key, char* out, std::size_t capacity) {
-  const std::lock_guard guard(impl_->mutex);
   const auto value = impl_->Find(file, section, key);
   if (!value) return std::nullopt;
   return CopyOut(*value, out, capacity);
@@ -212,32 +199,23 @@ bool FileProfileStore::Write(std::string_view file, std::string_view section, st
   if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableKey(key) || !IsStorableText(value)) {
     return false;
   }
-  const std::lock_guard guard(impl_->mutex);
-  impl_->batchDocument = nullptr;
-  const Impl::NamedFile& named = impl_->Name(file);
-  const std::string folder = named.folder;
-  const std::string path = named.path;
+  const std::string& path = impl_->PathOf(file);
   if (path.empty()) return false;
-  const bool inDataFolder = file.find('/') == std::string_view::npos;
-  Edit edit{std::string(section), std::string(key), std::string(value)};
-  if (!impl_->Stage(path, inDataFolder ? folder : std::string(), std::move(edit))) return false;
+  Pending* p = impl_->Stage(path, file.find('/') == std::string_view::npos ? impl_->lastFolder : std::string_view());
+  if (p == nullptr) return false;
+  p->changed = p->document.Set(section, key, value) || p->changed;
+  p->edits.append(section).append(1, '\0').append(key).append(1, '\0').append(value).append(1, '\0');
   if (impl_->depth > 0) return true;
   auto node = impl_->pending.extract(path);
   return impl_->Commit(path, node.mapped());
 }
 
-void FileProfileStore::BeginBatch() {
-  const std::lock_guard guard(impl_->mutex);
-  ++impl_->depth;
-}
+void FileProfileStore::BeginBatch() { ++impl_->depth; }
 
 bool FileProfileStore::EndBatch() {
-  const std::lock_guard guard(impl_->mutex);
   if (impl_->depth == 0) return false;
   if (--impl_->depth > 0) return true;
-  impl_->batchDocument = nullptr;
   impl_->checkedInBatch.clear();
-  impl_->named.reset();
   auto batch = std::move(impl_->pending);
   impl_->pending.clear();
   bool ok = true;

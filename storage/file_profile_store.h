@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,43 +17,47 @@ namespace glyphmaze::storage {
 //
 // - A file name without "/" lies in the data folder, made on the first write
 //   to it; a name with "/" is used as given and its folder is never made.
-// - Each write is a read-modify-write under an advisory lock on "<file>.lock"
-//   and an atomic replace through "<file>.tmp" (see ReplaceFile), so a write
-//   either lands whole or leaves the old file as it was, and writers in other
-//   processes that take the same lock lose nothing of each other's writes.
-// - The parsed file is kept and reused while the file's identity (device,
-//   inode, size, modification time) stays the same, so a read costs one
-//   stat(2). A file rewritten by another program within one tick of the
-//   filesystem's clock, keeping its size and inode, looks unchanged: a read
-//   may then give the version before. A write trusts the kept copy only when
-//   its modification time was two seconds old when it was read, and otherwise
-//   reads the file again, so such a rewrite is never lost by a write.
+// - Each write is a read-modify-write under an advisory lock on
+//   "<file>.lock" and an atomic replace (see ReplaceFile), both beside the
+//   file that symbolic links at the path lead to, so a write either lands
+//   whole or leaves the old file as it was, and writers in other processes,
+//   through whichever path, lose nothing of each other's writes. The replace
+//   breaks a hard link to the file.
 // - A write that leaves the file's bytes as they are (the key holds the value
-//   already, written the same way) checks the file under the lock like any
-//   write but does not replace it: the file keeps its modification time, and
-//   the write succeeds even where the file could not be written. Start-up
-//   writes an option that is usually unchanged; a large library is then not
-//   rewritten and flushed at every start.
+//   already, written the same way) takes no lock and does not replace the
+//   file: it succeeds even where the file could not be written.
+// - A lock held by another writer for longer than Options::lockWait fails
+//   the write.
+// - The parsed file is kept and reused while the file's identity (device,
+//   inode, size, modification and change times) is the one last read or
+//   written, so a read costs one stat(2). The version kept is held open, so
+//   that no later file can be given its inode; where times are kept in whole
+//   seconds, a kept copy is trusted only once the file's change time lies
+//   two seconds before the moment it was read.
 // - Writes refused (false, nothing written): a blank section or key, a key
 //   that holds "=" or begins with "[", ";" or "#", a line break or NUL anywhere,
-//   a file name that cannot be a file. Reads find nothing under a blank
-//   section or key.
-// - A file larger than kMaxFileSize, or one that cannot be read, reads as
-//   missing and is never written over.
+//   a file name that cannot be a file, and a write after which the file
+//   would be larger than Options::maxFileSize. Reads find nothing under a
+//   blank section or key.
+// - A file larger than Options::maxFileSize, or one that cannot be read,
+//   reads as missing and is never written over.
 // - Inside a batch, reads see one version of each file: its identity is
 //   checked at the batch's first read of it, not at every read, so a scan of
-//   thousands of keys costs one stat(2). Where a file name without "/" lies
-//   is looked up at the batch's first call naming it.
+//   thousands of keys costs one stat(2).
 // - Inside a batch, Write returns whether the write was accepted; EndBatch
 //   whether every file reached the disk. A store destroyed inside a batch
 //   drops the batch's writes.
+// - One thread at a time.
 class FileProfileStore final : public ProfileStore {
  public:
-  static constexpr std::size_t kMaxFileSize = std::size_t{64} << 20;
-
   struct Options {
-    std::string dataFolder;  // empty: DataFolder(), looked up at every call outside a batch
-    WriteBytes writeBytes;   // writes the temporary file; empty: WriteAll
+    std::string dataFolder{};  // empty: DataFolder(), looked up at every call
+    WriteBytes writeBytes{};   // writes the temporary file; empty: WriteAll
+    std::size_t maxFileSize = std::size_t{64} << 20;  // at most 4 GiB
+    std::chrono::milliseconds lockWait{2000};
+    // Changes what the store sees of every file identity it takes; tests
+    // make a file system's times coarse with it.
+    std::function<void(FileIdentity&)> seeIdentity{};
   };
 
   FileProfileStore();
@@ -68,9 +74,6 @@ class FileProfileStore final : public ProfileStore {
              std::string_view value) override;
   void BeginBatch() override;
   bool EndBatch() override;
-
-  // The path that file stands for; empty when it cannot be a file.
-  std::string PathOf(std::string_view file) const;
 
  private:
   struct Impl;

@@ -2,30 +2,58 @@
 
 #include <algorithm>
 
-#include "storage/profile_store.h"
-
 namespace glyphmaze::storage {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+// A name's first bytes, letters in lower case, in the order CompareNames
+// gives: names with different prefixes compare as their prefixes do.
+template <typename Int>
+Int Prefix(std::string_view name) {
+  Int prefix = 0;
+  for (std::size_t i = 0; i < sizeof(Int); ++i) {
+    const char c = i < name.size() ? name[i] : '\0';
+    prefix = static_cast<Int>(prefix << 8 | static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+  }
+  return prefix;
+}
 
+// The first of the sorted items [first, last) for which before(prefix) is
+// false, found without branches to mispredict.
+template <typename Item, typename Before>
+const Item* Bound(const Item* first, const Item* last, Before before) {
+  for (auto count = static_cast<std::size_t>(last - first); count > 0;) {
+    const std::size_t half = count / 2;
+    const bool right = before(first[half].prefix);
+    first = right ? first + half + 1 : first;
+    count = right ? count - half - 1 : half;
+  }
+  return first;
+}
+
+// Where name is, or would go, among items sorted by name: by the prefixes
+// alone, then by whole names among the few that share name's prefix.
+template <typename Item, typename NameOf>
+const Item* Search(const Item* first, const Item* last, std::string_view name, NameOf nameOf) {
+  const auto prefix = Prefix<decltype(first->prefix)>(name);
+  const Item* low = Bound(first, last, [&](auto p) { return p < prefix; });
+  if (low == last || low->prefix != prefix) return low;
+  std::size_t step = 1;
+  while (step < static_cast<std::size_t>(last - low) && low[step].prefix == prefix) step *= 2;
+  const Item* high = Bound(low + step / 2, low + std::min(step, static_cast<std::size_t>(last - low)),
+                           [&](auto p) { return p <= prefix; });
+  return std::lower_bound(low, high, name,
+                          [&](const Item& item, std::string_view n) { return CompareNames(nameOf(item), n) < 0; });
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
-}
-
-// The line without its "\n" or "\r\n".
-std::string_view Content(std::string_view line) {
-  if (!line.empty() && line.back() == '\n') {
-    line.remove_suffix(1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  }
-  return line;
 }
 
 bool IsEnclosedInQuotes(std::string_view value) {
@@ -34,22 +62,13 @@ bool IsEnclosedInQuotes(std::string_view value) {
 
 std::string EncodeValue(std::string_view value) {
   const bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsEnclosedInQuotes(value));
-  if (!quote) return std::string(value);
-  std::string out;
-  out.reserve(value.size() + 2);
-  out += '"';
-  out += value;
-  out += '"';
-  return out;
+  return quote ? "\"" + std::string(value) + "\"" : std::string(value);
 }
 
-// Where an entry line's value starts and ends; the line holds an "=".
-std::pair<std::size_t, std::size_t> ValueRange(std::string_view content) {
-  std::size_t start = content.find('=') + 1;
-  while (start < content.size() && IsBlank(content[start])) ++start;
-  std::size_t end = content.size();
-  while (end > start && IsBlank(content[end - 1])) --end;
-  return {start, end};
+// Where the line holding at ends: at its line break, or at the end of the text.
+std::size_t LineEnd(std::string_view all, std::size_t at, char lineBreak) {
+  const std::size_t end = all.find(lineBreak, at);
+  return end == std::string_view::npos ? all.size() : end;
 }
 
 enum class LineKind { Other, Header, Entry };
@@ -73,88 +92,52 @@ Classified Classify(std::string_view content) {
   return {LineKind::Entry, key};
 }
 
-// Where the line whose first non-blank character is at `at` begins; npos when
-// something else comes first on that line. The first line of the file begins
-// after its byte-order mark.
-std::size_t LineBeginBefore(std::string_view all, std::size_t at) {
-  std::size_t begin = at;
-  while (begin > 0 && IsBlank(all[begin - 1])) --begin;
-  if (begin == 0 || all[begin - 1] == '\n') return begin;
-  if (begin == kByteOrderMark.size() && all.starts_with(kByteOrderMark)) return 0;
-  return std::string_view::npos;
-}
-
-struct Header {
-  std::size_t begin;  // of its line
-  std::string_view name;
-};
-
-// Every header line of the file, in order. A header's first non-blank
-// character is "[", so only lines holding one are looked at, each once.
-std::vector<Header> FindHeaders(std::string_view all) {
-  std::vector<Header> headers;
-  for (std::size_t at = all.find('['); at != std::string_view::npos; at = all.find('[', at)) {
-    const std::size_t next = all.find('\n', at);
-    const std::size_t end = next == std::string_view::npos ? all.size() : next + 1;
-    if (const std::size_t begin = LineBeginBefore(all, at); begin != std::string_view::npos) {
-      std::string_view content = Content(all.substr(begin, end - begin));
-      if (begin == 0 && content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
-      if (const Classified c = Classify(content); c.kind == LineKind::Header) headers.push_back(Header{begin, c.name});
-    }
-    at = end;
-  }
-  return headers;
-}
-
 }  // namespace
-
-// Sections this small are searched entry by entry; an index would cost more.
-constexpr std::size_t kLinearSearchLimit = 24;
-
-IniDocument::IniDocument() : raw_(std::make_unique<std::string>()), blocks_(1) {}
-IniDocument::~IniDocument() = default;
-IniDocument::IniDocument(IniDocument&&) noexcept = default;
-IniDocument& IniDocument::operator=(IniDocument&&) noexcept = default;
 
 IniDocument IniDocument::Parse(std::string text) {
   IniDocument doc;
-  doc.raw_ = std::make_unique<std::string>(std::move(text));
-  const std::string_view all = *doc.raw_;
+  doc.text_ = std::move(text);
+  const std::string_view all = doc.text_;
+  doc.fileSize_ = static_cast<std::uint32_t>(all.size());
+  const auto offset = [&](std::string_view part) { return static_cast<std::uint32_t>(part.data() - all.data()); };
+  const auto size = [](std::size_t n) { return static_cast<std::uint32_t>(n); };
   const std::size_t firstBreak = all.find('\n');
-  if (firstBreak != std::string_view::npos && firstBreak > 0 && all[firstBreak - 1] == '\r') doc.lineEnd_ = "\r\n";
-  const std::vector<Header> headers = FindHeaders(all);
-  doc.blocks_.resize(headers.size() + 1);
-  doc.sections_.Reserve(headers.size());
-  for (std::size_t h = 0; h <= headers.size(); ++h) {
-    const std::size_t begin = h == 0 ? 0 : headers[h - 1].begin;
-    const std::size_t end = h == headers.size() ? all.size() : headers[h].begin;
-    doc.blocks_[h].bytes = all.substr(begin, end - begin);
-    doc.blocks_[h].parsed = false;
-    if (h > 0) doc.sections_.Add(headers[h - 1].name, static_cast<std::uint32_t>(h));
+  if (firstBreak == std::string_view::npos && all.find('\r') != std::string_view::npos) {
+    doc.break_ = '\r';
+    doc.lineEnd_ = "\r";
+  } else if (firstBreak != std::string_view::npos && firstBreak > 0 && all[firstBreak - 1] == '\r') {
+    doc.lineEnd_ = "\r\n";
   }
-  return doc;
-}
-
-// Splits the block into its lines and finds its entries; a block's first line
-// is its header, and no later line is one.
-IniDocument::Block& IniDocument::Parsed(std::uint32_t b) const {
-  Block& block = blocks_[b];
-  if (block.parsed) return block;
-  const std::string_view bytes = block.bytes;
-  for (std::size_t start = 0; start < bytes.size();) {
-    const std::size_t next = bytes.find('\n', start);
-    const std::size_t end = next == std::string_view::npos ? bytes.size() : next + 1;
-    const std::string_view line = bytes.substr(start, end - start);
-    if (b > 0 && !block.lines.empty()) {
-      const Classified c = Classify(Content(line));
-      if (c.kind == LineKind::Entry) block.entries.push_back(Entry{c.name, static_cast<std::uint32_t>(block.lines.size())});
+  for (std::size_t at = 0; at < all.size();) {
+    const std::size_t end = LineEnd(all, at, doc.break_), next = std::min(end + 1, all.size());
+    std::string_view content = all.substr(at, end - at);
+    if (at == 0 && content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
+    const Classified line = Classify(content);
+    if (line.kind == LineKind::Header) {
+      doc.sections_.push_back(
+          Section{offset(line.name), size(line.name.size()), size(doc.entries_.size()), size(next)});
+    } else if (line.kind == LineKind::Entry && !doc.sections_.empty()) {
+      doc.entries_.push_back(Entry{offset(line.name), size(line.name.size()), Prefix<std::uint32_t>(line.name)});
+      doc.sections_.back().insertAt = size(next);
     }
-    block.lines.push_back(Line{line});
-    start = end;
+    at = next;
   }
-  block.bytes = {};
-  block.parsed = true;
-  return block;
+  const auto byKey = [&doc](const Entry& a, const Entry& b) {
+    return a.prefix != b.prefix ? a.prefix < b.prefix : CompareNames(doc.Key(a), doc.Key(b)) < 0;
+  };
+  for (std::size_t s = 0; s < doc.sections_.size(); ++s) {
+    const auto end = s + 1 < doc.sections_.size() ? doc.sections_[s + 1].first : doc.entries_.size();
+    std::stable_sort(doc.entries_.begin() + doc.sections_[s].first, doc.entries_.begin() + end, byKey);
+  }
+  doc.byName_.reserve(doc.sections_.size());
+  for (std::uint32_t s = 0; s < doc.sections_.size(); ++s) {
+    doc.byName_.push_back({Prefix<std::uint64_t>(doc.Name(doc.sections_[s])), s});
+  }
+  std::stable_sort(doc.byName_.begin(), doc.byName_.end(), [&doc](const Named& a, const Named& b) {
+    return a.prefix != b.prefix ? a.prefix < b.prefix
+                                : CompareNames(doc.Name(doc.sections_[a.section]), doc.Name(doc.sections_[b.section])) < 0;
+  });
+  return doc;
 }
 
 std::string_view IniDocument::TrimName(std::string_view name) { return Trim(name); }
@@ -167,36 +150,38 @@ bool IniDocument::IsStorableKey(std::string_view key) {
          k.front() != ';' && k.front() != '#';
 }
 
-std::optional<std::uint32_t> IniDocument::FindEntry(Block& block, std::string_view key) {
-  if (block.entries.size() <= kLinearSearchLimit) {
-    for (const Entry& entry : block.entries) {
-      if (SameName(entry.key, key)) return entry.line;
-    }
-    return std::nullopt;
-  }
-  if (block.index.Size() == 0) {
-    block.index.Reserve(block.entries.size());
-    for (const Entry& entry : block.entries) block.index.Add(entry.key, entry.line);
-  }
-  return block.index.Find(key);
-}
-
 std::optional<std::uint32_t> IniDocument::FindSection(std::string_view name) const {
-  // The bound check keeps a moved-from document from using what it remembers.
-  if (lastSection_ && lastSection_->block < blocks_.size() && SameName(lastSection_->name, name)) {
-    return lastSection_->block;
-  }
-  const auto b = sections_.Find(name);
-  if (b) lastSection_ = LastSection{std::string(name), *b};
-  return b;
+  const auto nameOf = [this](const Named& n) { return Name(sections_[n.section]); };
+  const Named* end = byName_.data() + byName_.size();
+  const Named* at = Search(byName_.data(), end, name, nameOf);
+  if (at == end || CompareNames(nameOf(*at), name) != 0) return std::nullopt;
+  return at->section;
 }
 
-std::optional<IniDocument::Place> IniDocument::Find(std::string_view section, std::string_view key) const {
-  const auto b = FindSection(Trim(section));
-  if (!b) return std::nullopt;
-  const auto line = FindEntry(Parsed(*b), Trim(key));
-  if (!line) return std::nullopt;
-  return Place{*b, *line};
+std::optional<std::uint32_t> IniDocument::FindEntry(std::uint32_t section, std::string_view key) const {
+  const Entry* first = entries_.data() + sections_[section].first;
+  const Entry* last = entries_.data() + (section + 1 < sections_.size() ? sections_[section + 1].first : entries_.size());
+  const auto keyOf = [this](const Entry& e) { return Key(e); };
+  const Entry* at = Search(first, last, key, keyOf);
+  if (at == last || CompareNames(Key(*at), key) != 0) return std::nullopt;
+  return static_cast<std::uint32_t>(at - entries_.data());
+}
+
+// The value's place in the text: after the "=" that follows the key, without
+// the blanks around it.
+std::pair<std::uint32_t, std::uint32_t> IniDocument::ValueRange(const Entry& entry) const {
+  const std::string_view all(text_.data(), fileSize_);
+  std::size_t start = all.find('=', entry.key + entry.keyLength) + 1;
+  while (start < all.size() && all[start] != break_ && IsBlank(all[start])) ++start;
+  std::size_t end = LineEnd(all, start, break_);
+  while (end > start && IsBlank(all[end - 1])) --end;
+  return {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end)};
+}
+
+std::string_view IniDocument::WrittenValue(std::uint32_t entry) const {
+  if (!valueOf_.empty() && valueOf_[entry] != 0) return values_[valueOf_[entry] - 1].second;
+  const auto [start, end] = ValueRange(entries_[entry]);
+  return std::string_view(text_).substr(start, end - start);
 }
 
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
@@ -206,98 +191,105 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
 }
 
 std::optional<std::string_view> IniDocument::View(std::string_view section, std::string_view key) const {
-  const auto place = Find(section, key);
-  if (!place) return std::nullopt;
-  const std::string_view content = Content(blocks_[place->block].lines[place->line].text);
-  const auto [start, end] = ValueRange(content);
-  std::string_view value = content.substr(start, end - start);
-  if (IsEnclosedInQuotes(value)) value = value.substr(1, value.size() - 2);
-  return value;
+  const auto s = FindSection(Trim(section));
+  if (!s) return std::nullopt;
+  const std::string_view k = Trim(key);
+  std::string_view written;
+  if (const auto e = FindEntry(*s, k)) {
+    written = WrittenValue(*e);
+  } else if (const auto a = addedIndex_.find(AddedKey{*s, std::string(k)}); a != addedIndex_.end()) {
+    written = added_[a->second].value;
+  } else {
+    return std::nullopt;
+  }
+  return IsEnclosedInQuotes(written) ? written.substr(1, written.size() - 2) : written;
 }
 
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   const std::string_view s = Trim(section), k = Trim(key);
-  const std::string encoded = EncodeValue(value);
-  if (const auto place = Find(s, k)) {
-    Line& line = blocks_[place->block].lines[place->line];
-    const std::string_view content = Content(line.text);
-    const auto [start, end] = ValueRange(content);
-    std::string text(content.substr(0, start));
-    text += encoded;
-    text += content.substr(end);
-    text += line.text.substr(content.size());
-    if (text == line.text) return false;
-    Rewrite(line, std::move(text));
-    return true;
+  std::string encoded = EncodeValue(value);
+  const auto found = FindSection(s);
+  if (found) {
+    if (const auto e = FindEntry(*found, k)) {
+      if (WrittenValue(*e) == encoded) return false;
+      if (valueOf_.empty()) valueOf_.resize(entries_.size());
+      if (valueOf_[*e] == 0) {
+        values_.emplace_back(*e, std::move(encoded));
+        valueOf_[*e] = static_cast<std::uint32_t>(values_.size());
+      } else {
+        values_[valueOf_[*e] - 1].second = std::move(encoded);
+      }
+      return true;
+    }
+    if (const auto a = addedIndex_.find(AddedKey{*found, std::string(k)}); a != addedIndex_.end()) {
+      std::string& now = added_[a->second].value;
+      if (now == encoded) return false;
+      now = std::move(encoded);
+      return true;
+    }
   }
-  const auto found = sections_.Find(s);
-  const std::uint32_t b = found ? *found : AddSection(s);
-  Block& block = Parsed(b);
-  const std::uint32_t lastEntry = block.entries.empty() ? 0 : block.entries.back().line;
-  Line& previous = block.lines[lastEntry];
-  if (!previous.text.ends_with('\n')) Rewrite(previous, std::string(previous.text) + std::string(lineEnd_));
-  const std::uint32_t at = lastEntry + 1;
-  block.lines.insert(block.lines.begin() + at, Line{});
-  Rewrite(block.lines[at], std::string(k) + "=" + encoded + std::string(lineEnd_));
-  const Entry entry{Keep(k), at};
-  block.entries.push_back(entry);
-  if (block.index.Size() > 0) block.index.Add(entry.key, entry.line);
+  const std::uint32_t index = found ? *found : AddSection(s);
+  addedIndex_.emplace(AddedKey{index, std::string(k)}, static_cast<std::uint32_t>(added_.size()));
+  added_.push_back(Added{index, std::string(k), std::move(encoded)});
   return true;
 }
 
 std::uint32_t IniDocument::AddSection(std::string_view name) {
-  EndLastLine();
-  const auto b = static_cast<std::uint32_t>(blocks_.size());
-  blocks_.emplace_back().lines.emplace_back();
-  std::string header = "[";
-  header.append(name).append("]").append(lineEnd_);
-  Rewrite(blocks_.back().lines[0], std::move(header));
-  sections_.Add(Keep(name), b);
-  return b;
+  const std::string copy(name);  // name may point into text_, which grows
+  const auto index = static_cast<std::uint32_t>(sections_.size());
+  sections_.push_back(Section{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(copy.size()),
+                              static_cast<std::uint32_t>(entries_.size()), fileSize_});
+  text_ += copy;
+  // A section is added only when none has its name, so it goes where the search ends.
+  const Named* at = Search(byName_.data(), byName_.data() + byName_.size(), copy,
+                           [this](const Named& n) { return Name(sections_[n.section]); });
+  byName_.insert(byName_.begin() + (at - byName_.data()), Named{Prefix<std::uint64_t>(copy), index});
+  return index;
 }
-
-// A line added at the end of the file must not run on from the last line.
-void IniDocument::EndLastLine() {
-  for (auto b = static_cast<std::uint32_t>(blocks_.size()); b-- > 0;) {
-    const Block& block = blocks_[b];
-    if (block.parsed ? block.lines.empty() : block.bytes.empty()) continue;
-    if (!block.parsed && block.bytes.ends_with('\n')) return;
-    Line& last = Parsed(b).lines.back();
-    if (!last.text.ends_with('\n')) Rewrite(last, std::string(last.text) + std::string(lineEnd_));
-    return;
-  }
-}
-
-std::string_view IniDocument::Keep(std::string_view name) {
-  owned_.push_back(std::make_unique<std::string>(name));
-  return *owned_.back();
-}
-
-void IniDocument::Rewrite(Line& line, std::string text) {
-  if (line.owned < 0) {
-    line.owned = static_cast<std::int32_t>(owned_.size());
-    owned_.push_back(std::make_unique<std::string>());
-  }
-  std::string& held = *owned_[static_cast<std::size_t>(line.owned)];
-  held = std::move(text);
-  line.text = held;
-}
-
-// Every edit that changes the text keeps a line or a name in owned_.
-bool IniDocument::IsUneditedParseOf(std::string_view text) const { return owned_.empty() && *raw_ == text; }
 
 std::string IniDocument::Text() const {
-  std::size_t size = 0;
-  for (const Block& block : blocks_) {
-    size += block.bytes.size();
-    for (const Line& line : block.lines) size += line.text.size();
+  // What goes in at a place of the file: a new value, or the lines added to
+  // a section. At one place a value goes first, then sections in file order.
+  struct Splice {
+    std::uint32_t at, end, order;
+    std::string_view text;
+  };
+  std::vector<Splice> splices;
+  for (const auto& [entry, value] : values_) {
+    const auto [start, end] = ValueRange(entries_[entry]);
+    splices.push_back(Splice{start, end, 0, value});
   }
+  std::map<std::uint32_t, std::string> lines;  // by section
+  for (const Added& a : added_) {
+    std::string& text = lines[a.section];
+    if (text.empty() && sections_[a.section].name >= fileSize_) {
+      text.append("[").append(Name(sections_[a.section])).append("]").append(lineEnd_);
+    }
+    text.append(a.key).append("=").append(a.value).append(lineEnd_);
+  }
+  for (const auto& [section, text] : lines) {
+    const std::uint32_t at = sections_[section].insertAt;
+    splices.push_back(Splice{at, at, 1 + section, text});
+  }
+  std::sort(splices.begin(), splices.end(),
+            [](const Splice& a, const Splice& b) { return a.at != b.at ? a.at < b.at : a.order < b.order; });
+  // A line added at the end of the file must not run on from its last line.
+  bool ended = fileSize_ == 0 || text_[fileSize_ - 1] == break_;
+  std::size_t size = fileSize_ + lineEnd_.size();
+  for (const Splice& splice : splices) size += splice.text.size();
   std::string out;
   out.reserve(size);
-  for (const Block& block : blocks_) {
-    out += block.bytes;
-    for (const Line& line : block.lines) out += line.text;
+  std::uint32_t done = 0;
+  for (const Splice& splice : splices) {
+    out.append(text_, done, splice.at - done);
+    if (splice.order > 0 && splice.at == fileSize_ && !ended) {
+      out += lineEnd_;
+      ended = true;
+    }
+    out += splice.text;
+    done = splice.end;
   }
+  out.append(text_, done, fileSize_ - done);
   return out;
 }
 

@@ -5,23 +5,8 @@
 
 namespace glyphmaze::storage {
 
-namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
 bool IsStorableText(std::string_view text) {
   return std::none_of(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\0'; });
-}
-
-std::size_t NameHash::operator()(std::string_view name) const {
-  std::size_t hash = 14695981039346656037ull;
-  for (char c : name) {
-    hash ^= static_cast<unsigned char>(LowerAscii(c));
-    hash *= 1099511628211ull;
-  }
-  return hash;
 }
 
 // Names follow the file store's rules, so that a test against memory shows

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace glyphmaze::storage {
@@ -45,27 +44,24 @@ class ProfileStore {
 // which would forge lines of the file.
 bool IsStorableText(std::string_view text);
 
-// Case-insensitive (ASCII) equality of names. Inline: every lookup of a
-// name runs it.
-inline bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] == b[i]) continue;
-    const char lower = static_cast<char>(a[i] | 0x20);
-    if ((a[i] ^ b[i]) != 0x20 || lower < 'a' || lower > 'z') return false;
+// Orders names by their bytes with ASCII letters taken in lower case.
+// Ordered lookups cost the same whatever names they hold. Inline: every step
+// of a lookup runs it.
+inline int CompareNames(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+  const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < common; ++i) {
+    if (a[i] != b[i] && lower(a[i]) != lower(b[i])) return lower(a[i]) < lower(b[i]) ? -1 : 1;
   }
-  return true;
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-// Hash and equality of names that agree with SameName, for unordered
-// containers; a lookup by string_view makes no string.
-struct NameHash {
+// Case-insensitive (ASCII) equality of names.
+inline bool SameName(std::string_view a, std::string_view b) { return a.size() == b.size() && CompareNames(a, b) == 0; }
+
+struct NameLess {
   using is_transparent = void;
-  std::size_t operator()(std::string_view name) const;
-};
-struct NameEqual {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
+  bool operator()(std::string_view a, std::string_view b) const { return CompareNames(a, b) < 0; }
 };
 
 // Keeps everything in memory; for tests and as the reference behaviour. Takes
@@ -89,7 +85,7 @@ class MemoryProfileStore final : public ProfileStore {
   int WriteCount() const { return writes_; }
 
  private:
-  using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, NameEqual>;
+  using NameIndex = std::map<std::string, std::size_t, NameLess>;
   const std::string* Find(std::string_view file, std::string_view section, std::string_view key) const;
   struct File {
     std::vector<Section> sections;

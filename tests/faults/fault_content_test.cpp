@@ -14,13 +14,15 @@ using ContentFaultTest = FaultTest;
 // Lines that start-up (the word list option) and the practice-mode click write.
 const std::vector<std::string> kWrittenKeys = {"Visible", "Practice"};
 
-// A megabyte of lines, then a hole up to 100 MB: the file reads as 100 MB of
-// bytes, but making it writes no more than a megabyte to the disk, which the
+// Lines, then a hole up to twice the store's limit: the file reads as that
+// many bytes, but making it writes only the lines to the disk, which the
 // tests running beside it share.
-TEST_F(ContentFaultTest, hundredMegabyteFileIsKeptAsItWas) {
-  constexpr std::uintmax_t kSize = 100u << 20;
+TEST_F(ContentFaultTest, fileOverTheSizeLimitIsKeptAsItWas) {
+  constexpr std::size_t kLimit = 256u << 10;
+  constexpr std::uintmax_t kSize = 2 * kLimit;
+  UseStore({.maxFileSize = kLimit});
   std::string lines = kTwoGames;
-  while (lines.size() < (1u << 20)) lines += "; " + std::string(1021, 'x') + "\n";
+  while (lines.size() < kLimit / 2) lines += "; " + std::string(1021, 'x') + "\n";
   WriteLibrary(lines);
   fs::resize_file(file_, kSize);
 
@@ -29,8 +31,25 @@ TEST_F(ContentFaultTest, hundredMegabyteFileIsKeptAsItWas) {
   const auto after = ReadBytes(file_);
   ASSERT_TRUE(after.has_value());
   ASSERT_EQ(after->size(), kSize);
-  EXPECT_TRUE(after->compare(0, lines.size(), lines) == 0) << "the lines of the 100 MB file changed";
-  EXPECT_EQ(after->find_first_not_of('\0', lines.size()), std::string::npos) << "the rest of the 100 MB file changed";
+  EXPECT_TRUE(after->compare(0, lines.size(), lines) == 0) << "the lines of the large file changed";
+  EXPECT_EQ(after->find_first_not_of('\0', lines.size()), std::string::npos) << "the rest of the large file changed";
+}
+
+// Start-up's write and the practice-mode click would take the file past the
+// limit: they are refused, and the file stays as it was and readable.
+TEST_F(ContentFaultTest, fileJustUnderTheSizeLimitIsNotWrittenPastIt) {
+  std::string library = "[games]\n1=FRUIT\n[FRUIT]\n1=APPLE\n;";
+  constexpr std::size_t kLimit = 4096;
+  library += std::string(kLimit - 4 - library.size(), 'x') + "\n";
+  UseStore({.maxFileSize = kLimit});
+  WriteLibrary(library);
+
+  StartPlayAndWrite();
+
+  EXPECT_EQ(ReadBytes(file_), library);
+  StartUp();
+  ASSERT_EQ(form_->List2.ListCount(), 1) << "the file no longer reads";
+  EXPECT_EQ(form_->List2.List(0), "FRUIT");
 }
 
 TEST_F(ContentFaultTest, randomBytesKeepEveryLineTheGameDidNotWrite) {

@@ -34,10 +34,14 @@ std::vector<Cell> PathOf(const engine::Board& board, const std::string& word) {
 
 }  // namespace
 
-void FaultTest::StartPlayAndWrite() {
+void FaultTest::StartUp() {
   fakes_ = std::make_unique<testing::FakePlatform>(*store_);
   form_ = std::make_unique<Form1>(fakes_->platform(), 7);
   form_->Form_Load();
+}
+
+void FaultTest::StartPlayAndWrite() {
+  StartUp();
   form_->List2.SetListIndex(form_->List2.ListCount() > 0 ? 0 : -1);
   form_->Command1_Click();
   for (int r = 0; r < form_->Grid1.Rows(); ++r) {

@@ -103,6 +103,8 @@ class FaultTest : public ::testing::Test {
     WriteBytes(file_, bytes);
   }
 
+  // Makes the main window and runs its start-up.
+  void StartUp();
   // Starts the main window, starts the first listed game (or the empty game
   // when none is listed), finds one word if there is one, and turns practice
   // mode on, which writes to the library file.

@@ -2,8 +2,12 @@
 // parse, and batches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,7 +69,16 @@ TEST(DataFolder, fileNamesWithAFolderAreUsedAsGivenAndOthersCannotBeFiles) {
 
 class FileStore : public ::testing::Test {
  protected:
-  FileProfileStore::Options Options() { return {folder_.path(), writeBytes_}; }
+  FileProfileStore::Options Options() { return {.dataFolder = folder_.path(), .writeBytes = writeBytes_}; }
+  // The names in the folder beside the library and its lock.
+  std::vector<std::string> Others() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name != "wsearch.ini" && name != "wsearch.ini.lock") names.push_back(name);
+    }
+    return names;
+  }
   std::string Path() const { return folder_ / "wsearch.ini"; }
   // As another program may: same size, within one tick of a coarse
   // filesystem clock, so that the file's identity stays the same.
@@ -119,7 +132,7 @@ TEST_F(FileStore, failedWriteLeavesTheOldFileByteForByteAndReportsIt) {
   failWrites_ = true;
   EXPECT_FALSE(store_.Write("wsearch.ini", "games", "2", "VEG"));
   EXPECT_EQ(ReadWholeFile(Path()), old);
-  EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
+  EXPECT_EQ(Others(), std::vector<std::string>{}) << "the temporary file stayed";
   EXPECT_EQ(store_.Read("wsearch.ini", "games", "2"), std::nullopt) << "the kept copy must not hold the lost write";
   failWrites_ = false;
   ASSERT_TRUE(store_.Write("wsearch.ini", "games", "2", "VEG"));
@@ -137,12 +150,14 @@ TEST_F(FileStore, fileThatCannotBeReadIsNeverWrittenOver) {
   EXPECT_FALSE(store_.Write("wsearch.ini", "s", "k", "v"));
   std::filesystem::remove(Path());
 
-  // Larger than the store will hold: sparse, so the test stays cheap.
+  // Larger than the store will hold.
+  constexpr std::size_t kLimit = 4096;
+  FileProfileStore small({.dataFolder = folder_.path(), .writeBytes = {}, .maxFileSize = kLimit});
   WriteWholeFile(Path(), "[s]\nk=old\n");
-  ASSERT_EQ(truncate(Path().c_str(), static_cast<off_t>(FileProfileStore::kMaxFileSize + 1)), 0);
-  EXPECT_EQ(store_.Read("wsearch.ini", "s", "k"), std::nullopt);
-  EXPECT_FALSE(store_.Write("wsearch.ini", "s", "k", "v"));
-  EXPECT_EQ(std::filesystem::file_size(Path()), FileProfileStore::kMaxFileSize + 1);
+  ASSERT_EQ(truncate(Path().c_str(), static_cast<off_t>(kLimit + 1)), 0);
+  EXPECT_EQ(small.Read("wsearch.ini", "s", "k"), std::nullopt);
+  EXPECT_FALSE(small.Write("wsearch.ini", "s", "k", "v"));
+  EXPECT_EQ(std::filesystem::file_size(Path()), kLimit + 1);
 }
 
 TEST_F(FileStore, writeKeepsTheFilesModeAndALinkToIt) {
@@ -156,6 +171,75 @@ TEST_F(FileStore, writeKeepsTheFilesModeAndALinkToIt) {
   struct stat info {};
   ASSERT_EQ(stat(target.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(FileStore, writeThroughADanglingLinkMakesItsTargetAndKeepsTheLink) {
+  std::filesystem::create_directory(folder_ / "dotfiles");
+  std::filesystem::create_symlink("dotfiles/wsearch.ini", Path());
+  ASSERT_TRUE(store_.Write("wsearch.ini", "Settings", "Visible", "1"));
+  EXPECT_TRUE(std::filesystem::is_symlink(Path()));
+  EXPECT_EQ(ReadWholeFile(folder_ / "dotfiles/wsearch.ini"), "[Settings]\nVisible=1\n");
+  EXPECT_EQ(FileProfileStore(Options()).Read("wsearch.ini", "settings", "visible"), "1");
+}
+
+TEST_F(FileStore, temporaryFilesOfKilledWritersGoAtTheNextWrite) {
+  WriteWholeFile(Path(), "[games]\n1=FRUIT\n");
+  for (const char* left : {"wsearch.ini.tmp", "wsearch.ini.tmp-1f2e-0", "wsearch.ini.tmp-99-7"}) {
+    WriteWholeFile(folder_ / left, "[games]\n1=HALF");
+  }
+  WriteWholeFile(folder_ / "wsearch.ini.tmpl", "not a temporary file");
+  ASSERT_TRUE(store_.Write("wsearch.ini", "games", "2", "VEG"));
+  EXPECT_EQ(Others(), std::vector<std::string>{"wsearch.ini.tmpl"});
+  EXPECT_EQ(ReadWholeFile(Path()), "[games]\n1=FRUIT\n2=VEG\n");
+}
+
+// Section names that all fall in a few slots of an open-addressing table
+// under an unkeyed FNV-1a hash of the lower-case name (the hash such a table
+// would use), so that each name added there walks past all added before.
+std::string SectionNames(int count, bool crafted) {
+  int bits = 3;
+  while ((1 << bits) < 2 * count) ++bits;
+  std::mt19937_64 random(20250611);
+  std::string text;
+  for (int made = 0; made < count;) {
+    std::string name(8, 'A');
+    for (char& c : name) c = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[random() % 36];
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c)) * 1099511628211ull;
+    const auto slot = static_cast<std::uint32_t>(hash ^ (hash >> 32)) & ((1u << bits) - 1);
+    if (crafted && slot >= 256) continue;
+    text += "[" + name + "]\n";
+    ++made;
+  }
+  return text;
+}
+
+// Seconds that a fresh store takes for its first read of the file.
+double FirstReadSeconds(const std::string& folder, const std::string& file) {
+  FileProfileStore store({.dataFolder = folder});
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(store.Read(file, "settings", "Visible"), std::nullopt);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Medians of seven reads of each file, taken in turn, so that the load of a
+// shared machine weighs on both alike.
+TEST_F(FileStore, crafted30000SectionNamesReadAboutAsFastAsRandomOnes) {
+  const std::string crafted = SectionNames(30000, true);
+  WriteWholeFile(folder_ / "random.ini", SectionNames(30000, false));
+  WriteWholeFile(folder_ / "crafted.ini", crafted);
+  std::vector<double> random, slow;
+  for (int run = 0; run < 7; ++run) {
+    random.push_back(FirstReadSeconds(folder_.path(), "random.ini"));
+    slow.push_back(FirstReadSeconds(folder_.path(), "crafted.ini"));
+  }
+  std::sort(random.begin(), random.end());
+  std::sort(slow.begin(), slow.end());
+  EXPECT_LE(slow[3], 3 * random[3]) << "crafted names: " << slow[3] << " s; random names of the same size: "
+                                    << random[3] << " s";
+  const std::string last = crafted.substr(crafted.size() - 9, 8);
+  ASSERT_TRUE(store_.Write("crafted.ini", last, "1", "FOUND"));
+  EXPECT_EQ(FileProfileStore(Options()).Read("crafted.ini", last, "1"), "FOUND");
 }
 
 TEST_F(FileStore, readsSeeChangesMadeByOthersAtOnce) {

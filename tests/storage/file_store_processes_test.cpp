@@ -1,9 +1,13 @@
-// Several processes on one file: a writer killed at any moment, and two
-// writers at once.
+// Several processes on one file: a writer killed at any moment, two writers
+// at once, through one path or through a link and its target, and a reader
+// on a file system whose times are whole seconds.
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +27,7 @@ std::string KeptValue(int k) { return "KEPT-" + std::to_string(k); }
 
 class FileStoreProcesses : public ::testing::Test {
  protected:
-  FileProfileStore::Options Options() const { return {folder_.path(), {}}; }
+  FileProfileStore::Options Options() const { return {.dataFolder = folder_.path()}; }
   std::string Path() const { return folder_ / "wsearch.ini"; }
 
   // Runs body in a child process, which ends when body returns.
@@ -134,6 +138,100 @@ TEST_F(FileStoreProcesses, twoProcessesWritingDifferentKeysAtOnceLoseNothing) {
     }
   }
   EXPECT_EQ(missing, 0);
+}
+
+// A second copy of the game reaches the library through a link in its data
+// folder, the first through the file itself; both write at once.
+TEST_F(FileStoreProcesses, writersThroughALinkAndThroughItsTargetLoseNothing) {
+  constexpr int kKeysEach = 300;
+  const std::string dotfiles = folder_ / "dotfiles", data = folder_ / "data";
+  std::filesystem::create_directories(dotfiles);
+  std::filesystem::create_directories(data);
+  testing::WriteWholeFile(dotfiles + "/wsearch.ini", "[kept]\n1=A\n2=B\n");
+  std::filesystem::create_symlink("../dotfiles/wsearch.ini", data + "/wsearch.ini");
+  int start[2];
+  ASSERT_EQ(pipe(start), 0);
+  auto writer = [&](const std::string& folder, const char* section) {
+    return Spawn([&, folder, section] {
+      close(start[1]);
+      char go;
+      [[maybe_unused]] const ssize_t got = read(start[0], &go, 1);
+      FileProfileStore store({.dataFolder = folder});
+      int failed = 0;
+      for (int k = 1; k <= kKeysEach; ++k) failed += store.Write("wsearch.ini", section, std::to_string(k), "V") ? 0 : 1;
+      _exit(failed == 0 ? 0 : 1);
+    });
+  };
+  const pid_t throughTheLink = writer(data, "link");
+  const pid_t throughTheTarget = writer(dotfiles, "target");
+  close(start[0]);
+  close(start[1]);
+  EXPECT_EQ(Wait(throughTheLink), 0) << "writes through the link failed";
+  EXPECT_EQ(Wait(throughTheTarget), 0) << "writes to the target failed";
+
+  FileProfileStore reader({.dataFolder = dotfiles});
+  int missing = 0;
+  for (const char* section : {"link", "target"}) {
+    for (int k = 1; k <= kKeysEach; ++k) missing += reader.Read("wsearch.ini", section, std::to_string(k)) ? 0 : 1;
+  }
+  EXPECT_EQ(missing, 0);
+  EXPECT_EQ(reader.Read("wsearch.ini", "kept", "2"), "B");
+  EXPECT_TRUE(std::filesystem::is_symlink(data + "/wsearch.ini"));
+  for (const auto& entry : std::filesystem::directory_iterator(dotfiles)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "wsearch.ini" || name == "wsearch.ini.lock") << "left behind: " << name;
+  }
+}
+
+// Another copy of the game writes twice within one second, keeping the
+// file's size; the second file may be given the first one's inode. The
+// reader must see the second value every time.
+int StaleReads(const std::string& folder, const std::function<void(FileIdentity&)>& seeIdentity) {
+  FileProfileStore reader({.dataFolder = folder, .seeIdentity = seeIdentity});
+  if (!reader.Write("wsearch.ini", "s", "k", "V0000")) return -1;
+  int stale = 0;
+  for (int round = 1; round <= 50; ++round) {
+    char first[8], second[8];
+    std::snprintf(first, sizeof first, "A%04d", round);
+    std::snprintf(second, sizeof second, "B%04d", round);
+    if (!reader.Read("wsearch.ini", "s", "k")) return -1;
+    const pid_t writer = fork();
+    if (writer == 0) {
+      FileProfileStore store({.dataFolder = folder, .seeIdentity = seeIdentity});
+      _exit(store.Write("wsearch.ini", "s", "k", first) && store.Write("wsearch.ini", "s", "k", second) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    if (reader.Read("wsearch.ini", "s", "k") != second) ++stale;
+  }
+  return stale;
+}
+
+TEST_F(FileStoreProcesses, readerOnAFileSystemWithOneSecondTimesNeverSeesAnOldValue) {
+  if (geteuid() != 0 || std::system("command -v mkfs.ext4 >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "mounting a file system image needs root and mkfs.ext4; the injected times below stand in";
+  }
+  // ext4 with 128-byte inodes keeps whole seconds.
+  const std::string image = folder_ / "seconds.img", mountPoint = folder_ / "seconds";
+  std::filesystem::create_directory(mountPoint);
+  const std::string make = "truncate -s 16M " + image + " && mkfs.ext4 -q -F -I 128 " + image + " >/dev/null 2>&1";
+  if (std::system(make.c_str()) != 0 || std::system(("mount -o loop " + image + " " + mountPoint + " 2>/dev/null").c_str()) != 0) {
+    GTEST_SKIP() << "cannot mount a file system image here; the injected times below stand in";
+  }
+  struct Unmount {
+    std::string where;
+    ~Unmount() { umount2(where.c_str(), MNT_DETACH); }
+  } unmount{mountPoint};
+  EXPECT_EQ(StaleReads(mountPoint, {}), 0);
+}
+
+TEST_F(FileStoreProcesses, readerSeeingTimesInWholeSecondsNeverSeesAnOldValue) {
+  const auto wholeSeconds = [](FileIdentity& identity) {
+    identity.modifiedNs -= identity.modifiedNs % 1'000'000'000;
+    identity.changedNs -= identity.changedNs % 1'000'000'000;
+  };
+  EXPECT_EQ(StaleReads(folder_.path(), wholeSeconds), 0);
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ const ReadCase kReadCases[] = {
     {"BracketAfterOtherTextIsNoHeader", "[games]\nx [b]\n1=FRUIT\n", "games", "1", "FRUIT"},
     {"BracketedValueIsNoHeader", "[games]\n1=[b]\n2=VEG\n", "games", "2", "VEG"},
     {"LastHeaderWithoutLineBreak", "[a]\nk=v\n[games]", "games", "1", nullopt},
+    {"CarriageReturnsOnly", "[Settings]\rVisible=0\r[games]\r1=FRUIT\r2=VEG\r", "games", "2", "VEG"},
+    {"CarriageReturnsOnlyWithoutFinalBreak", "[games]\r1=FRUIT", "games", "1", "FRUIT"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Forms, HandWrittenFile, ::testing::ValuesIn(kReadCases),
@@ -120,6 +122,10 @@ const EditCase kEditCases[] = {
     {"NewKeyUnderALastHeaderWithoutBreak", "[a]\nk=v\n[b]", "b", "k", "w", "[a]\nk=v\n[b]\nk=w\n"},
     {"NewKeyGoesToTheFirstOfDuplicateSections", "[a]\n1=X\n[b]\n[A]\n2=Y\n", "a", "2", "Z",
      "[a]\n1=X\n2=Z\n[b]\n[A]\n2=Y\n"},
+    {"CarriageReturnsOnlyKeepTheirLineEnds", "[games]\r1=FRUIT\r[FRUIT]\r1=APPLE\r", "games", "2", "VEG",
+     "[games]\r1=FRUIT\r2=VEG\r[FRUIT]\r1=APPLE\r"},
+    {"EmptyValueInACarriageReturnFile", "[s]\rk=\rnext\r", "s", "k", "v", "[s]\rk=v\rnext\r"},
+    {"NewSectionInACarriageReturnFile", "[games]\r1=FRUIT", "VEG", "1", "LEEK", "[games]\r1=FRUIT\r[VEG]\r1=LEEK\r"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Forms, EditOfHandWrittenFile, ::testing::ValuesIn(kEditCases),
@@ -181,8 +187,8 @@ TEST(IniDocument, anyBytesParseAndAnEditKeepsEveryOtherValue) {
   }
 }
 
-// Sections are split into lines when first looked at: a document read in one
-// order must end up as one read in another.
+// Lookups change nothing: a document read in one order must end up as one
+// read in another.
 TEST(IniDocument, lookupsInAnyOrderLeaveTheSameDocument) {
   std::mt19937 random(20250301);
   const char* names[] = {"a", "A", "z", "0", "9"};
