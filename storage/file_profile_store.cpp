@@ -228,4 +228,6 @@ ProfileStore& DefaultProfileStore() {
   return store;
 }
 
+std::string FileProfileStore::PathOf(std::string_view file) const { return ProfilePath(file, impl_->Folder()); }
+
 }  // namespace glyphmaze::storage

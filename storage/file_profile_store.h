@@ -75,6 +75,9 @@ class FileProfileStore final : public ProfileStore {
   void BeginBatch() override;
   bool EndBatch() override;
 
+  // The path that file stands for; empty when it cannot be a file.
+  std::string PathOf(std::string_view file) const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

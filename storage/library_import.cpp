@@ -87,7 +87,7 @@ std::optional<std::string> WhyUnreadable(const std::string& path) {
   if (statError != 0) return std::strerror(statError);
   if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
   if (!S_ISREG(info.st_mode)) return std::string("Not a regular file");
-  if (static_cast<std::size_t>(info.st_size) > FileProfileStore::kMaxFileSize) return std::strerror(EFBIG);
+  if (static_cast<std::size_t>(info.st_size) > FileProfileStore::Options{}.maxFileSize) return std::strerror(EFBIG);
   return std::nullopt;
 }
 
