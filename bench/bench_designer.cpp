@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "designer/form2.h"
+#include "bench/library_text.h"
 #include "storage/file_io.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
@@ -28,21 +29,8 @@ namespace {
 
 using glyphmaze::storage::FileProfileStore;
 
-std::string GameName(int n) {
-  char name[16];
-  std::snprintf(name, sizeof name, "GAME%04d", n);
-  return name;
-}
-
-std::string LibraryText() {
-  std::string text = "[Settings]\nVisible=1\nPractice=0\nTime=0.001875\nTitle=GAME0001\n[games]\n";
-  for (int g = 1; g <= glyphmaze::storage::kMaxGames; ++g) text += std::to_string(g) + "=" + GameName(g) + "\n";
-  for (int g = 1; g <= glyphmaze::storage::kMaxGames; ++g) {
-    text.append("[").append(GameName(g)).append("]\n");
-    for (int w = 1; w <= 16; ++w) text += std::to_string(w) + "=WORD" + std::to_string(g * 16 + w) + "\n";
-  }
-  return text;
-}
+using glyphmaze::bench::GameName;
+using glyphmaze::bench::LibraryText;
 
 std::string MakeFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "glyphmaze-bench-designer-XXXXXX").string();

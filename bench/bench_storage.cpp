@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 
+#include "bench/library_text.h"
 #include "storage/file_io.h"
 #include "storage/file_profile_store.h"
 #include "storage/ini_document.h"
@@ -29,21 +30,8 @@ using glyphmaze::storage::FileProfileStore;
 
 constexpr std::size_t kLimit = std::size_t{64} << 20;
 
-std::string GameName(int n) {
-  char name[16];
-  std::snprintf(name, sizeof name, "GAME%04d", n);
-  return name;
-}
-
-std::string LibraryText() {
-  std::string text = "[Settings]\nVisible=1\nPractice=0\nTime=0.001875\nTitle=GAME0001\n[games]\n";
-  for (int g = 1; g <= glyphmaze::storage::kMaxGames; ++g) text += std::to_string(g) + "=" + GameName(g) + "\n";
-  for (int g = 1; g <= glyphmaze::storage::kMaxGames; ++g) {
-    text.append("[").append(GameName(g)).append("]\n");
-    for (int w = 1; w <= 16; ++w) text += std::to_string(w) + "=WORD" + std::to_string(g * 16 + w) + "\n";
-  }
-  return text;
-}
+using glyphmaze::bench::GameName;
+using glyphmaze::bench::LibraryText;
 
 // The slot of a name in an open-addressing table of 2^bits slots under an
 // unkeyed FNV-1a hash of the lower-case name, folded to 32 bits.
