@@ -62,7 +62,11 @@ bool IsEnclosedInQuotes(std::string_view value) {
 
 std::string EncodeValue(std::string_view value) {
   const bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsEnclosedInQuotes(value));
-  return quote ? "\"" + std::string(value) + "\"" : std::string(value);
+  if (!quote) return std::string(value);
+  std::string quoted;
+  quoted.reserve(value.size() + 2);
+  quoted.append(1, '"').append(value).append(1, '"');
+  return quoted;
 }
 
 // Where the line holding at ends: at its line break, or at the end of the text.
