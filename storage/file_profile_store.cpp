@@ -14,6 +14,12 @@ namespace {
 // show the same times: two seconds on FAT.
 constexpr std::int64_t kCoarseTickNs = 2'000'000'000;
 
+// The wall-clock time, the clock file times are taken from.
+std::int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 // A version of a file, held open so that its inode is not given to another.
 struct Version {
   FileIdentity identity;
