@@ -188,16 +188,14 @@ FileProfileStore::~FileProfileStore() = default;
 
 std::optional<std::string> FileProfileStore::Read(std::string_view file, std::string_view section,
                                                   std::string_view key) {
-  const auto value = impl_->Find(file, section, key);
-  if (!value) return std::nullopt;
-  return std::string(*value);
+  if (const auto value = impl_->Find(file, section, key)) return std::string(*value);
+  return std::nullopt;
 }
 
 std::optional<std::size_t> FileProfileStore::ReadInto(std::string_view file, std::string_view section,
                                                       std::string_view key, char* out, std::size_t capacity) {
-  const auto value = impl_->Find(file, section, key);
-  if (!value) return std::nullopt;
-  return CopyOut(*value, out, capacity);
+  if (const auto value = impl_->Find(file, section, key)) return CopyOut(*value, out, capacity);
+  return std::nullopt;
 }
 
 bool FileProfileStore::Write(std::string_view file, std::string_view section, std::string_view key,

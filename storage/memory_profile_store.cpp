@@ -17,9 +17,8 @@ std::size_t ProfileStore::CopyOut(std::string_view value, char* out, std::size_t
 
 std::optional<std::size_t> ProfileStore::ReadInto(std::string_view file, std::string_view section,
                                                   std::string_view key, char* out, std::size_t capacity) {
-  const auto value = Read(file, section, key);
-  if (!value) return std::nullopt;
-  return CopyOut(*value, out, capacity);
+  if (const auto value = Read(file, section, key)) return CopyOut(*value, out, capacity);
+  return std::nullopt;
 }
 
 const std::string* MemoryProfileStore::Find(std::string_view file, std::string_view section,
@@ -36,9 +35,8 @@ const std::string* MemoryProfileStore::Find(std::string_view file, std::string_v
 
 std::optional<std::string> MemoryProfileStore::Read(std::string_view file, std::string_view section,
                                                     std::string_view key) {
-  const std::string* value = Find(file, section, key);
-  if (value == nullptr) return std::nullopt;
-  return *value;
+  if (const std::string* value = Find(file, section, key)) return *value;
+  return std::nullopt;
 }
 
 // Names follow the file store's rules, so that a test against memory shows
