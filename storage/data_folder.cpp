@@ -10,16 +10,6 @@ namespace glyphmaze::storage {
 
 namespace {
 
-std::string_view Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? std::string_view(value) : std::string_view();
-}
-
-std::string HomeFromPasswordDatabase() {
-  const passwd* entry = getpwuid(getuid());
-  return entry != nullptr && entry->pw_dir != nullptr ? std::string(entry->pw_dir) : std::string();
-}
-
 bool IsFolder(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -29,23 +19,23 @@ bool IsFolder(const std::string& path) {
 
 std::string DataFolder() {
   // A relative XDG_CONFIG_HOME is invalid by the XDG rules and is ignored.
-  if (const std::string_view config = Environment("XDG_CONFIG_HOME"); config.starts_with('/')) {
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
     return std::string(config).append("/glyphmaze");
   }
-  std::string home(Environment("HOME"));
-  if (home.empty()) home = HomeFromPasswordDatabase();
-  if (home.empty()) return {};
-  return home.append("/.config/glyphmaze");
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') {
+    const passwd* entry = getpwuid(getuid());
+    home = entry != nullptr ? entry->pw_dir : nullptr;
+  }
+  if (home == nullptr || home[0] == '\0') return {};
+  return std::string(home).append("/.config/glyphmaze");
 }
 
 std::string ProfilePath(std::string_view fileName, std::string_view folder) {
   if (fileName.empty() || fileName == "." || fileName == ".." || fileName.ends_with('/')) return {};
   if (fileName.find('/') != std::string_view::npos) return std::string(fileName);
   if (folder.empty()) return {};
-  std::string path(folder);
-  if (!path.ends_with('/')) path += '/';
-  path += fileName;
-  return path;
+  return std::string(folder).append(folder.ends_with('/') ? "" : "/").append(fileName);
 }
 
 bool MakeFolders(const std::string& folder) {

@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <thread>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -212,12 +211,6 @@ std::optional<FileLock> FileLock::Acquire(const std::string& lockPath, std::chro
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return FileLock(std::move(fd));
-}
-
-std::int64_t NowNs() {
-  timespec now {};
-  clock_gettime(CLOCK_REALTIME, &now);
-  return Ns(now);
 }
 
 }  // namespace glyphmaze::storage

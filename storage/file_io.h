@@ -91,7 +91,4 @@ class FileLock {
   Descriptor fd_;  // closing it releases the lock
 };
 
-// The wall-clock time in nanoseconds, the clock file times are taken from.
-std::int64_t NowNs();
-
 }  // namespace glyphmaze::storage

@@ -14,6 +14,12 @@ namespace {
 // show the same times: two seconds on FAT.
 constexpr std::int64_t kCoarseTickNs = 2'000'000'000;
 
+// The wall-clock time, the clock file times are taken from.
+std::int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 // A version of a file, held open so that its inode is not given to another.
 struct Version {
   FileIdentity identity;
@@ -182,16 +188,14 @@ FileProfileStore::~FileProfileStore() = default;
 
 std::optional<std::string> FileProfileStore::Read(std::string_view file, std::string_view section,
                                                   std::string_view key) {
-  const auto value = impl_->Find(file, section, key);
-  if (!value) return std::nullopt;
-  return std::string(*value);
+  if (const auto value = impl_->Find(file, section, key)) return std::string(*value);
+  return std::nullopt;
 }
 
 std::optional<std::size_t> FileProfileStore::ReadInto(std::string_view file, std::string_view section,
                                                       std::string_view key, char* out, std::size_t capacity) {
-  const auto value = impl_->Find(file, section, key);
-  if (!value) return std::nullopt;
-  return CopyOut(*value, out, capacity);
+  if (const auto value = impl_->Find(file, section, key)) return CopyOut(*value, out, capacity);
+  return std::nullopt;
 }
 
 bool FileProfileStore::Write(std::string_view file, std::string_view section, std::string_view key,

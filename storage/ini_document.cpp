@@ -188,12 +188,6 @@ std::string_view IniDocument::WrittenValue(std::uint32_t entry) const {
   return std::string_view(text_).substr(start, end - start);
 }
 
-std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
-  const auto value = View(section, key);
-  if (!value) return std::nullopt;
-  return std::string(*value);
-}
-
 std::optional<std::string_view> IniDocument::View(std::string_view section, std::string_view key) const {
   const auto s = FindSection(Trim(section));
   if (!s) return std::nullopt;

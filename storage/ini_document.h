@@ -50,7 +50,10 @@ class IniDocument {
   static std::string_view TrimName(std::string_view name);
 
   // The value as written; nullopt when the section or the key is missing.
-  std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+  std::optional<std::string> Get(std::string_view section, std::string_view key) const {
+    const auto value = View(section, key);
+    return value ? std::optional<std::string>(*value) : std::nullopt;
+  }
   // As Get, as a view into the document, valid until its next edit.
   std::optional<std::string_view> View(std::string_view section, std::string_view key) const;
 

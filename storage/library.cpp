@@ -23,15 +23,12 @@ class NumberKey {
 
 // A scan reads one version of the file: the store checks whether the file
 // changed once for the scan rather than once a key.
-class OneVersion {
- public:
-  explicit OneVersion(ProfileStore& store) : store_(store) { store_.BeginBatch(); }
-  ~OneVersion() { store_.EndBatch(); }
+struct OneVersion {
+  explicit OneVersion(ProfileStore& s) : store(s) { store.BeginBatch(); }
+  ~OneVersion() { store.EndBatch(); }
   OneVersion(const OneVersion&) = delete;
   OneVersion& operator=(const OneVersion&) = delete;
-
- private:
-  ProfileStore& store_;
+  ProfileStore& store;
 };
 
 }  // namespace
@@ -104,9 +101,7 @@ Library::Batch::Batch(Library& library) : store_(&library.store_) { store_->Begi
 Library::Batch::~Batch() { Commit(); }
 
 bool Library::Batch::Commit() {
-  if (store_ == nullptr) return true;
-  ProfileStore* store = std::exchange(store_, nullptr);
-  return store->EndBatch();
+  return store_ == nullptr || std::exchange(store_, nullptr)->EndBatch();
 }
 
 }  // namespace glyphmaze::storage

@@ -9,9 +9,6 @@ bool IsStorableText(std::string_view text) {
   return std::none_of(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\0'; });
 }
 
-// Names follow the file store's rules, so that a test against memory shows
-// what the file would do. A file never holds two sections, nor a section two
-// keys, of one name.
 std::size_t ProfileStore::CopyOut(std::string_view value, char* out, std::size_t capacity) {
   value = value.substr(0, std::min(value.find('\0'), capacity));
   std::copy(value.begin(), value.end(), out);
@@ -20,9 +17,8 @@ std::size_t ProfileStore::CopyOut(std::string_view value, char* out, std::size_t
 
 std::optional<std::size_t> ProfileStore::ReadInto(std::string_view file, std::string_view section,
                                                   std::string_view key, char* out, std::size_t capacity) {
-  const auto value = Read(file, section, key);
-  if (!value) return std::nullopt;
-  return CopyOut(*value, out, capacity);
+  if (const auto value = Read(file, section, key)) return CopyOut(*value, out, capacity);
+  return std::nullopt;
 }
 
 const std::string* MemoryProfileStore::Find(std::string_view file, std::string_view section,
@@ -39,22 +35,19 @@ const std::string* MemoryProfileStore::Find(std::string_view file, std::string_v
 
 std::optional<std::string> MemoryProfileStore::Read(std::string_view file, std::string_view section,
                                                     std::string_view key) {
-  const std::string* value = Find(file, section, key);
-  if (value == nullptr) return std::nullopt;
-  return *value;
+  if (const std::string* value = Find(file, section, key)) return *value;
+  return std::nullopt;
 }
 
-std::optional<std::size_t> MemoryProfileStore::ReadInto(std::string_view file, std::string_view section,
-                                                        std::string_view key, char* out, std::size_t capacity) {
-  const std::string* value = Find(file, section, key);
-  if (value == nullptr) return std::nullopt;
-  return CopyOut(*value, out, capacity);
-}
-
+// Names follow the file store's rules, so that a test against memory shows
+// what the file would do: a file never holds two sections, nor a section two
+// keys, of one name.
 bool MemoryProfileStore::Write(std::string_view file, std::string_view section, std::string_view key,
                                std::string_view value) {
-  if (file.empty() || !IniDocument::IsStorableSection(section) || !IniDocument::IsStorableKey(key)) return false;
-  if (!IsStorableText(value)) return false;
+  if (file.empty() || !IniDocument::IsStorableSection(section) || !IniDocument::IsStorableKey(key) ||
+      !IsStorableText(value)) {
+    return false;
+  }
   section = IniDocument::TrimName(section);
   key = IniDocument::TrimName(key);
   ++writes_;

@@ -1,5 +1,6 @@
 #include "storage/profile.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "storage/profile_store.h"
@@ -22,22 +23,18 @@ ScopedProfileStore::~ScopedProfileStore() { g_override = previous_; }
 extern "C" unsigned long GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue,
                                                   char* buffer, unsigned long size, const char* fileName) {
   if (buffer == nullptr || size == 0) return 0;
-  unsigned long length = 0;
   std::optional<std::size_t> found;
   if (section != nullptr && key != nullptr && fileName != nullptr && *section != '\0' && *fileName != '\0') {
     // A value that holds a NUL is cut there: the caller sees a C string.
     found = glyphmaze::storage::CurrentProfileStore().ReadInto(fileName, section, key, buffer, size - 1);
   }
-  if (found) {
-    length = static_cast<unsigned long>(*found);
-  } else {
+  if (!found) {
     const char* text = defaultValue != nullptr ? defaultValue : "";
-    length = std::strlen(text);
-    if (length > size - 1) length = size - 1;
-    std::memcpy(buffer, text, length);
+    found = std::min<std::size_t>(std::strlen(text), size - 1);
+    std::memcpy(buffer, text, *found);
   }
-  buffer[length] = '\0';
-  return length;
+  buffer[*found] = '\0';
+  return static_cast<unsigned long>(*found);
 }
 
 extern "C" int WritePrivateProfileStringA(const char* section, const char* key, const char* value,

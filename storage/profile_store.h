@@ -70,8 +70,6 @@ class MemoryProfileStore final : public ProfileStore {
  public:
   std::optional<std::string> Read(std::string_view file, std::string_view section,
                                   std::string_view key) override;
-  std::optional<std::size_t> ReadInto(std::string_view file, std::string_view section, std::string_view key,
-                                      char* out, std::size_t capacity) override;
   bool Write(std::string_view file, std::string_view section, std::string_view key,
              std::string_view value) override;
 
