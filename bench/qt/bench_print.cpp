@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/qt/run_with_qt.h"
+
 #include "platform/board_widget.h"
 #include "platform/main_window.h"
 #include "platform/qt_printer.h"
@@ -91,12 +93,4 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 }  // namespace glyphmaze::platform
 
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  glyphmaze::platform::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char* argv[]) { return RunWithQt<glyphmaze::platform::RatioReporter>(argc, argv); }

@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/qt/run_with_qt.h"
+
 #include "platform/board_painter.h"
 #include "platform/board_widget.h"
 #include "platform/main_window.h"
@@ -230,12 +232,4 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 }  // namespace glyphmaze::platform
 
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  glyphmaze::platform::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char* argv[]) { return RunWithQt<glyphmaze::platform::RatioReporter>(argc, argv); }
