@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "storage/data_folder.h"
+#include "fakes/section_names.h"
 #include "storage/file_profile_store.h"
 #include "temp_folder.h"
 
@@ -193,26 +194,7 @@ TEST_F(FileStore, temporaryFilesOfKilledWritersGoAtTheNextWrite) {
   EXPECT_EQ(ReadWholeFile(Path()), "[games]\n1=FRUIT\n2=VEG\n");
 }
 
-// Section names that all fall in a few slots of an open-addressing table
-// under an unkeyed FNV-1a hash of the lower-case name (the hash such a table
-// would use), so that each name added there walks past all added before.
-std::string SectionNames(int count, bool crafted) {
-  int bits = 3;
-  while ((1 << bits) < 2 * count) ++bits;
-  std::mt19937_64 random(20250611);
-  std::string text;
-  for (int made = 0; made < count;) {
-    std::string name(8, 'A');
-    for (char& c : name) c = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[random() % 36];
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c)) * 1099511628211ull;
-    const auto slot = static_cast<std::uint32_t>(hash ^ (hash >> 32)) & ((1u << bits) - 1);
-    if (crafted && slot >= 256) continue;
-    text += "[" + name + "]\n";
-    ++made;
-  }
-  return text;
-}
+using glyphmaze::testing::SectionNames;
 
 // Seconds that a fresh store takes for its first read of the file.
 double FirstReadSeconds(const std::string& folder, const std::string& file) {
