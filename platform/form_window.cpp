@@ -66,32 +66,29 @@ FormWindow::FormWindow(Form& form, QWidget* parent)
 
 FormWindow::~FormWindow() = default;
 
+// A widget (or timer) of kind W for model, kept as the model's and showing
+// it at every Sync.
+template <class W, class Model>
+W* FormWindow::Make(Model& model) {
+  auto* widget = new W(this);
+  made_[&model] = widget;
+  mirrors_.push_back({&model, ~model.Revision(), [widget, &model] { Mirror(*widget, model); }});
+  return widget;
+}
+
 // Widgets are made in the form's order, so a later control lies in front.
 void FormWindow::Build(Control& control) {
-  QWidget* widget = nullptr;
   const QRect at = scale_.Rect(control.Left(), control.Top(), control.Width(), control.Height());
   switch (control.Kind()) {
-    case ControlKind::Label: {
-      auto& model = static_cast<Label&>(control);
-      auto* label = new QLabel(this);
-      mirrors_.push_back({&model, ~model.Revision(), [label, &model] { Mirror(*label, model); }});
-      widget = label;
-      break;
-    }
+    case ControlKind::Label: Make<QLabel>(static_cast<Label&>(control)); break;
     case ControlKind::CommandButton: {
       auto& model = static_cast<CommandButton&>(control);
-      auto* button = new QPushButton(this);
-      mirrors_.push_back({&model, ~model.Revision(), [button, &model] { Mirror(*button, model); }});
-      connect(button, &QPushButton::clicked, this, [this, &model] { Run([&model] { model.Click(); }); });
-      widget = button;
+      connect(Make<QPushButton>(model), &QPushButton::clicked, this, [this, &model] { Run([&model] { model.Click(); }); });
       break;
     }
     case ControlKind::CheckBox: {
       auto& model = static_cast<CheckBox&>(control);
-      auto* box = new QCheckBox(this);
-      mirrors_.push_back({&model, ~model.Revision(), [box, &model] { Mirror(*box, model); }});
-      connect(box, &QCheckBox::clicked, this, [this, &model] { Run([&model] { model.Click(); }); });
-      widget = box;
+      connect(Make<QCheckBox>(model), &QCheckBox::clicked, this, [this, &model] { Run([&model] { model.Click(); }); });
       break;
     }
     case ControlKind::ListBox: BuildList(static_cast<ListBox&>(control)); break;
@@ -99,8 +96,7 @@ void FormWindow::Build(Control& control) {
     case ControlKind::PictureBox: BuildBoard(static_cast<PictureBox&>(control)); break;
     case ControlKind::Timer: BuildTimer(static_cast<Timer&>(control)); return;
   }
-  if (widget == nullptr) widget = static_cast<QWidget*>(made_.at(&control));
-  made_[&control] = widget;
+  QWidget* widget = WidgetOf(control);
   widget->setObjectName(QString::fromStdString(control.Name()));
   widget->setAccessibleName(QString::fromStdString(control.AccessibleName()));
   if (control.Kind() == ControlKind::PictureBox) return;  // the board sizes itself to its picture
@@ -113,13 +109,11 @@ void FormWindow::Build(Control& control) {
 }
 
 void FormWindow::BuildList(ListBox& model) {
-  auto* list = new QListView(this);
-  made_[&model] = list;
+  auto* list = Make<QListView>(model);
   list->setModel(new ListBoxModel(model, list));
   list->setUniformItemSizes(true);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  mirrors_.push_back({&model, ~model.Revision(), [list, &model] { Mirror(*list, model); }});
   // A list's selection is its ListIndex. Its current row alone is not: a list
   // that takes the focus makes its first row current, selecting nothing.
   connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list, &model] {
@@ -168,10 +162,8 @@ void FormWindow::BuildBoard(PictureBox& model) {
 }
 
 void FormWindow::BuildTimer(Timer& model) {
-  auto* timer = new QTimer(this);
+  auto* timer = Make<QTimer>(model);
   timer->setObjectName(QString::fromStdString(model.Name()));
-  made_[&model] = timer;
-  mirrors_.push_back({&model, ~model.Revision(), [timer, &model] { Mirror(*timer, model); }});
   // A tick that was already due when its timer was switched off is dropped.
   connect(timer, &QTimer::timeout, this, [this, &model] {
     if (model.Enabled()) Run([&model] { model.Tick(); });

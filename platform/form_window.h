@@ -62,6 +62,8 @@ class FormWindow : public QWidget {
     std::function<void()> apply;
   };
 
+  template <class W, class Model>
+  W* Make(Model& model);
   void Build(Control& control);
   void BuildList(ListBox& model);
   void BuildTextBox(TextBox& model);
