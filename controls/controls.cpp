@@ -28,53 +28,25 @@ std::size_t CutToCharacters(const std::string& text, int maxLength) {
 
 }  // namespace
 
-void Control::SetAccessibleName(std::string name) {
-  if (accessibleName_ == name) return;
-  accessibleName_ = std::move(name);
-  Touch();
-}
+void Control::SetAccessibleName(std::string name) { Change(accessibleName_, std::move(name)); }
 
-void Control::SetGeometry(Bounds bounds) {
-  if (bounds_ == bounds) return;
-  bounds_ = bounds;
-  Touch();
-}
+void Control::SetGeometry(Bounds bounds) { Change(bounds_, bounds); }
 
 void Control::SetFocus() {
   ++focusRequests_;
   Touch();
 }
 
-void Control::SetVisible(bool visible) {
-  if (visible_ == visible) return;
-  visible_ = visible;
-  Touch();
-}
+void Control::SetVisible(bool visible) { Change(visible_, visible); }
 
-void Control::SetEnabled(bool enabled) {
-  if (enabled_ == enabled) return;
-  enabled_ = enabled;
-  Touch();
-}
+void Control::SetEnabled(bool enabled) { Change(enabled_, enabled); }
 
-void Label::SetCaption(std::string caption) {
-  if (caption_ == caption) return;
-  caption_ = std::move(caption);
-  Touch();
-}
+void Label::SetCaption(std::string caption) { Change(caption_, std::move(caption)); }
 
-void Label::SetBold(bool bold) {
-  if (bold_ == bold) return;
-  bold_ = bold;
-  Touch();
-}
+void Label::SetBold(bool bold) { Change(bold_, bold); }
 
 void CheckBox::SetValue(int value) {
-  value = value != 0 ? 1 : 0;
-  if (value_ == value) return;
-  value_ = value;
-  Touch();
-  if (OnClick) OnClick();
+  if (Change(value_, value != 0 ? 1 : 0) && OnClick) OnClick();
 }
 
 void ListBox::AddItem(std::string item) {
@@ -112,25 +84,16 @@ const std::string& ListBox::List(int index) const {
 }
 
 void ListBox::SetListIndex(int index) {
-  if (index < 0 || index >= ListCount()) index = -1;
-  if (index_ == index) return;
-  index_ = index;
-  Touch();
+  Change(index_, (index < 0 || index >= ListCount()) ? -1 : index);
 }
 
 void TextBox::SetText(std::string text) {
   text.resize(CutToCharacters(text, maxLength_));
-  if (text_ == text) return;
-  text_ = std::move(text);
-  Touch();
-  if (OnChange) OnChange();
+  if (Change(text_, std::move(text)) && OnChange) OnChange();
 }
 
 void TextBox::SetMaxLength(int maxLength) {
-  if (maxLength_ == maxLength) return;
-  maxLength_ = maxLength;
-  Touch();
-  SetText(text_);
+  if (Change(maxLength_, maxLength)) SetText(text_);
 }
 
 void PictureBox::SetPicture(const GridPicture& picture) {

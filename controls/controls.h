@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,14 @@ class Control {
   Control(const Control&) = default;
   Control& operator=(const Control&) = default;
   void Touch() { ++revision_; }
+  // Sets field to value and marks the change; false when it held it already.
+  template <class T>
+  bool Change(T& field, T value) {
+    if (field == value) return false;
+    field = std::move(value);
+    Touch();
+    return true;
+  }
 
  private:
   friend class Form;
