@@ -3,47 +3,70 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <utility>
 
+#include "app/import_report.h"
+#include "app/library_import.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
-#include "storage/library_import.h"
 
 namespace glyphmaze::app {
 
 namespace {
 
+using Action = CommandLine::Action;
+
 CommandLine Refused(std::string error) {
   CommandLine line;
-  line.action = CommandLine::Action::Refuse;
+  line.action = Action::Refuse;
   line.error = std::move(error);
   return line;
 }
 
-// "--name" or "--name=value" against one option; the value may be the next argument.
-struct ValueOption {
+// One option: "--name", or "--name FILE" / "--name=FILE" when it takes a file.
+struct Option {
   std::string_view name;
-  std::string* value;
-  CommandLine::Action action;
+  std::string_view shortName;      // empty when it has none
+  std::string CommandLine::*file;  // where its file goes; nullptr: it takes none
+  // What it makes the program do. An option without a file wins over the
+  // options with one, and the first such option over later ones.
+  Action action;
 };
 
-// The path made absolute against the working folder; as given when there is
-// no working folder to go by.
-std::string Absolute(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  return error ? path : absolute.lexically_normal().string();
+constexpr Option kOptions[] = {
+    {"--library", "", &CommandLine::library, Action::Play},
+    {"--import", "", &CommandLine::importFile, Action::Import},
+    {"--help", "-h", nullptr, Action::Help},
+    {"--version", "", nullptr, Action::Version},
+};
+
+const Option* OptionOf(std::string_view arg) {
+  for (const Option& o : kOptions) {
+    if (arg == o.name || (!o.shortName.empty() && arg == o.shortName)) return &o;
+    if (o.file != nullptr && arg.size() > o.name.size() && arg.starts_with(o.name) && arg[o.name.size()] == '=') {
+      return &o;
+    }
+  }
+  return nullptr;
 }
 
-std::string Games(std::size_t count) { return std::to_string(count) + (count == 1 ? " game" : " games"); }
-
-std::string Joined(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-  return text;
+// The path made absolute against the working folder, its folder resolved
+// through the file system as the system opens it (a link followed before a
+// ".." after it), its last name as given. A folder that cannot be resolved
+// stays as given, so that the system tells why it cannot be opened.
+std::string Resolved(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) return path;
+  const std::unique_ptr<char, decltype(&std::free)> folder(realpath(absolute.parent_path().c_str(), nullptr),
+                                                           &std::free);
+  if (!folder) return absolute.string();
+  return (std::filesystem::path(folder.get()) / absolute.filename()).string();
 }
 
 // Why path cannot be the library to play: it is there but cannot be read, or
@@ -51,7 +74,7 @@ std::string Joined(const std::vector<std::string>& names) {
 // of a path it is given).
 std::optional<std::string> WhyNotALibrary(const std::string& path) {
   struct stat info {};
-  if (stat(path.c_str(), &info) == 0) return storage::WhyUnreadable(path);
+  if (stat(path.c_str(), &info) == 0) return WhyUnreadable(path);
   if (errno != ENOENT) return std::strerror(errno);
   std::error_code error;
   if (!std::filesystem::is_directory(std::filesystem::path(path).parent_path(), error)) {
@@ -62,31 +85,24 @@ std::optional<std::string> WhyNotALibrary(const std::string& path) {
 
 int RunImport(const CommandLine& line, std::string_view program, storage::FileProfileStore& store,
               std::ostream& out, std::ostream& err) {
-  const std::string from = Absolute(line.importFile);
-  if (const std::optional<std::string> why = storage::WhyUnreadable(from)) {
+  const std::string from = Resolved(line.importFile);
+  if (const std::optional<std::string> why = WhyUnreadable(from)) {
     err << program << ": cannot import " << line.importFile << ": " << *why << "\n";
     return 1;
   }
   const std::string target = LibraryFile(line);
-  const storage::Library source(store, from);
   storage::Library library(store, target);
-  const storage::ImportResult result = storage::ImportGames(source, library);
-  if (!result.written) {
-    err << program << ": could not write " << store.PathOf(target) << "; no game was added\n";
+  const ImportResult result = ImportGames(store, from, library);
+  if (result.listsNoGame) {
+    err << program << ": cannot import " << line.importFile << ": it lists no game\n";
     return 1;
   }
-  out << "Added " << Games(result.added.size()) << " to " << store.PathOf(target)
-      << (result.added.empty() ? "." : ": " + Joined(result.added) + ".") << "\n";
-  if (!result.skipped.empty()) {
-    out << "Skipped " << Games(result.skipped.size()) << " already listed: " << Joined(result.skipped) << ".\n";
+  if (!result.written) {
+    err << program << ": could not write " << store.PathOf(target) << (result.error.empty() ? "" : ": " + result.error)
+        << "; no game was added\n";
+    return 1;
   }
-  if (!result.refused.empty()) {
-    out << "Skipped " << Games(result.refused.size())
-        << " named like a section of the file itself: " << Joined(result.refused) << ".\n";
-  }
-  if (!result.noRoom.empty()) {
-    out << "Not added, the games list is full: " << Joined(result.noRoom) << ".\n";
-  }
+  PrintImported(result, store.PathOf(target), out);
   return 0;
 }
 
@@ -94,40 +110,28 @@ int RunImport(const CommandLine& line, std::string_view program, storage::FilePr
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
-  std::optional<CommandLine::Action> wins;
-  const ValueOption options[] = {{"--library", &line.library, CommandLine::Action::Play},
-                                 {"--import", &line.importFile, CommandLine::Action::Import}};
+  std::optional<Action> wins;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "-h" || arg == "--help") {
-      wins = wins.value_or(CommandLine::Action::Help);
-      continue;
-    }
-    if (arg == "--version") {
-      wins = wins.value_or(CommandLine::Action::Version);
-      continue;
-    }
-    const ValueOption* option = nullptr;
-    for (const ValueOption& o : options) {
-      if (arg == o.name || (arg.size() > o.name.size() && arg.starts_with(o.name) && arg[o.name.size()] == '=')) {
-        option = &o;
-      }
-    }
+    const Option* option = OptionOf(arg);
     if (option == nullptr) {
       if (arg.size() > 1 && arg[0] == '-') return Refused("unknown option '" + arg + "'");
       return Refused("unexpected argument '" + arg + "'");
     }
-    const std::string name(option->name);
-    if (!option->value->empty()) return Refused(name + " given twice");
-    std::string value;
-    if (arg.size() > option->name.size()) {
-      value = arg.substr(option->name.size() + 1);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
+    if (option->file == nullptr) {
+      wins = wins.value_or(option->action);
+      continue;
     }
-    if (value.empty()) return Refused(name + " needs a file name");
-    *option->value = std::move(value);
-    if (option->action == CommandLine::Action::Import) line.action = CommandLine::Action::Import;
+    const std::string name(option->name);
+    std::string& file = line.*(option->file);
+    if (!file.empty()) return Refused(name + " given twice");
+    if (arg.size() > option->name.size()) {
+      file = arg.substr(option->name.size() + 1);
+    } else if (i + 1 < args.size()) {
+      file = args[++i];
+    }
+    if (file.empty()) return Refused(name + " needs a file name");
+    if (option->action != Action::Play) line.action = option->action;
   }
   if (wins) line.action = *wins;
   return line;
@@ -157,23 +161,23 @@ std::string HelpText(std::string_view program) {
 
 std::string LibraryFile(const CommandLine& line) {
   if (line.library.empty()) return storage::kLibraryFile;
-  return Absolute(line.library);
+  return Resolved(line.library);
 }
 
 std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view program,
                                     storage::FileProfileStore& store, std::ostream& out, std::ostream& err) {
   switch (line.action) {
-    case CommandLine::Action::Help:
+    case Action::Help:
       out << HelpText(program);
       return 0;
-    case CommandLine::Action::Version:
+    case Action::Version:
       out << kVersionText << "\n";
       return 0;
-    case CommandLine::Action::Refuse:
+    case Action::Refuse:
       err << program << ": " << line.error << "\n" << UsageText(program);
       return kUsageStatus;
-    case CommandLine::Action::Play:
-    case CommandLine::Action::Import:
+    case Action::Play:
+    case Action::Import:
       break;
   }
   if (!line.library.empty()) {

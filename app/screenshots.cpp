@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/library_import.h"
 #include "engine/word_placement.h"
 #include "platform/board_widget.h"
 #include "platform/main_window.h"
@@ -21,7 +22,6 @@
 #include "play/form1.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
-#include "storage/library_import.h"
 
 namespace {
 
@@ -74,8 +74,7 @@ int main(int argc, char* argv[]) {
   glyphmaze::storage::FileProfileStore store({folder.path().toStdString(), {}});
   const glyphmaze::storage::ScopedProfileStore everyCaller(store);
   glyphmaze::platform::QtPlatform services(store);
-  const glyphmaze::storage::Library samples(store, GLYPHMAZE_SOURCE_DIR "/examples/wsearch.ini");
-  glyphmaze::storage::ImportGames(samples, services.library);
+  glyphmaze::app::ImportGames(store, GLYPHMAZE_SOURCE_DIR "/examples/wsearch.ini", services.library);
 
   glyphmaze::Form1 form(services.platform(), 2026);
   form.Form_Load();

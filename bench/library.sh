@@ -1,5 +1,10 @@
 # Sourced by the benchmark scripts.
 #
+# stats FIGURES prints the median and the quartiles of the figures given
+# (numbers separated by blanks), one decimal each.
+stats() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ v[NR] = $1 } END {
+  printf "%.1f %.1f %.1f\n", v[int((NR + 1) / 2)], v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'; }
+#
 # write_library GAMES [SECTIONS] prints a library file: the settings a first
 # start leaves, the games list of GAMES games and each game's section of 1 to
 # 16 words of 3 to 12 letters. With SECTIONS, sections of games that are no

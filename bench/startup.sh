@@ -82,10 +82,6 @@ for round in $(seq -1 "$starts"); do
   done
 done
 
-# The median and the quartiles of the figures given, in ms.
-stats() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ v[NR] = $1 } END {
-  printf "%.1f %.1f %.1f\n", v[int((NR + 1) / 2)], v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'; }
-
 echo "start-up, process start to window mapped, $starts starts each ($app)"
 read -r base _ <<<"$(stats "${times[empty]}")"
 for kind in "${kinds[@]}"; do

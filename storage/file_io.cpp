@@ -185,7 +185,9 @@ std::optional<ReplacedFile> ReplaceFile(const std::string& target, std::string_v
   if (fd.get() < 0) return std::nullopt;
   if (hadOld) KeepAccess(fd.get(), target, old);
   if (!writeBytes(fd.get(), bytes) || fsync(fd.get()) != 0 || rename(temporary.c_str(), target.c_str()) != 0) {
+    const int error = errno;  // the caller tells it
     unlink(temporary.c_str());
+    errno = error;
     return std::nullopt;
   }
   // The new file is in place; a folder that cannot be flushed does not undo

@@ -1,5 +1,7 @@
 #include "storage/file_profile_store.h"
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -55,6 +57,7 @@ struct FileProfileStore::Impl {
   std::map<std::string, Pending> pending;
   std::set<std::string> checkedInBatch;  // the batch's later reads take the kept copy as it is
   int depth = 0;
+  std::string lastError;  // of the last write or batch
 
   // The last file named and where it lies, for the lookups of a scan.
   std::string lastFile, lastFolder, lastPath;
@@ -152,6 +155,13 @@ struct FileProfileStore::Impl {
     return true;
   }
 
+  bool Fail(std::string reason) {
+    lastError = std::move(reason);
+    return false;
+  }
+  // errno is the failed call's; a failure that set none is told as an I/O error.
+  bool FailWithErrno() { return Fail(std::strerror(errno != 0 ? errno : EIO)); }
+
   bool Keep(const std::string& path, Pending& p) {
     if (p.base) kept.insert_or_assign(path, Kept{std::move(*p.base), std::move(p.document)});
     return true;
@@ -160,17 +170,21 @@ struct FileProfileStore::Impl {
   bool Commit(const std::string& path, Pending& p) {
     // Writes that change nothing take no lock, unless the file changed since.
     if (!p.changed && p.base && Trusted(*p.base, Identity(path))) return Keep(path, p);
-    if (!p.folderToMake.empty() && !MakeFolders(p.folderToMake)) return false;
+    errno = 0;
+    if (!p.folderToMake.empty() && !MakeFolders(p.folderToMake)) return FailWithErrno();
     const std::string target = FollowLinks(path);
     const auto lock = FileLock::Acquire(target + ".lock", options.lockWait);
-    if (!lock) return false;
+    if (!lock && errno == EWOULDBLOCK) return Fail("another program holds the library's lock");
+    if (!lock) return FailWithErrno();
     const auto now = Identity(path);
-    if ((p.base ? !Trusted(*p.base, now) : now.has_value()) && !Rebase(path, p)) return false;
+    if ((p.base ? !Trusted(*p.base, now) : now.has_value()) && !Rebase(path, p)) return FailWithErrno();
     if (!p.changed) return Keep(path, p);
     const std::string text = p.document.Text();
-    if (text.size() > options.maxFileSize) return false;
+    if (text.size() > options.maxFileSize) {
+      return Fail("the library would pass its size limit of " + std::to_string(options.maxFileSize) + " bytes");
+    }
     auto replaced = ReplaceFile(target, text, options.writeBytes ? options.writeBytes : WriteAll);
-    if (!replaced) return false;
+    if (!replaced) return FailWithErrno();
     if (options.seeIdentity) options.seeIdentity(replaced->identity);
     Version written{replaced->identity, std::move(replaced->file), NowNs()};
     kept.insert_or_assign(path, Kept{std::move(written), std::move(p.document)});
@@ -200,13 +214,15 @@ std::optional<std::size_t> FileProfileStore::ReadInto(std::string_view file, std
 
 bool FileProfileStore::Write(std::string_view file, std::string_view section, std::string_view key,
                              std::string_view value) {
+  impl_->lastError.clear();
   if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableKey(key) || !IsStorableText(value)) {
-    return false;
+    return impl_->Fail(std::strerror(EINVAL));
   }
   const std::string& path = impl_->PathOf(file);
-  if (path.empty()) return false;
+  if (path.empty()) return impl_->Fail(std::strerror(EINVAL));
+  errno = 0;
   Pending* p = impl_->Stage(path, file.find('/') == std::string_view::npos ? impl_->lastFolder : std::string_view());
-  if (p == nullptr) return false;
+  if (p == nullptr) return impl_->FailWithErrno();
   p->changed = p->document.Set(section, key, value) || p->changed;
   p->edits.append(section).append(1, '\0').append(key).append(1, '\0').append(value).append(1, '\0');
   if (impl_->depth > 0) return true;
@@ -217,8 +233,9 @@ bool FileProfileStore::Write(std::string_view file, std::string_view section, st
 void FileProfileStore::BeginBatch() { ++impl_->depth; }
 
 bool FileProfileStore::EndBatch() {
-  if (impl_->depth == 0) return false;
+  if (impl_->depth == 0) return impl_->Fail(std::strerror(EINVAL));
   if (--impl_->depth > 0) return true;
+  impl_->lastError.clear();
   impl_->checkedInBatch.clear();
   auto batch = std::move(impl_->pending);
   impl_->pending.clear();
@@ -231,6 +248,8 @@ ProfileStore& DefaultProfileStore() {
   static FileProfileStore store;
   return store;
 }
+
+std::string FileProfileStore::LastError() const { return impl_->lastError; }
 
 std::string FileProfileStore::PathOf(std::string_view file) const { return ProfilePath(file, impl_->Folder()); }
 

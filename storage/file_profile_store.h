@@ -74,6 +74,7 @@ class FileProfileStore final : public ProfileStore {
              std::string_view value) override;
   void BeginBatch() override;
   bool EndBatch() override;
+  std::string LastError() const override;
 
   // The path that file stands for; empty when it cannot be a file.
   std::string PathOf(std::string_view file) const;

@@ -36,6 +36,8 @@ class Library {
   // One write; false when it was refused or failed, which the game's callers
   // do not look at. Inside a Batch, whether the write was accepted.
   bool Write(std::string_view section, std::string_view key, std::string_view value);
+  // Why the last write or batch that failed did so (ProfileStore::LastError).
+  std::string LastError() const { return store_.LastError(); }
 
   // Keys "1" to "4096" of section "games", skipping empty values.
   std::vector<std::string> GamesList(GamesListEnd end) const;

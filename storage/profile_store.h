@@ -35,6 +35,12 @@ class ProfileStore {
   virtual void BeginBatch() {}
   virtual bool EndBatch() { return true; }
 
+  // Why the last Write or outermost EndBatch that failed did so: the
+  // system's error text ("No space left on device", ...), "another program
+  // holds the library's lock", or "the library would pass its size limit of
+  // N bytes". Empty after one that succeeded, and in a store that cannot fail.
+  virtual std::string LastError() const { return {}; }
+
  protected:
   // What ReadInto copies of value.
   static std::size_t CopyOut(std::string_view value, char* out, std::size_t capacity);

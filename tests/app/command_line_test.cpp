@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -63,10 +68,11 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ParseCommandLineTest, ::testing::ValuesIn(kP
 // RunWithoutWindow over a file store whose data folder is a fresh folder.
 class RunWithoutWindowTest : public ::testing::Test {
  protected:
-  std::optional<int> Run(const Args& args) {
+  std::optional<int> Run(const Args& args) { return Run(args, store_); }
+  std::optional<int> Run(const Args& args, storage::FileProfileStore& store) {
     out_.str("");
     err_.str("");
-    return RunWithoutWindow(ParseCommandLine(args), "glyphmaze", store_, out_, err_);
+    return RunWithoutWindow(ParseCommandLine(args), "glyphmaze", store, out_, err_);
   }
   std::string Player() const { return testing::ReadWholeFile(folder_ / "wsearch.ini"); }
 
@@ -107,6 +113,76 @@ TEST_F(RunWithoutWindowTest, importTellsWhatWasAddedAndWhatWasSkipped) {
   EXPECT_EQ(player.GamesList(storage::GamesListEnd::NoneOnly), (Args{"FRUIT", "TREES", "BIRDS"}));
 }
 
+// Names come from another file: none of their bytes may reach the terminal
+// as a control sequence.
+TEST_F(RunWithoutWindowTest, importTellsWhySkippedGamesWereSkippedAndShowsControlCharactersEscaped) {
+  testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=FRUIT\n[FRUIT]\n1=APPLE\n");
+  testing::WriteWholeFile(folder_ / "samples.ini",
+                          "[games]\n1=\x1B]0;owned\x07\n2=FRUIT\n3=games\n4=GAMES\n5=\x1B[2J\xC2\x9B" "1m\n"
+                          "6=CAF\xC3\x89\n7=A\rB\n8=\"   \"\n9=" + std::string(32, 'L') + "\n10=\xFF\xC3\n");
+
+  EXPECT_EQ(Run({"--import", folder_ / "samples.ini"}), 0) << err_.str();
+
+  EXPECT_EQ(out_.str(), "Added 4 games to " + (folder_ / "wsearch.ini") +
+                            ": \\x1B]0;owned\\x07, \\x1B[2J\\xC2\\x9B1m, CAF\xC3\x89, \\xFF\\xC3.\n"
+                            "Skipped 1 game already listed: FRUIT.\n"
+                            "Skipped the entry \"games\" of its list: it ends the list for the designer and is no game.\n"
+                            "Skipped 1 game named like a section of the file itself: GAMES.\n"
+                            "Skipped 1 game whose name or words hold a character the library file cannot keep: A\\x0DB.\n"
+                            "Skipped 1 game with a blank name.\n"
+                            "Skipped 1 game with a name longer than the 31 characters the library file gives back: " +
+                            std::string(31, 'L') + "....\n");
+  EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(RunWithoutWindowTest, importOfAFileThatListsNoGameSaysSoAndFails) {
+  testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=FRUIT\n");
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 131) % 256);
+  for (const std::string& bytes : {std::string(), binary, std::string("[games]\n1=games\n2=none\n3=TREES\n")}) {
+    testing::WriteWholeFile(folder_ / "other.ini", bytes);
+
+    EXPECT_EQ(Run({"--import", folder_ / "other.ini"}), 1);
+
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(err_.str(), "glyphmaze: cannot import " + (folder_ / "other.ini") + ": it lists no game\n");
+    EXPECT_EQ(Player(), "[games]\n1=FRUIT\n");
+  }
+}
+
+// Each failed write says why, and leaves the library as it was.
+TEST_F(RunWithoutWindowTest, importThatCannotWriteTellsWhy) {
+  testing::WriteWholeFile(folder_ / "samples.ini", "[games]\n1=TREES\n[TREES]\n1=OAK\n");
+  testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=FRUIT\n");
+  std::filesystem::create_symlink(folder_ / "gone/lib.ini", folder_ / "dangling.ini");
+  const int held = open((folder_ / "wsearch.ini.lock").c_str(), O_RDONLY | O_CREAT, 0644);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  const struct {
+    const char* name;
+    storage::FileProfileStore::Options options;
+    std::string library, reason;
+  } cases[] = {
+      {"heldLock", {.dataFolder = folder_.path(), .lockWait = std::chrono::milliseconds(20)}, "wsearch.ini",
+       "another program holds the library's lock"},
+      {"sizeLimit", {.dataFolder = folder_.path(), .maxFileSize = 40}, "other.ini",
+       "the library would pass its size limit of 40 bytes"},
+      {"danglingLink", {.dataFolder = folder_.path()}, "dangling.ini", "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    storage::FileProfileStore store(c.options);
+    const std::string library = std::filesystem::canonical(folder_.path()).string() + "/" + c.library;
+
+    EXPECT_EQ(Run({"--library", folder_ / c.library, "--import", folder_ / "samples.ini"}, store), 1);
+
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(err_.str(), "glyphmaze: could not write " + library + ": " + c.reason + "; no game was added\n");
+  }
+  close(held);
+  EXPECT_EQ(Player(), "[games]\n1=FRUIT\n");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "other.ini"));
+}
+
 TEST_F(RunWithoutWindowTest, importOfAFileThatCannotBeReadChangesNothingAndTellsWhy) {
   testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=FRUIT\n");
   for (const auto& [from, reason] : {std::pair{folder_ / "missing.ini", "No such file or directory"},
@@ -130,7 +206,27 @@ TEST_F(RunWithoutWindowTest, relativeLibraryIsTakenFromTheWorkingFolder) {
   EXPECT_EQ(testing::ReadWholeFile(folder_ / "mine.ini"),
             "[games]\n1=TREES\n[TREES]\n1=OAK\n2=\n3=\n4=\n5=\n6=\n7=\n8=\n9=\n10=\n11=\n12=\n13=\n14=\n15=\n16=\n");
   EXPECT_FALSE(std::filesystem::exists(folder_ / "wsearch.ini"));
-  EXPECT_EQ(LibraryFile(ParseCommandLine({"--library", "a/../b.ini"})), (std::filesystem::current_path() / "b.ini").string());
+}
+
+// "link/.." is the folder the link leads to, not the one the link lies in.
+TEST_F(RunWithoutWindowTest, folderOfALinkFollowedByDotDotIsTheOneTheSystemOpens) {
+  std::filesystem::create_directories(folder_ / "real/inner");
+  std::filesystem::create_directory_symlink(folder_ / "real/inner", folder_ / "link");
+  testing::WriteWholeFile(folder_ / "real/samples.ini", "[games]\n1=TREES\n[TREES]\n1=OAK\n");
+  testing::WriteWholeFile(folder_ / "samples.ini", "[games]\n1=DECOY\n");
+
+  EXPECT_EQ(Run({"--library", folder_ / "link/../mine.ini", "--import", folder_ / "link/../samples.ini"}), 0)
+      << err_.str();
+
+  const std::string real = std::filesystem::canonical(folder_ / "real").string();
+  EXPECT_EQ(out_.str(), "Added 1 game to " + real + "/mine.ini: TREES.\n");
+  const storage::Library mine(store_, real + "/mine.ini");
+  EXPECT_EQ(mine.GamesList(storage::GamesListEnd::NoneOnly), Args{"TREES"});
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "mine.ini"));
+  EXPECT_EQ(LibraryFile(ParseCommandLine({"--library", folder_ / "link/../mine.ini"})), real + "/mine.ini");
+  // A folder that is not there is left for the system to refuse.
+  EXPECT_EQ(LibraryFile(ParseCommandLine({"--library", folder_ / "none/../b.ini"})), folder_ / "none/../b.ini");
+  EXPECT_EQ(Run({"--library", folder_ / "none/../b.ini"}), 1);
 }
 
 TEST_F(RunWithoutWindowTest, libraryThatCannotBeUsedIsRefusedBeforeAnyWindow) {

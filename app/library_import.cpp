@@ -1,0 +1,149 @@
+#include "app/library_import.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "storage/file_profile_store.h"
+
+namespace glyphmaze::app {
+
+namespace {
+
+using storage::kMaxGames;
+using storage::kMaxWords;
+using storage::kReadBufferSize;
+
+// An entry of the other file's games list, looked at in full once and then
+// kept short: the name it would be added under, or why it cannot be.
+struct Entry {
+  std::string name;
+  std::optional<Skip> skip;
+};
+
+// The name as the file would name its section: without the blanks at its ends.
+std::string_view WithoutEdgeBlanks(std::string_view name) {
+  const std::size_t first = name.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return name.substr(first, name.find_last_not_of(" \t") - first + 1);
+}
+
+bool Keepable(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
+
+// value: all that the file holds, past the 31 characters a read gives back
+// and past a NUL, so that a name the game would read cut short is seen.
+Entry Classify(std::string_view value) {
+  if (value == "games") return {std::string(value), Skip::ListMark};
+  if (!Keepable(value)) return {std::string(value.substr(0, kReadBufferSize)), Skip::UnkeepableCharacter};
+  const std::string_view name = WithoutEdgeBlanks(value);
+  if (name.empty()) return {std::string(value), Skip::Blank};
+  if (name.size() >= kReadBufferSize) return {std::string(name.substr(0, kReadBufferSize - 1)) + "...", Skip::TooLong};
+  if (storage::SameName(name, "games") || storage::SameName(name, "settings")) {
+    return {std::string(name), Skip::FilesOwnSection};
+  }
+  return {std::string(name), std::nullopt};
+}
+
+// The entries the main window of file lists at start-up: it reads each key
+// as at most 31 characters up to a NUL, skips an empty one and stops at
+// "none" or a missing key.
+std::vector<Entry> ListedEntries(storage::ProfileStore& store, const std::string& file) {
+  std::vector<Entry> entries;
+  for (int k = 1; k <= kMaxGames; ++k) {
+    const std::optional<std::string> value = store.Read(file, "games", std::to_string(k));
+    if (!value) break;
+    const std::string_view read = std::string_view(*value).substr(0, std::min(value->find('\0'), kReadBufferSize - 1));
+    if (read.empty()) continue;
+    if (read == "none") break;
+    entries.push_back(Classify(*value));
+  }
+  return entries;
+}
+
+// The key at which every reader of the games list has stopped: its first
+// "none" or missing key; past kMaxGames when the list never stops.
+int EndOfList(const storage::Library& library) {
+  for (int k = 1; k <= kMaxGames; ++k) {
+    if (library.Read("games", std::to_string(k), "none") == "none") return k;
+  }
+  return kMaxGames + 1;
+}
+
+// Writes the game at key with all 16 word keys; false when a write was refused.
+bool AddGame(storage::Library& into, int key, const std::string& name, const std::vector<std::string>& words) {
+  bool accepted = into.Write("games", std::to_string(key), name);
+  for (int n = 1; n <= kMaxWords; ++n) {
+    const std::size_t i = static_cast<std::size_t>(n) - 1;
+    accepted = into.Write(name, std::to_string(n), i < words.size() ? words[i] : "") && accepted;
+  }
+  return accepted;
+}
+
+}  // namespace
+
+std::vector<std::string> ImportResult::Skipped(Skip why) const {
+  std::vector<std::string> names;
+  for (const auto& [reason, name] : skipped) {
+    if (reason == why) names.push_back(name);
+  }
+  return names;
+}
+
+ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFile, storage::Library& into) {
+  ImportResult result;
+  // Every read of into sees the file as the batch's writes will find it.
+  storage::Library::Batch batch(into);
+  const std::vector<Entry> entries = ListedEntries(store, fromFile);
+  result.listsNoGame = std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.skip == Skip::ListMark; });
+  if (result.listsNoGame) return result;
+  // Every name the main window lists at start-up, which reads on past a
+  // "games" marker: a superset of the designer's list.
+  std::set<std::string, storage::NameLess> listed;
+  for (const std::string& name : into.GamesList(storage::GamesListEnd::NoneOnly)) listed.emplace(WithoutEdgeBlanks(name));
+  const storage::Library from(store, fromFile);
+  int key = EndOfList(into);
+  bool accepted = true;
+  for (const Entry& entry : entries) {
+    std::optional<Skip> skip = entry.skip;
+    if (!skip && listed.contains(entry.name)) skip = Skip::AlreadyListed;
+    if (!skip && key > kMaxGames) skip = Skip::ListFull;
+    const std::vector<std::string> words = skip ? std::vector<std::string>() : from.NewGameWords(entry.name);
+    if (!skip && !std::all_of(words.begin(), words.end(), Keepable)) skip = Skip::UnkeepableCharacter;
+    if (skip) {
+      result.skipped.emplace_back(*skip, entry.name);
+      continue;
+    }
+    accepted = AddGame(into, key++, entry.name, words) && accepted;
+    listed.insert(entry.name);
+    result.added.push_back(entry.name);
+  }
+  // A free slot or an unlisted name after the new ones would let the list go on.
+  if (!result.added.empty() && key <= kMaxGames && into.Read("games", std::to_string(key), "none") != "none") {
+    accepted = into.Write("games", std::to_string(key), "none") && accepted;
+  }
+  result.written = batch.Commit() && accepted;
+  if (!result.written) result.error = into.LastError();
+  return result;
+}
+
+std::optional<std::string> WhyUnreadable(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return std::strerror(errno);
+  struct stat info {};
+  const int statError = fstat(fd, &info) == 0 ? 0 : errno;
+  close(fd);
+  if (statError != 0) return std::strerror(statError);
+  if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(info.st_mode)) return std::string("Not a regular file");
+  if (static_cast<std::size_t>(info.st_size) > storage::FileProfileStore::Options{}.maxFileSize) return std::strerror(EFBIG);
+  return std::nullopt;
+}
+
+}  // namespace glyphmaze::app

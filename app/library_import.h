@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "storage/library.h"
+#include "storage/profile_store.h"
+
+// Adding the games of one library file to another.
+namespace glyphmaze::app {
+
+// Why an entry of the other file's games list was not added.
+enum class Skip {
+  AlreadyListed,        // a game of that name (any letter case, blanks at its ends aside) is listed already
+  ListMark,             // the value "games", which ends the list for the designer: no game
+  FilesOwnSection,      // "games" or "settings" in any case: its words would land on the list or the options
+  UnkeepableCharacter,  // a line break or a NUL, which no section name of the file can hold
+  Blank,                // nothing but blanks
+  TooLong,              // more than the 31 characters a read gives back: its words could not be found
+  ListFull,             // the games list holds key 4096 already
+};
+
+struct ImportResult {
+  std::vector<std::string> added;  // in the order the other file lists them, without blanks at their ends
+  // In the order the other file lists them; a name too long is kept as its
+  // first characters and "...".
+  std::vector<std::pair<Skip, std::string>> skipped;
+  bool listsNoGame = false;  // the other file's list holds no entry but "games": nothing was written
+  bool written = true;       // whether the writes reached the file
+  std::string error;         // why they did not (Library::LastError)
+
+  std::vector<std::string> Skipped(Skip why) const;
+};
+
+// Adds every game that the main window of `fromFile` (a file of store) lists
+// at start-up (keys "1" to "4096" of "games", ending at "none" or a missing
+// key, skipping empty values) to into, with the words a new game of that
+// file plays. A name is taken without the blanks at its ends, as the file
+// would name its section, and is added unless into's main window lists a
+// game of that name already, compared without regard to letter case since
+// both would share one section; the names of fromFile are compared with each
+// other the same way, so a game listed twice there is added once.
+//
+// New names take the keys from where into's list ends for every reader (its
+// first "none" or missing key) on; the key after the last new name is made
+// to end the list, over a free slot or a name no reader lists. Each new
+// game's section gets all 16 keys, the unused ones empty, so that the words
+// of an earlier game of that name left in the file do not come back. All
+// reads and writes of into are one batch, all or nothing: written false
+// means into is as it was.
+ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFile, storage::Library& into);
+
+// Why the file at path cannot be read as a library, in the words of the
+// system ("No such file or directory", "Is a directory", ...); nothing when
+// it can. The store reads a missing or unreadable file as an empty library,
+// so an import asks this first.
+std::optional<std::string> WhyUnreadable(const std::string& path);
+
+}  // namespace glyphmaze::app

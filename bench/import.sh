@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# `--import` of a library of 4096 games into an empty library, against
+# `--version`, each as a whole process: RUNS (default 41) runs of each,
+# taking turns, after two of each that are not counted. Prints the median and
+# quartiles of each and the ratio of the medians.
+#
+#   bench/import.sh [path/to/glyphmaze]
+#
+# The default game is the release build (cmake --preset release, then
+# cmake --build --preset release). The library imported comes from the
+# benchmarks' library writer; each import goes to a data folder (under
+# XDG_CONFIG_HOME) emptied before the run, so every one starts from no file.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source bench/library.sh
+app=${1:-build/release/app/glyphmaze}
+runs=${RUNS:-41}
+[ -x "$app" ] || { echo "no game at $app: build it first (cmake --preset release && cmake --build --preset release)" >&2; exit 1; }
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+write_library 4096 >"$scratch/games.ini"
+
+# One run of the game with the arguments given: prints its milliseconds.
+run_once() {
+  local t0 t1
+  rm -rf "$scratch/home"
+  t0=$EPOCHREALTIME
+  XDG_CONFIG_HOME=$scratch/home "$app" "$@" >/dev/null || { echo "$app $* failed" >&2; exit 1; }
+  t1=$EPOCHREALTIME
+  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'
+}
+
+import_times= version_times=
+for round in $(seq -1 "$runs"); do
+  # Which goes first turns each round.
+  if ((round % 2)); then
+    ms_import=$(run_once --import "$scratch/games.ini")
+    ms_version=$(run_once --version)
+  else
+    ms_version=$(run_once --version)
+    ms_import=$(run_once --import "$scratch/games.ini")
+  fi
+  if [ "$round" -gt 0 ]; then
+    import_times+="$ms_import "
+    version_times+="$ms_version "
+  fi
+done
+# An import into the empty library adds every game.
+rm -rf "$scratch/home"
+XDG_CONFIG_HOME=$scratch/home "$app" --import "$scratch/games.ini" | grep -q '^Added 4096 games' ||
+  { echo "the import did not add the 4096 games" >&2; exit 1; }
+
+echo "--import of 4096 games into an empty library / --version, whole process, $runs runs each ($app)"
+read -r import q1 q3 <<<"$(stats "$import_times")"
+printf '  %-22s median %6.1f ms (quartiles %.1f to %.1f)\n' "--import 4096 games" "$import" "$q1" "$q3"
+read -r version q1 q3 <<<"$(stats "$version_times")"
+printf '  %-22s median %6.1f ms (quartiles %.1f to %.1f)\n' "--version" "$version" "$q1" "$q3"
+awk -v a="$import" -v b="$version" 'BEGIN { printf "  ratio of the medians %.2fx (target <= 3x)\n", a / b }'
