@@ -35,7 +35,11 @@ std::string_view WithoutEdgeBlanks(std::string_view name) {
   return name.substr(first, name.find_last_not_of(" \t") - first + 1);
 }
 
-bool Keepable(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
+// Three searches for one byte each, which run at memory speed over a long value.
+bool Keepable(std::string_view text) {
+  return text.find('\r') == std::string_view::npos && text.find('\n') == std::string_view::npos &&
+         text.find('\0') == std::string_view::npos;
+}
 
 // value: all that the file holds, past the 31 characters a read gives back
 // and past a NUL, so that a name the game would read cut short is seen.
