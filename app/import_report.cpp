@@ -19,7 +19,8 @@ struct SkipText {
 
 constexpr SkipText kSkipTexts[] = {
     {Skip::AlreadyListed, "Skipped % already listed", true},
-    {Skip::ListMark, "Skipped the entry \"games\" of its list: it ends the list for the designer and is no game", false},
+    {Skip::ListMark, "Skipped the entry \"games\" of its list: it ends the list for the designer and is no game",
+     false},
     {Skip::FilesOwnSection, "Skipped % named like a section of the file itself", true},
     {Skip::UnkeepableCharacter, "Skipped % whose name or words hold a character the library file cannot keep", true},
     {Skip::Blank, "Skipped % with a blank name", false},
@@ -41,7 +42,10 @@ std::size_t PrintableLength(std::string_view text) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned lead = byte(0);
   if (lead >= 0x20 && lead < 0x7F) return 1;
-  const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
   if (length == 0 || text.size() < length) return 0;
   std::uint32_t code = lead & (0x7FU >> length);
   for (std::size_t i = 1; i < length; ++i) {
@@ -81,7 +85,8 @@ void PrintImported(const ImportResult& result, std::string_view library, std::os
     const std::vector<std::string> names = result.Skipped(skip.why);
     if (names.empty()) continue;
     std::string line(skip.text);
-    if (const std::size_t count = line.find('%'); count != std::string::npos) line.replace(count, 1, Games(names.size()));
+    const std::size_t count = line.find('%');
+    if (count != std::string::npos) line.replace(count, 1, Games(names.size()));
     out << line << (skip.names ? ": " + Joined(names) : "") << ".\n";
   }
 }

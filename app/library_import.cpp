@@ -80,6 +80,18 @@ int EndOfList(const storage::Library& library) {
   return kMaxGames + 1;
 }
 
+// The names the main window lists at start-up, which reads on past a
+// "games" marker (a superset of the designer's list), as sections: an
+// ordered lookup that ignores letter case.
+using NameSet = std::set<std::string, storage::NameLess>;
+NameSet ListedNames(const storage::Library& library) {
+  NameSet names;
+  for (const std::string& name : library.GamesList(storage::GamesListEnd::NoneOnly)) {
+    names.emplace(WithoutEdgeBlanks(name));
+  }
+  return names;
+}
+
 // Writes the game at key with all 16 word keys; false when a write was refused.
 bool AddGame(storage::Library& into, int key, const std::string& name, const std::vector<std::string>& words) {
   bool accepted = into.Write("games", std::to_string(key), name);
@@ -105,12 +117,10 @@ ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFi
   // Every read of into sees the file as the batch's writes will find it.
   storage::Library::Batch batch(into);
   const std::vector<Entry> entries = ListedEntries(store, fromFile);
-  result.listsNoGame = std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.skip == Skip::ListMark; });
+  result.listsNoGame =
+      std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.skip == Skip::ListMark; });
   if (result.listsNoGame) return result;
-  // Every name the main window lists at start-up, which reads on past a
-  // "games" marker: a superset of the designer's list.
-  std::set<std::string, storage::NameLess> listed;
-  for (const std::string& name : into.GamesList(storage::GamesListEnd::NoneOnly)) listed.emplace(WithoutEdgeBlanks(name));
+  NameSet listed = ListedNames(into);
   const storage::Library from(store, fromFile);
   int key = EndOfList(into);
   bool accepted = true;
@@ -146,7 +156,8 @@ std::optional<std::string> WhyUnreadable(const std::string& path) {
   if (statError != 0) return std::strerror(statError);
   if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
   if (!S_ISREG(info.st_mode)) return std::string("Not a regular file");
-  if (static_cast<std::size_t>(info.st_size) > storage::FileProfileStore::Options{}.maxFileSize) return std::strerror(EFBIG);
+  const std::size_t limit = storage::FileProfileStore::Options{}.maxFileSize;
+  if (static_cast<std::size_t>(info.st_size) > limit) return std::strerror(EFBIG);
   return std::nullopt;
 }
 

@@ -101,7 +101,8 @@ TEST_F(RunWithoutWindowTest, refusalPrintsTheReasonAndAShortUsageOnStandardError
 
 TEST_F(RunWithoutWindowTest, importTellsWhatWasAddedAndWhatWasSkipped) {
   testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=FRUIT\n[FRUIT]\n1=APPLE\n");
-  testing::WriteWholeFile(folder_ / "samples.ini", "[games]\n1=TREES\n2=FRUIT\n3=BIRDS\n[TREES]\n1=OAK\n[BIRDS]\n1=WREN\n");
+  testing::WriteWholeFile(folder_ / "samples.ini",
+                          "[games]\n1=TREES\n2=FRUIT\n3=BIRDS\n[TREES]\n1=OAK\n[BIRDS]\n1=WREN\n");
 
   EXPECT_EQ(Run({"--import", folder_ / "samples.ini"}), 0);
 
