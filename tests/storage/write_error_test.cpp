@@ -152,22 +152,16 @@ TEST(WriteErrorOnAFileSystem, fullDiskNoFreeInodesAndReadOnlyAreToldInTheSystems
 
 TEST(WriteErrorAfterSuccess, aWriteOrBatchThatSucceedsLeavesNoReason) {
   testing::TempFolder folder;
-  bool full = true;
-  FileProfileStore store(Options{.dataFolder = folder.path(), .writeBytes = [&](int fd, std::string_view bytes) {
-                                   errno = ENOSPC;
-                                   return !full && WriteAll(fd, bytes);
-                                 }});
+  FileProfileStore store(Options{.dataFolder = folder.path(), .maxFileSize = 64});
   Library library(store);
-  EXPECT_FALSE(library.Write("games", "1", "FRUIT"));
-  EXPECT_EQ(library.LastError(), "No space left on device");
+  const std::string tooLong(80, 'X');
+  EXPECT_FALSE(library.Write("games", "1", tooLong));
+  EXPECT_NE(library.LastError(), "");
 
-  full = false;
   EXPECT_TRUE(library.Write("games", "1", "FRUIT"));
   EXPECT_EQ(library.LastError(), "");
 
-  full = true;
-  EXPECT_FALSE(library.Write("games", "2", "TREES"));
-  full = false;
+  EXPECT_FALSE(library.Write("games", "2", tooLong));
   {
     Library::Batch batch(library);
     library.Write("games", "2", "TREES");
