@@ -92,15 +92,27 @@ NameSet ListedNames(const storage::Library& library) {
   return names;
 }
 
-// Writes the game at key with all 16 word keys; false when a write was refused.
-bool AddGame(storage::Library& into, int key, const std::string& name, const std::vector<std::string>& words) {
-  bool accepted = into.Write("games", std::to_string(key), name);
-  for (int n = 1; n <= kMaxWords; ++n) {
-    const std::size_t i = static_cast<std::size_t>(n) - 1;
-    accepted = into.Write(name, std::to_string(n), i < words.size() ? words[i] : "") && accepted;
+// The writes of one batch, and why the first that was refused was: the
+// batch's end tells only of the writes it was given.
+struct Writes {
+  storage::Library& into;
+  std::string refusal{};
+  bool accepted = true;
+
+  void Write(std::string_view section, int key, std::string_view value) {
+    if (into.Write(section, std::to_string(key), value)) return;
+    if (accepted) refusal = into.LastError();
+    accepted = false;
   }
-  return accepted;
-}
+  // The game at key, with all 16 word keys.
+  void AddGame(int key, const std::string& name, const std::vector<std::string>& words) {
+    Write("games", key, name);
+    for (int n = 1; n <= kMaxWords; ++n) {
+      const std::size_t i = static_cast<std::size_t>(n) - 1;
+      Write(name, n, i < words.size() ? words[i] : "");
+    }
+  }
+};
 
 }  // namespace
 
@@ -123,7 +135,7 @@ ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFi
   NameSet listed = ListedNames(into);
   const storage::Library from(store, fromFile);
   int key = EndOfList(into);
-  bool accepted = true;
+  Writes writes{.into = into};
   for (const Entry& entry : entries) {
     std::optional<Skip> skip = entry.skip;
     if (!skip && listed.contains(entry.name)) skip = Skip::AlreadyListed;
@@ -134,16 +146,17 @@ ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFi
       result.skipped.emplace_back(*skip, entry.name);
       continue;
     }
-    accepted = AddGame(into, key++, entry.name, words) && accepted;
+    writes.AddGame(key++, entry.name, words);
     listed.insert(entry.name);
     result.added.push_back(entry.name);
   }
   // A free slot or an unlisted name after the new ones would let the list go on.
   if (!result.added.empty() && key <= kMaxGames && into.Read("games", std::to_string(key), "none") != "none") {
-    accepted = into.Write("games", std::to_string(key), "none") && accepted;
+    writes.Write("games", key, "none");
   }
-  result.written = batch.Commit() && accepted;
-  if (!result.written) result.error = into.LastError();
+  const bool committed = batch.Commit();
+  result.written = committed && writes.accepted;
+  if (!result.written) result.error = committed ? writes.refusal : into.LastError();
   return result;
 }
 

@@ -140,8 +140,16 @@ LoadedFile LoadFile(const std::string& path, std::size_t maxSize) {
   }
   struct stat info {};
   file.status = LoadedFile::Status::Unreadable;
-  if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return file;
-  if (static_cast<std::uint64_t>(info.st_size) > maxSize) return file;
+  if (fstat(fd.get(), &info) != 0) return file;
+  // errno tells a writer why the file is not written over.
+  if (!S_ISREG(info.st_mode)) {
+    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    return file;
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > maxSize) {
+    errno = EFBIG;
+    return file;
+  }
   if (!ReadAll(fd.get(), file.bytes, static_cast<std::size_t>(info.st_size))) return file;
   file.identity = IdentityFrom(info);
   file.file = std::move(fd);

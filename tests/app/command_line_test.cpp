@@ -156,6 +156,8 @@ TEST_F(RunWithoutWindowTest, importThatCannotWriteTellsWhy) {
   testing::WriteWholeFile(folder_ / "samples.ini", "[games]\n1=TREES\n[TREES]\n1=OAK\n");
   testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=FRUIT\n");
   std::filesystem::create_symlink(folder_ / "gone/lib.ini", folder_ / "dangling.ini");
+  const std::string big = "[games]\n1=FRUIT\n" + std::string(60, ';') + "\n";
+  testing::WriteWholeFile(folder_ / "big.ini", big);
   const int held = open((folder_ / "wsearch.ini.lock").c_str(), O_RDONLY | O_CREAT, 0644);
   ASSERT_EQ(flock(held, LOCK_EX), 0);
   const struct {
@@ -168,6 +170,8 @@ TEST_F(RunWithoutWindowTest, importThatCannotWriteTellsWhy) {
       {"sizeLimit", {.dataFolder = folder_.path(), .maxFileSize = 40}, "other.ini",
        "the library would pass its size limit of 40 bytes"},
       {"danglingLink", {.dataFolder = folder_.path()}, "dangling.ini", "No such file or directory"},
+      // Read as no library and never written over.
+      {"libraryOverTheLimit", {.dataFolder = folder_.path(), .maxFileSize = 40}, "big.ini", "File too large"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,6 +185,7 @@ TEST_F(RunWithoutWindowTest, importThatCannotWriteTellsWhy) {
   }
   close(held);
   EXPECT_EQ(Player(), "[games]\n1=FRUIT\n");
+  EXPECT_EQ(testing::ReadWholeFile(folder_ / "big.ini"), big);
   EXPECT_FALSE(std::filesystem::exists(folder_ / "other.ini"));
 }
 
