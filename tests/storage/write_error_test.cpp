@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,9 +53,9 @@ void ExpectBothFailWith(FileProfileStore& store, const std::string& file, const 
 
 struct Failure {
   const char* name;
-  // Sets the scene in folder, which holds kLibrary as "wsearch.ini": the
-  // store's options, or nothing where the failure cannot be made here.
-  std::function<std::optional<Options>(const testing::TempFolder& folder)> scene;
+  // Sets the scene in folder, which holds kLibrary as "wsearch.ini", and
+  // gives the store's options.
+  std::function<Options(const testing::TempFolder& folder)> scene;
   std::string reason;
 };
 
@@ -65,9 +66,7 @@ class WriteError : public ::testing::TestWithParam<Failure> {};
 TEST_P(WriteError, writeAndBatchTellWhyTheyFailed) {
   testing::TempFolder folder;
   testing::WriteWholeFile(folder / "wsearch.ini", kLibrary);
-  const std::optional<Options> options = GetParam().scene(folder);
-  if (!options) GTEST_SKIP() << "root writes a file whatever its mode";
-  FileProfileStore store(*options);
+  FileProfileStore store(GetParam().scene(folder));
   ExpectBothFailWith(store, folder / "wsearch.ini", GetParam().reason);
 }
 
@@ -93,15 +92,34 @@ INSTANTIATE_TEST_SUITE_P(
                   fs::create_symlink(folder / "gone/wsearch.ini", folder / "wsearch.ini");
                   return Options{.dataFolder = folder.path()};
                 },
-                "No such file or directory"},
-        Failure{"readOnlyByItsMode",
-                [](const testing::TempFolder& folder) -> std::optional<Options> {
-                  if (geteuid() == 0) return std::nullopt;
-                  fs::permissions(folder / "wsearch.ini", fs::perms::owner_read);
-                  return Options{.dataFolder = folder.path()};
-                },
-                "Permission denied"}),
+                "No such file or directory"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriteErrorOfAMode, fileThatMayNotBeWrittenIsToldAsSuch) {
+  testing::TempFolder folder;
+  testing::WriteWholeFile(folder / "wsearch.ini", kLibrary);
+  fs::permissions(folder / "wsearch.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const auto expectRefused = [&] {
+    FileProfileStore store(Options{.dataFolder = folder.path()});
+    ExpectBothFailWith(store, folder / "wsearch.ini", "Permission denied");
+  };
+  if (geteuid() != 0) {
+    expectRefused();
+    return;
+  }
+  // Root writes a file whatever its mode: an ordinary user does, in a child process.
+  constexpr uid_t kNobody = 65534;
+  for (const std::string& path : {folder.path(), folder / "wsearch.ini"}) {
+    ASSERT_EQ(lchown(path.c_str(), kNobody, kNobody), 0) << path;
+  }
+  EXPECT_EXIT(
+      {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) std::_Exit(2);
+        expectRefused();
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
 
 TEST(WriteErrorOfALock, lockHeldByAnotherProgramIsToldAsSuch) {
   testing::TempFolder folder;
