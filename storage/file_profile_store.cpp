@@ -54,6 +54,9 @@ struct FileProfileStore::Impl {
   std::map<std::string, Kept> kept;  // by path
   std::map<std::string, Pending> pending;
   std::set<std::string> checkedInBatch;  // the batch's later reads take the kept copy as it is
+  // The locks the batch holds, by path; nullopt: not had in time, so the
+  // batch's writes to that file are dropped.
+  std::map<std::string, std::optional<FileLock>> batchLocks;
   int depth = 0;
 
   // The last file named and where it lies, for the lookups of a scan.
@@ -158,12 +161,17 @@ struct FileProfileStore::Impl {
   }
 
   bool Commit(const std::string& path, Pending& p) {
+    const auto held = batchLocks.find(path);
+    if (held != batchLocks.end() && !held->second) return false;
     // Writes that change nothing take no lock, unless the file changed since.
     if (!p.changed && p.base && Trusted(*p.base, Identity(path))) return Keep(path, p);
     if (!p.folderToMake.empty() && !MakeFolders(p.folderToMake)) return false;
     const std::string target = FollowLinks(path);
-    const auto lock = FileLock::Acquire(target + ".lock", options.lockWait);
-    if (!lock) return false;
+    std::optional<FileLock> lock;
+    if (held == batchLocks.end()) {
+      lock = FileLock::Acquire(target + ".lock", options.lockWait);
+      if (!lock) return false;
+    }
     const auto now = Identity(path);
     if ((p.base ? !Trusted(*p.base, now) : now.has_value()) && !Rebase(path, p)) return false;
     if (!p.changed) return Keep(path, p);
@@ -216,6 +224,19 @@ bool FileProfileStore::Write(std::string_view file, std::string_view section, st
 
 void FileProfileStore::BeginBatch() { ++impl_->depth; }
 
+// The lock file lies beside the file, in the data folder for a name without
+// "/", which the batch's first write would make anyway.
+void FileProfileStore::LockInBatch(std::string_view file) {
+  if (impl_->depth == 0) return;
+  const std::string path = impl_->PathOf(file);
+  if (path.empty() || impl_->batchLocks.contains(path)) return;
+  if (file.find('/') == std::string_view::npos) MakeFolders(impl_->lastFolder);
+  impl_->batchLocks.emplace(path, FileLock::Acquire(FollowLinks(path) + ".lock", impl_->options.lockWait));
+  // What the batch read before it held the lock is looked at again.
+  impl_->checkedInBatch.erase(path);
+}
+
+// The locks go only once every file is written.
 bool FileProfileStore::EndBatch() {
   if (impl_->depth == 0) return false;
   if (--impl_->depth > 0) return true;
@@ -224,6 +245,8 @@ bool FileProfileStore::EndBatch() {
   impl_->pending.clear();
   bool ok = true;
   for (auto& [path, p] : batch) ok = impl_->Commit(path, p) && ok;
+  for (const auto& [path, lock] : impl_->batchLocks) ok = ok && lock.has_value();
+  impl_->batchLocks.clear();
   return ok;
 }
 
