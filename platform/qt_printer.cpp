@@ -16,6 +16,7 @@
 #include "controls/controls.h"
 #include "controls/form.h"
 #include "platform/board_painter.h"
+#include "platform/pdf_file.h"
 #include "platform/twips.h"
 
 namespace glyphmaze::platform {
@@ -129,13 +130,12 @@ std::optional<std::string> QtPrinter::ChoosePdfFile(const std::string& fileName)
 }
 
 bool QtPrinter::SavePdf(const Form& page, const std::string& path) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(path));
-  printer.setPageMargins(QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres,
-                                   kPdfMarginMillimetres),
-                         QPageLayout::Millimeter);
-  return PrintPage(printer, page) && QFileInfo(QString::fromStdString(path)).size() > 0;
+  return SavePdfFile(path, [&page](QPrinter& printer) {
+    printer.setPageMargins(QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres,
+                                     kPdfMarginMillimetres),
+                           QPageLayout::Millimeter);
+    return PrintPage(printer, page);
+  });
 }
 
 }  // namespace glyphmaze::platform

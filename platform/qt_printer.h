@@ -27,7 +27,7 @@ void PaintPage(QPainter& painter, const Form& page, double pixelsPerTwip);
 bool PrintPage(QPrinter& printer, const Form& page);
 
 // Prints through Qt Print Support on the default printer (CUPS on Linux),
-// and saves pages as PDF files.
+// and saves pages as PDF files (through SavePdfFile: whole or not at all).
 class QtPrinter final : public Printer {
  public:
   PrintResult Print(const Form& page) override;
