@@ -8,6 +8,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <map>
+#include <set>
+#include <sstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,9 +56,17 @@ void Type(TextBox& box, const std::string& text) {
   box.Edit(text);
 }
 
+// Tells the parent "D<name>" before a Delete and "A<name>" once the game
+// is listed again, a line each.
+void Note(int fd, char what, const std::string& name) {
+  if (fd < 0) return;
+  const std::string line = what + name + "\n";
+  [[maybe_unused]] const ssize_t sent = write(fd, line.data(), line.size());
+}
+
 // One copy of the program: its exit status is 0 when every game it deleted
 // is listed again.
-int Play(const std::string& folder, unsigned seed, SteadyClock::time_point until) {
+int Play(const std::string& folder, unsigned seed, SteadyClock::time_point until, int noteFd = -1) {
   storage::FileProfileStore store({.dataFolder = folder});
   FakePlatform fakes(store);
   Player player;
@@ -67,6 +79,7 @@ int Play(const std::string& folder, unsigned seed, SteadyClock::time_point until
     const int position = static_cast<int>(random() % static_cast<unsigned>(form.List1.ListCount()));
     const std::string name = form.List1.List(position);
     form.List1.Choose(position);
+    Note(noteFd, 'D', name);
     form.Command2_Click();
     for (int attempt = 0; !Listed(fakes.library, name); ++attempt) {
       if (attempt == 20) return 3;
@@ -76,25 +89,36 @@ int Play(const std::string& folder, unsigned seed, SteadyClock::time_point until
       for (std::size_t i = 0; i < words.size(); ++i) Type(form.Text[static_cast<int>(i) + 1], words[i]);
       form.Command3_Click();
     }
+    Note(noteFd, 'A', name);
   }
   return 0;
 }
 
+// A library of 4,096 games, "GAMEAAB" at key 1 and so on.
+Texts WriteLibrary(const std::string& folder) {
+  Texts names;
+  storage::FileProfileStore store({.dataFolder = folder});
+  storage::Library library(store);
+  storage::Library::Batch batch(library);
+  for (int k = 1; k <= storage::kMaxGames; ++k) {
+    names.push_back(NameOf(k));
+    library.Write("games", std::to_string(k), names.back());
+    const Texts words = WordsOf(names.back());
+    for (std::size_t i = 0; i < words.size(); ++i) library.Write(names.back(), std::to_string(i + 1), words[i]);
+  }
+  return batch.Commit() ? names : Texts{};
+}
+
+int ExitStatus(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST(TwoPrograms, deletingAndAddingGamesAtOnceLeaveEveryGameListedOnceWithItsWords) {
   const TempFolder folder;
-  Texts names;
-  {
-    storage::FileProfileStore store({.dataFolder = folder.path()});
-    storage::Library library(store);
-    storage::Library::Batch batch(library);
-    for (int k = 1; k <= storage::kMaxGames; ++k) {
-      names.push_back(NameOf(k));
-      library.Write("games", std::to_string(k), names.back());
-      const Texts words = WordsOf(names.back());
-      for (std::size_t i = 0; i < words.size(); ++i) library.Write(names.back(), std::to_string(i + 1), words[i]);
-    }
-    ASSERT_TRUE(batch.Commit());
-  }
+  const Texts names = WriteLibrary(folder.path());
+  ASSERT_EQ(names.size(), static_cast<std::size_t>(storage::kMaxGames));
   const auto until = SteadyClock::now() + kPlayTime;
   std::vector<pid_t> programs;
   for (const unsigned seed : {1u, 2u}) {
@@ -102,11 +126,7 @@ TEST(TwoPrograms, deletingAndAddingGamesAtOnceLeaveEveryGameListedOnceWithItsWor
     if (pid == 0) _exit(Play(folder.path(), seed, until));
     programs.push_back(pid);
   }
-  for (const pid_t pid : programs) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-  }
+  for (const pid_t pid : programs) EXPECT_EQ(ExitStatus(pid), 0);
 
   storage::FileProfileStore store({.dataFolder = folder.path()});
   const storage::Library library(store);
@@ -116,6 +136,58 @@ TEST(TwoPrograms, deletingAndAddingGamesAtOnceLeaveEveryGameListedOnceWithItsWor
   int withoutTheirWords = 0;
   for (const std::string& name : names) withoutTheirWords += library.NewGameWords(name) == WordsOf(name) ? 0 : 1;
   EXPECT_EQ(withoutTheirWords, 0);
+}
+
+// One of the two is killed again and again at any moment, and started
+// again. A game it was killed between deleting and adding back may be
+// missing; no other game is, none is listed twice, and none has lost a word.
+TEST(TwoPrograms, killedOneAtAnyMomentLosesNoOtherGameAndHalfWritesNone) {
+  constexpr int kKills = 25;
+  const TempFolder folder;
+  const Texts names = WriteLibrary(folder.path());
+  ASSERT_EQ(names.size(), static_cast<std::size_t>(storage::kMaxGames));
+  const pid_t steady = fork();
+  if (steady == 0) _exit(Play(folder.path(), 1, SteadyClock::now() + kPlayTime));
+  std::set<std::string> mayBeMissing;
+  std::minstd_rand random(7);
+  for (int kill = 0; kill < kKills; ++kill) {
+    int notes[2];
+    ASSERT_EQ(pipe(notes), 0);
+    const pid_t killed = fork();
+    if (killed == 0) {
+      close(notes[0]);
+      _exit(Play(folder.path(), 100 + static_cast<unsigned>(kill), SteadyClock::now() + std::chrono::hours(1), notes[1]));
+    }
+    close(notes[1]);
+    usleep(static_cast<useconds_t>(20'000 + random() % 150'000));
+    ::kill(killed, SIGKILL);
+    ExitStatus(killed);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t got; (got = read(notes[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(got));
+    close(notes[0]);
+    std::istringstream lines(said);
+    std::string last;
+    for (std::string line; std::getline(lines, line);) last = line;
+    if (last.starts_with('D')) mayBeMissing.insert(last.substr(1));
+  }
+  EXPECT_EQ(ExitStatus(steady), 0);
+
+  storage::FileProfileStore store({.dataFolder = folder.path()});
+  const storage::Library library(store);
+  std::map<std::string, int> times;
+  for (const std::string& name : library.GamesList(storage::GamesListEnd::NoneOnly)) ++times[name];
+  int missing = 0;
+  for (const std::string& name : names) {
+    const auto found = times.find(name);
+    if (found == times.end()) {
+      missing += mayBeMissing.contains(name) ? 0 : 1;
+      continue;
+    }
+    EXPECT_EQ(found->second, 1) << name << " is listed " << found->second << " times";
+    EXPECT_EQ(library.NewGameWords(name), WordsOf(name)) << name;
+  }
+  EXPECT_EQ(missing, 0) << "games missing that no killed program was deleting";
 }
 
 }  // namespace
