@@ -13,7 +13,7 @@ void Form2::Command2_Click() {
   // Answered No, the game stays listed but the window no longer shows it:
   // what is typed next is a new game, not the kept one renamed. Only when
   // the file could not be written is the game still the one being deleted.
-  if (SaveRoutine() != SaveOutcome::Failed) editKey_ = 0;
+  if (SaveRoutine() != SaveOutcome::Failed) EditListed(0);
 }
 
 }  // namespace glyphmaze

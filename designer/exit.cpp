@@ -17,12 +17,10 @@ void Form2::Command4_Click() {
     Unload();
     return;
   }
-  int key = KeyForSave(name);
+  int key = 0;
+  const Written written = WriteGame(key, name, WordFilter::NoSpaces, false);
   // Unsaved, the edits stay in the open window.
-  if (!WriteGame(key, name, WordFilter::NoSpaces, false)) {
-    AfterFailedWrite();
-    return;
-  }
+  if (written != Written::Yes && AfterNotWritten(written, key, name) == SaveOutcome::Failed) return;
   Unload();
 }
 

@@ -78,7 +78,15 @@ class Form2 : public Form {
     Unchanged,  // nothing had changed: nothing asked, nothing written
     Stopped,    // a message refused the name or the player answered No
     Saved,
-    Failed,     // the player agreed but the file could not be written
+    Failed,     // the player agreed but nothing was written: the edits stay
+  };
+  // What a save found when it came to write, and whether it wrote.
+  enum class Written {
+    Yes,
+    Failed,     // the file could not be written
+    GameGone,   // another window took the edited game out of the list
+    NameTaken,  // another window listed a game of the name, unasked
+    NoRoom,     // another window filled the list
   };
 
   void PlaceControls();
@@ -101,24 +109,36 @@ class Form2 : public Form {
   bool OverwriteAgreed(const std::string& name);
   void WarnOfGaps();
   bool Agreed(const std::string& question);
-  // The key a save writes the name to: the edited game's own key while it
-  // is listed; for a name, else a new key after the last listed one (or the
-  // first free one when that would pass key 4096). 0: no key to write, as
-  // for the removal of a game that is not listed, or no room.
+  // The key a save writes the name to, as far as the list shown tells: the
+  // edited game's own key while it is listed; for a name, else a new key
+  // after the last listed one (or the first free one when that would pass
+  // key 4096). 0: no key to write, as for the removal of a game that is not
+  // listed, or no room.
   int KeyForSave(const std::string& name) const;
   int PositionOfKey(int key) const;  // -1: not listed
-  // The writes of one save in one batch of the store; key 0 writes no name.
-  // Reports whether every write reached the file. key follows its name
-  // through the closing-up pass.
-  bool WriteGame(int& key, const std::string& name, WordFilter filter, bool closeUp);
+  // The writes of one save in one batch of the store, which holds the file
+  // against other programs: the key is looked up again in the file as it is
+  // then (see PlaceInFile), and nothing is written unless it is found.
+  // key receives where the name went; 0 for no name written. It follows its
+  // name through the closing-up pass.
+  Written WriteGame(int& key, const std::string& name, WordFilter filter, bool closeUp);
+  Written PlaceInFile(int& key, const std::string& name) const;
   void CloseUp(int& key);
   void AfterSave(int key, const std::string& name);
+  // After a save that wrote nothing (Exit's too): the player is told why;
+  // when another window changed the list, the list is read again. Failed
+  // unless nothing was left to save.
+  SaveOutcome AfterNotWritten(Written found, int key, const std::string& name);
   SaveOutcome AfterFailedWrite();
 
   Platform platform_;
   DesignerRun& run_;
   std::vector<int> keys_;  // the "games" key of each listed game, by position
   int editKey_ = 0;
+  // The name editKey_ held when the game was read: what a save expects to
+  // find there. Empty for a game that is not listed.
+  std::string editName_;
+  void EditListed(int key);  // the game at key becomes the one being edited; 0: none
 };
 
 }  // namespace glyphmaze

@@ -25,7 +25,7 @@ void Form2::Form_Load() {
   ReadWords(List1.List(0));
   Text1.SetText(List1.List(0));
   EditIndex = 0;
-  editKey_ = keys_.empty() ? 0 : keys_.front();
+  EditListed(keys_.empty() ? 0 : keys_.front());
 }
 
 void Form2::Form_Activate() { Changed = 0; }

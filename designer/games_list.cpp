@@ -11,7 +11,7 @@ void Form2::List1_Click() {
     return;
   }
   EditIndex = static_cast<std::int16_t>(List1.ListIndex());
-  editKey_ = EditIndex >= 0 ? keys_[static_cast<std::size_t>(EditIndex)] : 0;
+  EditListed(EditIndex >= 0 ? keys_[static_cast<std::size_t>(EditIndex)] : 0);
   ClearCells();
   // With no selection the name is empty and names no section.
   ReadWords(List1.Text());

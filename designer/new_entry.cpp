@@ -9,7 +9,7 @@ void Form2::Command1_Click() {
   if (Changed == 1 && SaveRoutine() == SaveOutcome::Failed) return;
   // Read after the save, which may have changed the list.
   EditIndex = static_cast<std::int16_t>(List1.ListCount());
-  editKey_ = 0;
+  EditListed(0);
   Text1.SetText("");
   if (platform_.messages.Show("Keep words from existing game?", MsgButtons::YesNo, MsgIcon::Question) ==
       MsgAnswer::No) {

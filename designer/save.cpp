@@ -17,8 +17,9 @@ Form2::SaveOutcome Form2::SaveRoutine() {
   if (!OverwriteAgreed(name)) return SaveOutcome::Stopped;
   WarnOfGaps();
   if (!Agreed("Save changes made?")) return SaveOutcome::Stopped;
-  int key = KeyForSave(name);
-  if (!WriteGame(key, name, WordFilter::LettersOnly, true)) return AfterFailedWrite();
+  int key = 0;
+  const Written written = WriteGame(key, name, WordFilter::LettersOnly, true);
+  if (written != Written::Yes) return AfterNotWritten(written, key, name);
   AfterSave(key, name);
   return SaveOutcome::Saved;
 }
@@ -30,13 +31,48 @@ void Form2::AfterSave(int key, const std::string& name) {
   FillGamesList();
   if (name.empty()) {
     // The game left the list: nothing listed is being edited any more.
-    editKey_ = 0;
+    EditListed(0);
     return;
   }
-  editKey_ = key;
+  EditListed(key);
   EditIndex = static_cast<std::int16_t>(PositionOfKey(key));
   if (EditIndex < 0) return;
   ReadWords(name);
+}
+
+// Another window changed the list after this one read it, so that the save
+// would have written over another game or lost one. The list shown becomes
+// the file's; the edits stay on screen, to be saved again as the player now
+// sees fit: as a new game when theirs is no longer listed, over the other
+// game only after the overwrite question.
+Form2::SaveOutcome Form2::AfterNotWritten(Written found, int key, const std::string& name) {
+  if (found == Written::Failed) return AfterFailedWrite();
+  const std::string changed = "The games list was changed by another window and ";
+  const std::string edited = editName_;
+  FillGamesList();
+  EditListed(found == Written::NameTaken ? key : 0);
+  const int position = PositionOfKey(editKey_);
+  EditIndex = static_cast<std::int16_t>(position >= 0 ? position : List1.ListCount());
+  std::string text;
+  if (found == Written::GameGone && name.empty()) {
+    // What the Delete was for has happened.
+    Changed = 0;
+    platform_.messages.Show(changed + "no longer holds " + edited + ", so nothing was deleted.", MsgButtons::Ok,
+                            MsgIcon::Information);
+    return SaveOutcome::Saved;
+  }
+  if (found == Written::GameGone) {
+    text = changed + "no longer holds " + edited +
+           ", so your changes were not saved. Save again to keep them as a new game.";
+  } else if (found == Written::NameTaken) {
+    text = changed + "now holds a game called " + name + ", so your changes were not saved.";
+  } else {
+    text = changed + "now holds " + std::to_string(storage::kMaxGames) + " games, so " + name +
+           " was not saved. Delete a game to make room for another.";
+  }
+  Changed = 1;
+  platform_.messages.Show(text, MsgButtons::Ok, MsgIcon::Stop);
+  return SaveOutcome::Failed;
 }
 
 // The file is as it was, and so is the list read from it; the edits stay on

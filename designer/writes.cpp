@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,29 @@ namespace {
 // holds "none".
 constexpr const char* kMissing = "\n";
 
+// A new key after the last listed one, or the first free one when that would
+// pass key 4096; 0 when there is none. Every key up to the last listed one
+// that lists no game holds the empty value.
+int NewKeyAfter(const std::vector<int>& keys) {
+  const int last = keys.empty() ? 0 : keys.back();
+  if (last < storage::kMaxGames) return last + 1;
+  int expected = 1;
+  for (const int key : keys) {
+    if (key != expected) return expected;
+    ++expected;
+  }
+  return 0;
+}
+
+// The key nearest to near that lists name; 0 when none does.
+int NearestKeyListing(const std::vector<storage::Library::ListedGame>& listed, const std::string& name, int near) {
+  int found = 0;
+  for (const auto& game : listed) {
+    if (game.name == name && (found == 0 || std::abs(game.key - near) < std::abs(found - near))) found = game.key;
+  }
+  return found;
+}
+
 }  // namespace
 
 // A listed game is written back to the key it was read from: with an empty
@@ -23,15 +47,7 @@ int Form2::KeyForSave(const std::string& name) const {
   if (editKey_ > 0 && PositionOfKey(editKey_) >= 0) return editKey_;
   // Removing a game that is not listed writes no key.
   if (name.empty()) return 0;
-  const int last = keys_.empty() ? 0 : keys_.back();
-  if (last < storage::kMaxGames) return last + 1;
-  // Every key up to the last listed one that lists no game holds the empty value.
-  int expected = 1;
-  for (const int key : keys_) {
-    if (key != expected) return expected;
-    ++expected;
-  }
-  return 0;
+  return NewKeyAfter(keys_);
 }
 
 int Form2::PositionOfKey(int key) const {
@@ -39,11 +55,19 @@ int Form2::PositionOfKey(int key) const {
   return (at != keys_.end() && *at == key) ? static_cast<int>(at - keys_.begin()) : -1;
 }
 
+void Form2::EditListed(int key) {
+  const int position = key > 0 ? PositionOfKey(key) : -1;
+  editKey_ = position >= 0 ? key : 0;
+  editName_ = position >= 0 ? List1.List(position) : std::string();
+}
+
 // All of a save's writes reach the file together, or none does. The words go
 // to the section named as typed; section names match whatever their case.
-bool Form2::WriteGame(int& key, const std::string& name, WordFilter filter, bool closeUp) {
+Form2::Written Form2::WriteGame(int& key, const std::string& name, WordFilter filter, bool closeUp) {
   storage::Library& library = platform_.library;
   storage::Library::Batch batch(library);
+  const Written found = PlaceInFile(key, name);
+  if (found != Written::Yes) return found;
   bool accepted = true;
   if (key > 0) accepted = library.Write("games", std::to_string(key), designer::UpperCase(name)) && accepted;
   for (int i = 1; i <= kCells && !name.empty(); ++i) {
@@ -53,7 +77,36 @@ bool Form2::WriteGame(int& key, const std::string& name, WordFilter filter, bool
     accepted = library.Write(name, std::to_string(i), designer::UpperCase(cell.Text())) && accepted;
   }
   if (closeUp) CloseUp(key);
-  return batch.Commit() && accepted;
+  return batch.Commit() && accepted ? Written::Yes : Written::Failed;
+}
+
+// Runs inside the save's batch, so the list read here is the file's until
+// the writes land, whatever another window (or program) did since this one
+// read it. The edited game goes back where it is listed now: the key it was
+// read from, or the nearest key that lists its name once another window has
+// moved it. A new game goes after the last listed one. A name listed as
+// another game without the overwrite question having been asked about it is
+// left alone: the save would take that game's words.
+Form2::Written Form2::PlaceInFile(int& key, const std::string& name) const {
+  const std::vector<storage::Library::ListedGame> listed =
+      platform_.library.ListedGames(storage::GamesListEnd::NoneOrGames);
+  key = 0;
+  if (!editName_.empty()) {
+    key = NearestKeyListing(listed, editName_, editKey_);
+    if (key == 0) return Written::GameGone;
+  } else if (!name.empty()) {
+    std::vector<int> keys;
+    for (const auto& game : listed) keys.push_back(game.key);
+    key = NewKeyAfter(keys);
+    if (key == 0) return Written::NoRoom;
+  }
+  if (name.empty()) return Written::Yes;
+  const std::string upper = designer::UpperCase(name);
+  const auto same = [&upper](const std::string& listedName) { return designer::UpperCase(listedName) == upper; };
+  if (std::any_of(List1.Items().begin(), List1.Items().end(), same)) return Written::Yes;
+  const bool taken =
+      std::any_of(listed.begin(), listed.end(), [&](const auto& game) { return game.key != key && same(game.name); });
+  return taken ? Written::NameTaken : Written::Yes;
 }
 
 // Moves every name after an emptied key down one key, over the first

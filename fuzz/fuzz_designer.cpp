@@ -53,6 +53,7 @@ class NotingStore final : public storage::ProfileStore {
   }
   void BeginBatch() override { store_.BeginBatch(); }
   bool EndBatch() override { return store_.EndBatch(); }
+  void LockInBatch(std::string_view file) override { store_.LockInBatch(file); }
 
   std::set<std::string> wordSections;
 

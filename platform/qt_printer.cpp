@@ -16,6 +16,7 @@
 #include "controls/controls.h"
 #include "controls/form.h"
 #include "platform/board_painter.h"
+#include "platform/pdf_file.h"
 #include "platform/twips.h"
 
 namespace glyphmaze::platform {
@@ -101,14 +102,23 @@ bool PrintPage(QPrinter& printer, const Form& page) {
   return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
+namespace {
+
 // No dialog: the page goes to the default printer with its own settings.
-PrintResult QtPrinter::Print(const Form& page) {
+// Each step may wait for the print server; runs on a job's thread.
+PrintResult PrintOnDefaultPrinter(const Form& page) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return PrintResult::NoPrinter;
   QPrinter printer(info, QPrinter::HighResolution);
   if (!printer.isValid()) return PrintResult::Failed;
   return PrintPage(printer, page) ? PrintResult::Printed : PrintResult::Failed;
 }
+
+}  // namespace
+
+QtPrinter::QtPrinter(std::chrono::milliseconds printWait) : jobs_(&PrintOnDefaultPrinter, printWait) {}
+
+PrintResult QtPrinter::Print(const Form& page) { return jobs_.Print(page); }
 
 std::optional<std::string> QtPrinter::ChoosePdfFile(const std::string& fileName) {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -129,13 +139,12 @@ std::optional<std::string> QtPrinter::ChoosePdfFile(const std::string& fileName)
 }
 
 bool QtPrinter::SavePdf(const Form& page, const std::string& path) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(path));
-  printer.setPageMargins(QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres,
-                                   kPdfMarginMillimetres),
-                         QPageLayout::Millimeter);
-  return PrintPage(printer, page) && QFileInfo(QString::fromStdString(path)).size() > 0;
+  return SavePdfFile(path, [&page](QPrinter& printer) {
+    printer.setPageMargins(QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres,
+                                     kPdfMarginMillimetres),
+                           QPageLayout::Millimeter);
+    return PrintPage(printer, page);
+  });
 }
 
 }  // namespace glyphmaze::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/print_job.h"
 #include "seams/printer.h"
 
 class QPainter;
@@ -27,9 +29,12 @@ void PaintPage(QPainter& painter, const Form& page, double pixelsPerTwip);
 bool PrintPage(QPrinter& printer, const Form& page);
 
 // Prints through Qt Print Support on the default printer (CUPS on Linux),
-// and saves pages as PDF files.
+// and saves pages as PDF files (through SavePdfFile: whole or not at all).
 class QtPrinter final : public Printer {
  public:
+  // A print still unanswered after printWait is reported as failed (see
+  // PrintJobs).
+  explicit QtPrinter(std::chrono::milliseconds printWait = std::chrono::seconds(5));
   PrintResult Print(const Form& page) override;
   std::optional<std::string> ChoosePdfFile(const std::string& fileName) override;
   bool SavePdf(const Form& page, const std::string& path) override;
@@ -38,6 +43,9 @@ class QtPrinter final : public Printer {
   // cancels. Unset, a file dialog over parent asks the player.
   std::function<QString(const QString& suggested)> askPath;
   QPointer<QWidget> parent;
+
+ private:
+  PrintJobs jobs_;
 };
 
 }  // namespace glyphmaze::platform

@@ -56,6 +56,9 @@ struct FileProfileStore::Impl {
   std::map<std::string, Kept> kept;  // by path
   std::map<std::string, Pending> pending;
   std::set<std::string> checkedInBatch;  // the batch's later reads take the kept copy as it is
+  // The locks the batch holds, by path; nullopt: not had in time, so the
+  // batch's writes to that file are dropped.
+  std::map<std::string, std::optional<FileLock>> batchLocks;
   int depth = 0;
   std::string lastError;  // of the last write or batch
 
@@ -168,14 +171,19 @@ struct FileProfileStore::Impl {
   }
 
   bool Commit(const std::string& path, Pending& p) {
+    const auto held = batchLocks.find(path);
+    if (held != batchLocks.end() && !held->second) return Fail("another program holds the library's lock");
     // Writes that change nothing take no lock, unless the file changed since.
     if (!p.changed && p.base && Trusted(*p.base, Identity(path))) return Keep(path, p);
     errno = 0;
     if (!p.folderToMake.empty() && !MakeFolders(p.folderToMake)) return FailWithErrno();
     const std::string target = FollowLinks(path);
-    const auto lock = FileLock::Acquire(target + ".lock", options.lockWait);
-    if (!lock && errno == EWOULDBLOCK) return Fail("another program holds the library's lock");
-    if (!lock) return FailWithErrno();
+    std::optional<FileLock> lock;
+    if (held == batchLocks.end()) {
+      lock = FileLock::Acquire(target + ".lock", options.lockWait);
+      if (!lock && errno == EWOULDBLOCK) return Fail("another program holds the library's lock");
+      if (!lock) return FailWithErrno();
+    }
     const auto now = Identity(path);
     if ((p.base ? !Trusted(*p.base, now) : now.has_value()) && !Rebase(path, p)) return FailWithErrno();
     if (!p.changed) return Keep(path, p);
@@ -232,6 +240,19 @@ bool FileProfileStore::Write(std::string_view file, std::string_view section, st
 
 void FileProfileStore::BeginBatch() { ++impl_->depth; }
 
+// The lock file lies beside the file, in the data folder for a name without
+// "/", which the batch's first write would make anyway.
+void FileProfileStore::LockInBatch(std::string_view file) {
+  if (impl_->depth == 0) return;
+  const std::string path = impl_->PathOf(file);
+  if (path.empty() || impl_->batchLocks.contains(path)) return;
+  if (file.find('/') == std::string_view::npos) MakeFolders(impl_->lastFolder);
+  impl_->batchLocks.emplace(path, FileLock::Acquire(FollowLinks(path) + ".lock", impl_->options.lockWait));
+  // What the batch read before it held the lock is looked at again.
+  impl_->checkedInBatch.erase(path);
+}
+
+// The locks go only once every file is written.
 bool FileProfileStore::EndBatch() {
   if (impl_->depth == 0) return impl_->Fail(std::strerror(EINVAL));
   if (--impl_->depth > 0) return true;
@@ -241,6 +262,8 @@ bool FileProfileStore::EndBatch() {
   impl_->pending.clear();
   bool ok = true;
   for (auto& [path, p] : batch) ok = impl_->Commit(path, p) && ok;
+  for (const auto& [path, lock] : impl_->batchLocks) ok = ok && lock.has_value();
+  impl_->batchLocks.clear();
   return ok;
 }
 

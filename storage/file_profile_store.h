@@ -46,7 +46,9 @@ namespace glyphmaze::storage {
 //   thousands of keys costs one stat(2).
 // - Inside a batch, Write returns whether the write was accepted; EndBatch
 //   whether every file reached the disk. A store destroyed inside a batch
-//   drops the batch's writes.
+//   drops the batch's writes. A file locked for the batch (LockInBatch) is
+//   read again at the batch's next read of it and no other writer changes
+//   it until the batch ends.
 // - One thread at a time.
 class FileProfileStore final : public ProfileStore {
  public:
@@ -75,6 +77,9 @@ class FileProfileStore final : public ProfileStore {
   void BeginBatch() override;
   bool EndBatch() override;
   std::string LastError() const override;
+  // Holds the file's lock (see above) from now until the outermost batch
+  // ends, waiting for it as a write does.
+  void LockInBatch(std::string_view file) override;
 
   // The path that file stands for; empty when it cannot be a file.
   std::string PathOf(std::string_view file) const;

@@ -96,7 +96,10 @@ bool Library::CanNameSection(std::string_view name) {
   return name.find_first_not_of(" \t") != std::string_view::npos && IsStorableText(name);
 }
 
-Library::Batch::Batch(Library& library) : store_(&library.store_) { store_->BeginBatch(); }
+Library::Batch::Batch(Library& library) : store_(&library.store_) {
+  store_->BeginBatch();
+  store_->LockInBatch(library.file_);
+}
 
 Library::Batch::~Batch() { Commit(); }
 

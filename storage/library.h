@@ -63,7 +63,11 @@ class Library {
   static bool CanNameSection(std::string_view name);
 
   // Writes made while a Batch lives reach the file once, when it is
-  // committed or ends, all or nothing; reads inside it see them.
+  // committed or ends, all or nothing; reads inside it see them. While it
+  // lives no other process writes the file, so what it reads stays true
+  // until its writes land; when the file cannot be had for it in time, its
+  // writes are dropped and Commit fails. No message box may open while one
+  // lives: another program would wait for the player.
   class Batch {
    public:
     explicit Batch(Library& library);

@@ -34,6 +34,13 @@ class ProfileStore {
   // medium once, when it ends, all or nothing. Reads inside see the writes.
   virtual void BeginBatch() {}
   virtual bool EndBatch() { return true; }
+  // Inside a batch: keeps other processes from writing file until the
+  // outermost batch ends, and lets the batch's reads see it as it is from
+  // now on, so that a read, a check and a write inside the batch are one
+  // step for them. When that cannot be had in time, the batch's writes to
+  // file are dropped and EndBatch fails. A store only one process reaches
+  // has nothing to do.
+  virtual void LockInBatch(std::string_view /*file*/) {}
 
   // Why the last Write or outermost EndBatch that failed did so: the
   // system's error text ("No space left on device", ...), "another program
