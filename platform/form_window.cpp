@@ -275,6 +275,7 @@ void FormWindow::Sync() {
     }
   } while (syncAgain_);
   syncing_ = false;
+  if (const QString title = QString::fromStdString(form_.Caption()); windowTitle() != title) setWindowTitle(title);
   if (form_.Unloaded() && !closing_ && isVisible()) close();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/puzzle.h"
+#include "engine/puzzle_code.h"
 #include "play/form1.h"
 #include "storage/library.h"
 
@@ -34,16 +35,26 @@ std::optional<std::string> NewGameNotice(const engine::Puzzle& puzzle, const Lis
 
 void Form1::Command1_Click() {
   Timer2.SetEnabled(false);
-  if (GameInProgress() && Services().messages.Show("Do you want to resign this game?", MsgButtons::YesNo,
-                                                   MsgIcon::Question) == MsgAnswer::No) {
-    return;
-  }
+  if (!ResignAccepted()) return;
+  // The clock seeds the code; the board's draws then come from the seed alone.
+  Rng().ReadClock();
+  const std::uint32_t seed = engine::DrawSeed(Rng());
+  PlayBoard(List2.Text(), Services().library.NewGameWords(List2.Text()), seed);
+}
+
+bool Form1::ResignAccepted() {
+  return !GameInProgress() || Services().messages.Show("Do you want to resign this game?", MsgButtons::YesNo,
+                                                       MsgIcon::Question) == MsgAnswer::Yes;
+}
+
+void Form1::PlayBoard(const std::string& title, const std::vector<std::string>& words, std::uint32_t seed) {
   Services().pointer.Set(Pointer::Hourglass);
   MarkColour = 0;
-  PlayingTitle = List2.Text();
-  const std::vector<std::string> words = Services().library.NewGameWords(PlayingTitle);
+  PlayingTitle = title;
+  Playing = BoardSource{title, words, seed, PracticeMode == 1};
+  ShowCode();
   // Clears the board, places the words in key order and fills the free cells.
-  const engine::Puzzle puzzle = engine::BuildPuzzle(Grid1, Rng(), words, PracticeMode == 1);
+  const engine::Puzzle puzzle = engine::BuildSeededPuzzle(Grid1, seed, words, PracticeMode == 1);
   // Words left out are not listed: the list holds exactly the words to find.
   List1.Clear();
   for (const std::string& word : puzzle.inPlay) List1.AddItem(word);
