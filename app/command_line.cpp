@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <ostream>
 #include <utility>
+#include <variant>
 
+#include "engine/puzzle_code.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "storage/library_import.h"
@@ -28,6 +30,7 @@ struct ValueOption {
   std::string_view name;
   std::string* value;
   CommandLine::Action action;
+  std::string_view what = "a file name";
 };
 
 // The path made absolute against the working folder; as given when there is
@@ -90,15 +93,53 @@ int RunImport(const CommandLine& line, std::string_view program, storage::FilePr
   return 0;
 }
 
+// The worksheet's options go together, and only with it.
+std::optional<std::string> WhyNotAWorksheetLine(CommandLine& line) {
+  const bool worksheet = line.action == CommandLine::Action::Worksheet;
+  if (!line.worksheet.empty() && !line.importFile.empty()) return "--worksheet and --import cannot go together";
+  if (!line.puzzle.empty() && (!line.importFile.empty() || worksheet)) {
+    return "--puzzle goes with neither --import nor --worksheet";
+  }
+  if (!worksheet) {
+    for (const auto& [given, name] : {std::pair{!line.output.empty(), "--output"},
+                                      {!line.copiesText.empty(), "--copies"},
+                                      {line.noAnswers, "--no-answers"},
+                                      {!line.code.empty(), "--code"}}) {
+      if (given) return std::string(name) + " goes only with --worksheet";
+    }
+    return std::nullopt;
+  }
+  if (line.output.empty()) return "--worksheet needs --output FILE";
+  if (!line.copiesText.empty()) {
+    const std::string& text = line.copiesText;
+    const bool digits = text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
+    line.copies = digits ? std::stoi(text) : 0;
+    if (line.copies < 1 || line.copies > kMaxCopies) {
+      return "--copies needs a number from 1 to " + std::to_string(kMaxCopies);
+    }
+  }
+  if (!line.code.empty() && line.copies != 1) return "--code makes one puzzle: --copies must then be 1";
+  return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
   std::optional<CommandLine::Action> wins;
   const ValueOption options[] = {{"--library", &line.library, CommandLine::Action::Play},
-                                 {"--import", &line.importFile, CommandLine::Action::Import}};
+                                 {"--import", &line.importFile, CommandLine::Action::Import},
+                                 {"--puzzle", &line.puzzle, CommandLine::Action::Play, "a puzzle code"},
+                                 {"--worksheet", &line.worksheet, CommandLine::Action::Worksheet, "a game's name"},
+                                 {"--output", &line.output, CommandLine::Action::Play},
+                                 {"--copies", &line.copiesText, CommandLine::Action::Play, "a number"},
+                                 {"--code", &line.code, CommandLine::Action::Play, "a puzzle code"}};
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (arg == "--no-answers") {
+      line.noAnswers = true;
+      continue;
+    }
     if (arg == "-h" || arg == "--help") {
       wins = wins.value_or(CommandLine::Action::Help);
       continue;
@@ -125,22 +166,27 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (i + 1 < args.size()) {
       value = args[++i];
     }
-    if (value.empty()) return Refused(name + " needs a file name");
+    if (value.empty()) return Refused(name + " needs " + std::string(option->what));
     *option->value = std::move(value);
-    if (option->action == CommandLine::Action::Import) line.action = CommandLine::Action::Import;
+    if (option->action != CommandLine::Action::Play) line.action = option->action;
   }
   if (wins) line.action = *wins;
+  if (line.action == CommandLine::Action::Refuse || wins) return line;
+  if (std::optional<std::string> why = WhyNotAWorksheetLine(line)) return Refused(std::move(*why));
   return line;
 }
 
 std::string UsageText(std::string_view program) {
   const std::string name(program);
-  return "Usage: " + name + " [--library FILE] [--import FILE]\nTry '" + name + " --help' for more.\n";
+  return "Usage: " + name + " [--library FILE] [--import FILE | --puzzle CODE]\n" + "       " + name +
+         " [--library FILE] --worksheet GAME --output FILE.pdf [--copies N] [--no-answers] [--code CODE]\n" +
+         "Try '" + name + " --help' for more.\n";
 }
 
 std::string HelpText(std::string_view program) {
-  return "Usage: " + std::string(program) +
-         " [--library FILE] [--import FILE]\n"
+  const std::string name(program);
+  return "Usage: " + name + " [--library FILE] [--import FILE | --puzzle CODE]\n" + "       " + name +
+         " [--library FILE] --worksheet GAME --output FILE.pdf [--copies N] [--no-answers] [--code CODE]\n"
          "Glyphmaze, a word-search game: find the words hidden on a board of letters.\n"
          "\n"
          "  --library FILE  play and edit the games of FILE instead of the library in\n"
@@ -148,6 +194,13 @@ std::string HelpText(std::string_view program) {
          "                  else ~/.config/glyphmaze/wsearch.ini)\n"
          "  --import FILE   add the games of the library FILE to the library, print\n"
          "                  how many were added and which were skipped, and exit\n"
+         "  --puzzle CODE   start with the board of a puzzle code (Game > Copy Puzzle\n"
+         "                  Code), of the listed game whose words it was made from\n"
+         "  --worksheet GAME  write worksheets of GAME to the PDF --output FILE and exit:\n"
+         "                  the sheets first, then an answer key for each\n"
+         "  --copies N      N different puzzles, each with its own code (default 1)\n"
+         "  --no-answers    no answer keys\n"
+         "  --code CODE     the board of that puzzle code (one puzzle)\n"
          "  -h, --help      show this help and exit\n"
          "      --version   show the version and exit\n"
          "\n"
@@ -174,6 +227,7 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view pr
       return kUsageStatus;
     case CommandLine::Action::Play:
     case CommandLine::Action::Import:
+    case CommandLine::Action::Worksheet:
       break;
   }
   if (!line.library.empty()) {
@@ -183,6 +237,13 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view pr
     }
   }
   if (line.action == CommandLine::Action::Import) return RunImport(line, program, store, out, err);
+  if (!line.puzzle.empty()) {
+    const auto decoded = engine::DecodeCode(line.puzzle);
+    if (const auto* error = std::get_if<engine::CodeError>(&decoded)) {
+      err << program << ": " << line.puzzle << ": " << engine::CodeErrorText(*error) << "\n";
+      return 1;
+    }
+  }
   return std::nullopt;
 }
 

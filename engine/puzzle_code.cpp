@@ -30,6 +30,32 @@ std::uint64_t Payload(const PuzzleCode& code) {
          (static_cast<std::uint64_t>(code.wordsCheck & 0xFFFFu) << 32) | code.seed;
 }
 
+// The payload's bits are mixed before they are written, so that the codes of
+// one game differ from their first symbol on, not only in the seed's part.
+// Each step can be undone: a shift by half the width, and a product with an
+// odd number, modulo 2^52.
+constexpr int kPayloadBits = 52;
+constexpr std::uint64_t kPayloadMask = (std::uint64_t{1} << kPayloadBits) - 1;
+constexpr std::uint64_t kMixFactor = 0x9E3779B97F4A7ULL;  // odd
+
+constexpr std::uint64_t InverseModPayload(std::uint64_t odd) {
+  std::uint64_t inverse = odd;  // right to 3 bits; each step doubles them
+  for (int i = 0; i < 5; ++i) inverse *= 2 - odd * inverse;
+  return inverse & kPayloadMask;
+}
+
+std::uint64_t Mix(std::uint64_t x) {
+  x ^= x >> (kPayloadBits / 2);
+  x = (x * kMixFactor) & kPayloadMask;
+  return x ^ (x >> (kPayloadBits / 2));
+}
+
+std::uint64_t Unmix(std::uint64_t x) {
+  x ^= x >> (kPayloadBits / 2);
+  x = (x * InverseModPayload(kMixFactor)) & kPayloadMask;
+  return x ^ (x >> (kPayloadBits / 2));
+}
+
 // Any single wrong symbol changes it; so does swapping two.
 std::uint32_t PayloadCheck(std::uint64_t payload) {
   std::uint32_t hash = 2166136261u;
@@ -63,7 +89,7 @@ std::uint32_t WordsCheck(std::span<const std::string> words) {
 
 std::string EncodeCode(const PuzzleCode& code) {
   const std::uint64_t payload = Payload(code);
-  const std::uint64_t bits = (payload << kCheckBits) | PayloadCheck(payload);
+  const std::uint64_t bits = (Mix(payload) << kCheckBits) | PayloadCheck(payload);
   std::string text;
   for (int i = 0; i < kSymbols; ++i) {
     if (i > 0 && i % kGroup == 0) text += '-';
@@ -87,7 +113,7 @@ std::string CodeErrorText(CodeError error) {
 std::variant<PuzzleCode, CodeError> DecodeCode(std::string_view text) {
   const std::optional<std::uint64_t> bits = ReadSymbols(text);
   if (!bits) return CodeError::Malformed;
-  const std::uint64_t payload = *bits >> kCheckBits;
+  const std::uint64_t payload = Unmix(*bits >> kCheckBits);
   if (PayloadCheck(payload) != (*bits & ((1u << kCheckBits) - 1))) return CodeError::Malformed;
   PuzzleCode code;
   code.format = static_cast<std::uint32_t>(payload >> 48) & 0xFu;

@@ -76,6 +76,12 @@ class Form1 : public Form, public engine::GameState {
   // count worksheets: the board on show first if there is one, the others
   // new boards of its game, each with a code of its own.
   std::vector<Worksheet> Worksheets(int count);
+  // "glyphmaze-<game>-<code>.pdf" for the first of sheets.
+  static std::string WorksheetFileName(const Worksheet& sheet);
+  // Whether worksheets come with their answer keys: the player's last
+  // choice, kept in the settings; yes at first.
+  bool AnswerKeyChosen() const;
+  void ChooseAnswerKey(bool withKey);
 
   // Start-up's set-up of the board picture over the grid, empty.
   void SetUpBoard();

@@ -8,6 +8,7 @@ namespace glyphmaze {
 
 namespace {
 
+constexpr const char* kAnswerKeySetting = "AnswerKey";
 constexpr const char* kNoListedGame =
     "No game in the list of available games has the words this puzzle code was made from.";
 
@@ -58,6 +59,20 @@ std::vector<Worksheet> Form1::Worksheets(int count) {
     sheets.push_back(std::move(sheet));
   }
   return sheets;
+}
+
+
+std::string Form1::WorksheetFileName(const Worksheet& sheet) {
+  const std::string game = FileNamePart(sheet.title);
+  return "glyphmaze-" + (game.empty() ? "" : game + "-") + sheet.code + ".pdf";
+}
+
+bool Form1::AnswerKeyChosen() const {
+  return storage::ReadNumber(platform_.library.Read("settings", kAnswerKeySetting, "1")) != 0;
+}
+
+void Form1::ChooseAnswerKey(bool withKey) {
+  if (withKey != AnswerKeyChosen()) Services().library.Write("Settings", kAnswerKeySetting, withKey ? "1" : "0");
 }
 
 }  // namespace glyphmaze

@@ -1,5 +1,6 @@
 #include "play/worksheet.h"
 
+#include <cctype>
 #include <set>
 
 #include "controls/controls.h"
@@ -20,6 +21,20 @@ std::string Joined(const std::vector<std::string>& words) {
 }  // namespace
 
 std::string Worksheet::LeftOutLine() const { return leftOut.empty() ? "" : "Left out: " + Joined(leftOut) + "."; }
+
+std::string FileNamePart(const std::string& title) {
+  std::string name;
+  for (const char c : title) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x80 && std::isalnum(u) != 0) {
+      name += static_cast<char>(std::tolower(u));
+    } else if (!name.empty() && name.back() != '-') {
+      name += '-';
+    }
+  }
+  while (!name.empty() && name.back() == '-') name.pop_back();
+  return name;
+}
 
 std::string DirectionWords(int direction) {
   static const char* const kWords[] = {"right",          "left",        "down",         "up",

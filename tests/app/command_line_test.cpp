@@ -89,7 +89,9 @@ TEST_F(RunWithoutWindowTest, refusalPrintsTheReasonAndAShortUsageOnStandardError
   EXPECT_EQ(out_.str(), "");
   EXPECT_EQ(err_.str(),
             "glyphmaze: unknown option '--frobnicate'\n"
-            "Usage: glyphmaze [--library FILE] [--import FILE]\n"
+            "Usage: glyphmaze [--library FILE] [--import FILE | --puzzle CODE]\n"
+            "       glyphmaze [--library FILE] --worksheet GAME --output FILE.pdf [--copies N] [--no-answers] "
+            "[--code CODE]\n"
             "Try 'glyphmaze --help' for more.\n");
 }
 
