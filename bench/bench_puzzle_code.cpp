@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/median_reporter.h"
 #include "engine/puzzle.h"
 #include "engine/puzzle_code.h"
 #include "engine/system_clock.h"
@@ -67,30 +68,12 @@ BENCHMARK(BM_NewBoardReseededByTheClock)->Repetitions(kRepetitions)->ReportAggre
 BENCHMARK(BM_NewBoardWithItsCode)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BoardFromACode)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.aggregate_name == "median") {
-        micros[run.run_name.function_name] =
-            run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> micros;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args(argv, argv + argc);
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, interleave.data());
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  glyphmaze::bench::MedianReporter reporter;
+  glyphmaze::bench::RunInterleaved(argc, argv, reporter);
   const auto& m = reporter.micros;
   if (m.size() == 3) {
     const double now = m.at("BM_NewBoardWithItsCode");

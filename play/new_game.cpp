@@ -5,17 +5,12 @@
 #include "engine/puzzle.h"
 #include "engine/puzzle_code.h"
 #include "play/form1.h"
+#include "play/worksheet.h"
 #include "storage/library.h"
 
 namespace glyphmaze {
 
 namespace {
-
-std::string JoinWords(const std::vector<std::string>& words) {
-  std::string joined;
-  for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + word;
-  return joined;
-}
 
 // What the player is told once the new board is shown, if anything: the
 // words that found no room, and why no clock starts when none is in play.
@@ -26,7 +21,7 @@ std::optional<std::string> NewGameNotice(const engine::Puzzle& puzzle, const Lis
   }
   if (puzzle.leftOut.empty()) return std::nullopt;
   std::string notice = "These words could not be hidden on the board and are not in the word list: " +
-                       JoinWords(puzzle.leftOut) + ".";
+                       JoinedWords(puzzle.leftOut) + ".";
   if (puzzle.inPlay.empty()) notice += " No word is left to find, so the clock does not start.";
   return notice;
 }

@@ -10,17 +10,13 @@
 
 namespace glyphmaze {
 
-namespace {
-
-std::string Joined(const std::vector<std::string>& words) {
+std::string JoinedWords(const std::vector<std::string>& words) {
   std::string text;
   for (const std::string& word : words) text += (text.empty() ? "" : ", ") + word;
   return text;
 }
 
-}  // namespace
-
-std::string Worksheet::LeftOutLine() const { return leftOut.empty() ? "" : "Left out: " + Joined(leftOut) + "."; }
+std::string Worksheet::LeftOutLine() const { return leftOut.empty() ? "" : "Left out: " + JoinedWords(leftOut) + "."; }
 
 std::string FileNamePart(const std::string& title) {
   std::string name;

@@ -44,6 +44,9 @@ inline constexpr const char* kNameDateLine = "Name ____________  Date ________";
 inline constexpr const char* kAnswerKeySuffix = " - Answer key";
 inline constexpr const char* kSheetFooterName = "Glyphmaze";
 
+// "A, B, C".
+std::string JoinedWords(const std::vector<std::string>& words);
+
 // A title as part of a file name: lower case, a dash for each run of other
 // characters than letters and digits, none at the ends.
 std::string FileNamePart(const std::string& title);
