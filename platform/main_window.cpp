@@ -120,15 +120,30 @@ std::optional<WorksheetChoice> MainWindow::AskWorksheet(const QString& title) {
   return choice;
 }
 
+// A game of no word that fits makes no sheet: a bank of nothing would be handed out.
+std::vector<Worksheet> MainWindow::Sheets(const WorksheetChoice& choice) {
+  std::vector<Worksheet> sheets = form_.Worksheets(choice.puzzles);
+  if (sheets.empty() || sheets.front().bank.empty()) {
+    const std::string game = sheets.empty() ? std::string() : sheets.front().title + " ";
+    form_.Services().messages.Show(
+        "The game " + game + "has no word that can be hidden on the board, so there is no worksheet to make.",
+        MsgButtons::Ok, MsgIcon::Information);
+    sheets.clear();
+  }
+  return sheets;
+}
+
 void MainWindow::PrintWorksheet() {
   if (!form_.CanMakeWorksheet()) return;
   const auto choice = AskWorksheet("Print Worksheet");
   if (!choice) return;
+  const std::vector<Worksheet> sheets = Sheets(*choice);
+  if (sheets.empty()) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(WorksheetPaper());
   const bool ready = askPrinter ? askPrinter(printer) : QPrintDialog(&printer, this).exec() == QDialog::Accepted;
   if (!ready) return;
-  if (!PrintWorksheets(printer, form_.Worksheets(choice->puzzles), choice->withKey)) {
+  if (!PrintWorksheets(printer, sheets, choice->withKey)) {
     form_.Services().messages.Show("The worksheet could not be printed.", MsgButtons::Ok, MsgIcon::Stop);
   }
 }
@@ -137,7 +152,8 @@ void MainWindow::SaveWorksheet() {
   if (!form_.CanMakeWorksheet()) return;
   const auto choice = AskWorksheet("Save Worksheet as PDF");
   if (!choice) return;
-  const std::vector<Worksheet> sheets = form_.Worksheets(choice->puzzles);
+  const std::vector<Worksheet> sheets = Sheets(*choice);
+  if (sheets.empty()) return;
   const auto path = form_.Services().printer.ChoosePdfFile(Form1::WorksheetFileName(sheets.front()));
   if (!path || WriteWorksheetPdf(*path, sheets, choice->withKey)) return;
   form_.Services().messages.Show("The PDF file " + *path + " could not be written.", MsgButtons::Ok, MsgIcon::Stop);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include <QFile>
 #include <QFileInfo>
@@ -95,7 +96,7 @@ void PaintRings(const Layout& at, const Worksheet& sheet, double left, double to
     const double thick = 0.76 * cell * at.scale;
     at.painter.save();
     at.painter.translate((first + last) / 2);
-    at.painter.rotate(std::atan2(span.y(), span.x()) * 180 / M_PI);
+    at.painter.rotate(std::atan2(span.y(), span.x()) * 180 / std::numbers::pi);
     at.painter.drawRoundedRect(QRectF(-length / 2 - thick / 2, -thick / 2, length + thick, thick), thick / 2, thick / 2);
     at.painter.restore();
   }
@@ -110,8 +111,10 @@ double PaintBank(const Layout& at, const Worksheet& sheet, bool key, double left
   for (std::size_t i = 0; i < sheet.bank.size(); ++i) {
     const BankWord& entry = sheet.bank[i];
     const std::string text = key ? entry.word + " - " + entry.where : entry.word;
-    const double x = left + static_cast<double>(static_cast<int>(i) / rows) * columnWidth;
-    const double y = top + static_cast<double>(static_cast<int>(i) % rows) * BankLineHeight(key);
+    const int column = static_cast<int>(i) / rows;  // filled top to bottom, then the next column
+    const int line = static_cast<int>(i) % rows;
+    const double x = left + column * columnWidth;
+    const double y = top + line * BankLineHeight(key);
     at.Text(x, y, columnWidth, QString::fromStdString(text), BankPoints(key), false, Qt::AlignLeft);
   }
   double bottom = top + rows * BankLineHeight(key);

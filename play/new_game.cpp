@@ -46,7 +46,8 @@ void Form1::PlayBoard(const std::string& title, const std::vector<std::string>& 
   Services().pointer.Set(Pointer::Hourglass);
   MarkColour = 0;
   PlayingTitle = title;
-  Playing = BoardSource{title, words, seed, PracticeMode == 1};
+  // A board with no word to hide has no code to pass on.
+  Playing = words.empty() ? std::nullopt : std::optional<BoardSource>(BoardSource{title, words, seed, PracticeMode == 1});
   ShowCode();
   // Clears the board, places the words in key order and fills the free cells.
   const engine::Puzzle puzzle = engine::BuildSeededPuzzle(Grid1, seed, words, PracticeMode == 1);

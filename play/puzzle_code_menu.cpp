@@ -41,7 +41,9 @@ std::string Form1::PuzzleCode() const {
   return engine::EncodeCode({engine::kCodeFormat, engine::WordsCheck(Playing->words), Playing->seed});
 }
 
-void Form1::ShowCode() { SetCaption(std::string(kTitle) + " - " + PlayingTitle + " - " + PuzzleCode()); }
+void Form1::ShowCode() {
+  SetCaption(Playing ? std::string(kTitle) + " - " + PlayingTitle + " - " + PuzzleCode() : std::string(kTitle));
+}
 
 bool Form1::CanMakeWorksheet() const { return Playing.has_value() || List2.ListIndex() >= 0; }
 

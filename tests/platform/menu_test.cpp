@@ -24,7 +24,7 @@ class MenuTest : public WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    PrepareGames({"ANIMALS:CAT,HORSE,DOG", "FRUIT:PEAR,FIG"});
+    PrepareGames({"ANIMALS:CAT,HORSE,DOG", "FRUIT:PEAR,FIG", "EMPTY:"});
     Start();
     QApplication::setActiveWindow(window.get());
     window->askWorksheet = [this](const QString& title, WorksheetChoice start) {
@@ -125,6 +125,18 @@ TEST_F(MenuTest, saveWorksheetWritesThePuzzlesChosenAndRemembersTheKeyChoice) {
   QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
   ASSERT_EQ(asked.size(), 2U);
   EXPECT_FALSE(asked[1].second);
+}
+
+TEST_F(MenuTest, aGameWithNoWordToHideMakesNoWorksheet) {
+  ClickGame("EMPTY");
+  fakes.messages.shown.clear();
+  fakes.printer.chosenPath = File("empty.pdf");
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(fakes.messages.shown[0].text,
+            "The game EMPTY has no word that can be hidden on the board, so there is no worksheet to make.");
+  EXPECT_TRUE(fakes.printer.offered.empty());
+  EXPECT_FALSE(std::filesystem::exists(File("empty.pdf")));
 }
 
 TEST_F(MenuTest, printWorksheetGoesToThePrinterTheDialogSetUp) {
