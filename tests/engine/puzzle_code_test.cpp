@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/puzzle_code.h"
+#include "fakes/worksheet_text.h"
 
 namespace glyphmaze::engine {
 namespace {
@@ -22,11 +22,10 @@ CodeError ErrorOf(const std::variant<PuzzleCode, CodeError>& decoded) {
 }
 
 TEST(PuzzleCodeText, isThreeGroupsOfFourSymbolsAndReadsBackWhateverTheSeed) {
-  const std::regex shape("[2-9A-HJ-NP-Z]{4}-[2-9A-HJ-NP-Z]{4}-[2-9A-HJ-NP-Z]{4}");
   for (const std::uint32_t seed : {0u, 1u, 0x80000000u, 0xFFFFFFFFu, 123456789u}) {
     SCOPED_TRACE(seed);
     const std::string text = EncodeCode(CodeOf(seed));
-    EXPECT_TRUE(std::regex_match(text, shape)) << text;
+    EXPECT_TRUE(testing::LooksLikeCode(text)) << text;
     const auto decoded = DecodeCode(text);
     ASSERT_TRUE(std::holds_alternative<PuzzleCode>(decoded));
     EXPECT_EQ(std::get<PuzzleCode>(decoded), CodeOf(seed));

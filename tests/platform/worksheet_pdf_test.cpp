@@ -1,7 +1,6 @@
 // Worksheets written as PDF and read back with poppler's tools: real text a
 // reader can select, on A4 or Letter, the sheets first and then their keys.
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "app/worksheet_command.h"
+#include "fakes/worksheet_text.h"
 #include "platform/worksheet_page.h"
 #include "play/worksheet.h"
 #include "print_fixture.h"
@@ -21,6 +21,10 @@
 namespace glyphmaze::platform::testing {
 namespace {
 
+using glyphmaze::testing::CodeIn;
+using glyphmaze::testing::ReadKeyPlace;
+using glyphmaze::testing::SpellAt;
+
 const std::vector<std::string> kAnimals{"ZEBRA", "LION", "TIGER", "HIPPOPOTAMUSES", "GIRAFFE", "OKAPI", "EMU"};
 
 std::string PageText(const std::filesystem::path& pdf, int page) {
@@ -29,9 +33,9 @@ std::string PageText(const std::filesystem::path& pdf, int page) {
 }
 
 int PageCount(const std::filesystem::path& pdf) {
-  std::smatch m;
   const std::string info = RunProgram("pdfinfo", {pdf.string()});
-  return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
+  const std::size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -41,16 +45,34 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The board's rows: lines of 15 letters with blanks between.
+// The board's rows: lines of 15 capitals with blanks between.
 std::vector<std::string> BoardRows(const std::string& page) {
   std::vector<std::string> rows;
   for (const std::string& line : Lines(page)) {
-    if (!std::regex_match(line, std::regex("\\s*([A-Z]\\s+){14}[A-Z]\\s*"))) continue;
-    std::string letters = line;
-    std::erase(letters, ' ');
-    rows.push_back(letters);
+    std::istringstream words(line);
+    std::string letters;
+    bool single = true;
+    for (std::string word; words >> word;) {
+      single = single && word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z';
+      letters += word;
+    }
+    if (single && letters.size() == 15) rows.push_back(letters);
   }
   return rows;
+}
+
+// The key's entries, "WORD - row R, column C, down and left", two to a line
+// or one, as the bank's columns put them.
+std::vector<std::pair<std::string, std::string>> KeyEntries(const std::string& page) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const std::string& line : Lines(page)) {
+    for (std::size_t at = line.find(" - row "); at != std::string::npos; at = line.find(" - row ", at + 1)) {
+      const std::size_t start = line.rfind(' ', at - 1) == std::string::npos ? 0 : line.rfind(' ', at - 1) + 1;
+      const std::size_t end = std::min(line.find("  ", at), line.size());
+      entries.emplace_back(line.substr(start, at - start), line.substr(at + 3, end - at - 3));
+    }
+  }
+  return entries;
 }
 
 std::vector<std::string> RowsOf(const Worksheet& sheet) {
@@ -101,22 +123,14 @@ TEST_F(WorksheetPdf, theKeySaysWhereEachWordLiesOnTheSheetsBoard) {
   EXPECT_THAT(Lines(key).front(), ::testing::MatchesRegex("\\s*ANIMALS - Answer key\\s*"));
   EXPECT_EQ(BoardRows(key), board);
   EXPECT_THAT(key, ::testing::HasSubstr(sheet.code));
-  const std::regex entry("([A-Z]+) - row (\\d+), column (\\d+), (up|down)?( and )?(left|right)?");
   std::set<std::string> found;
-  for (auto at = std::sregex_iterator(key.begin(), key.end(), entry); at != std::sregex_iterator(); ++at) {
-    const std::smatch& m = *at;
-    const std::string word = m[1];
-    int row = std::stoi(m[2]) - 1;
-    int col = std::stoi(m[3]) - 1;
-    const int rowStep = m[4] == "down" ? 1 : m[4] == "up" ? -1 : 0;
-    const int colStep = m[6] == "right" ? 1 : m[6] == "left" ? -1 : 0;
-    std::string spelt;
-    for (std::size_t i = 0; i < word.size() && row >= 0 && row < 15 && col >= 0 && col < 15; ++i) {
-      spelt += board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-      row += rowStep;
-      col += colStep;
-    }
-    EXPECT_EQ(spelt, word) << m.str();
+  for (const auto& [word, where] : KeyEntries(key)) {
+    const auto place = ReadKeyPlace(where);
+    ASSERT_TRUE(place.has_value()) << word << " - " << where;
+    const auto letterAt = [&](int row, int col) {
+      return board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    };
+    EXPECT_EQ(SpellAt(*place, word.size(), letterAt), word) << where;
     found.insert(word);
   }
   EXPECT_EQ(found, (std::set<std::string>{"EMU", "GIRAFFE", "LION", "OKAPI", "TIGER", "ZEBRA"}));
@@ -147,12 +161,10 @@ TEST_F(WorksheetCommand, aClassSetIsItsSheetsThenTheirKeysEachWithACodeOfItsOwn)
   ASSERT_EQ(Run({"--worksheet", "animals", "--output", File("set.pdf").string(), "--copies", "4"}), 0) << err.str();
   ASSERT_EQ(PageCount(File("set.pdf")), 8);
   std::vector<std::string> codes;
-  const std::regex code("[2-9A-HJ-NP-Z]{4}-[2-9A-HJ-NP-Z]{4}-[2-9A-HJ-NP-Z]{4}");
   for (int page = 1; page <= 8; ++page) {
     const std::string text = PageText(File("set.pdf"), page);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(text, m, code)) << page;
-    codes.push_back(m.str());
+    codes.push_back(CodeIn(text));
+    ASSERT_FALSE(codes.back().empty()) << page;
     EXPECT_EQ(text.find("Answer key") != std::string::npos, page > 4) << page;
   }
   EXPECT_EQ(std::set<std::string>(codes.begin(), codes.begin() + 4).size(), 4U);

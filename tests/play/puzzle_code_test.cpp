@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "fakes/boards.h"
 #include "fakes/fakes.h"
+#include "fakes/worksheet_text.h"
 #include "play/form1.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
@@ -43,7 +43,7 @@ TEST_F(PuzzleCodeTest, theTitleNamesTheGameAndItsCodeOnceAGameStarts) {
   EXPECT_EQ(form.Caption(), "Glyphmaze 1.0");
   EXPECT_EQ(form.PuzzleCode(), "");
   Start("FRUIT");
-  EXPECT_TRUE(std::regex_match(form.Caption(), std::regex("Glyphmaze 1\\.0 - FRUIT - ....-....-....")));
+  EXPECT_TRUE(testing::LooksLikeCode(form.PuzzleCode())) << form.PuzzleCode();
   EXPECT_EQ(form.Caption(), "Glyphmaze 1.0 - FRUIT - " + form.PuzzleCode());
 }
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "fakes/fakes.h"
+#include "fakes/worksheet_text.h"
 #include "play/form1.h"
 #include "storage/profile_store.h"
 
@@ -17,20 +17,9 @@ namespace {
 // Walks the board from the place a bank entry names, in the direction its
 // words name, and spells what it finds there.
 std::string SpellFrom(const Worksheet& sheet, const BankWord& entry) {
-  std::smatch m;
-  const std::regex where("row (\\d+), column (\\d+), (up|down)?( and )?(left|right)?");
-  if (!std::regex_match(entry.where, m, where)) return "unreadable: " + entry.where;
-  const int rowStep = m[3] == "down" ? 1 : m[3] == "up" ? -1 : 0;
-  const int colStep = m[5] == "right" ? 1 : m[5] == "left" ? -1 : 0;
-  int row = std::stoi(m[1]) - 1;
-  int col = std::stoi(m[2]) - 1;
-  std::string spelt;
-  for (std::size_t i = 0; i < entry.word.size() && row >= 0 && row < kBoardSize && col >= 0 && col < kBoardSize; ++i) {
-    spelt += sheet.board.At(row, col).letter;
-    row += rowStep;
-    col += colStep;
-  }
-  return spelt;
+  const std::optional<testing::KeyPlace> place = testing::ReadKeyPlace(entry.where);
+  if (!place) return "unreadable: " + entry.where;
+  return testing::SpellAt(*place, entry.word.size(), [&](int row, int col) { return sheet.board.At(row, col).letter; });
 }
 
 TEST(WorksheetContent, eachBankWordLiesWhereTheKeySaysInTheWordListsOrder) {
