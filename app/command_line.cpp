@@ -9,9 +9,11 @@
 #include <memory>
 #include <ostream>
 #include <utility>
+#include <variant>
 
 #include "app/import_report.h"
 #include "app/library_import.h"
+#include "engine/puzzle_code.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 
@@ -32,15 +34,21 @@ CommandLine Refused(std::string error) {
 struct Option {
   std::string_view name;
   std::string_view shortName;      // empty when it has none
-  std::string CommandLine::*file;  // where its file goes; nullptr: it takes none
-  // What it makes the program do. An option without a file wins over the
+  std::string CommandLine::*value;  // where its value goes; nullptr: it takes none
+  // What it makes the program do. An option without a value wins over the
   // options with one, and the first such option over later ones.
   Action action;
+  std::string_view what = "a file name";  // its value, for "needs ..."
 };
 
 constexpr Option kOptions[] = {
     {"--library", "", &CommandLine::library, Action::Play},
     {"--import", "", &CommandLine::importFile, Action::Import},
+    {"--puzzle", "", &CommandLine::puzzle, Action::Play, "a puzzle code"},
+    {"--worksheet", "", &CommandLine::worksheet, Action::Worksheet, "a game's name"},
+    {"--output", "", &CommandLine::output, Action::Play},
+    {"--copies", "", &CommandLine::copiesText, Action::Play, "a number"},
+    {"--code", "", &CommandLine::code, Action::Play, "a puzzle code"},
     {"--help", "-h", nullptr, Action::Help},
     {"--version", "", nullptr, Action::Version},
 };
@@ -48,7 +56,7 @@ constexpr Option kOptions[] = {
 const Option* OptionOf(std::string_view arg) {
   for (const Option& o : kOptions) {
     if (arg == o.name || (!o.shortName.empty() && arg == o.shortName)) return &o;
-    if (o.file != nullptr && arg.size() > o.name.size() && arg.starts_with(o.name) && arg[o.name.size()] == '=') {
+    if (o.value != nullptr && arg.size() > o.name.size() && arg.starts_with(o.name) && arg[o.name.size()] == '=') {
       return &o;
     }
   }
@@ -106,6 +114,35 @@ int RunImport(const CommandLine& line, std::string_view program, storage::FilePr
   return 0;
 }
 
+// The worksheet's options go together, and only with it.
+std::optional<std::string> WhyNotAWorksheetLine(CommandLine& line) {
+  const bool worksheet = line.action == Action::Worksheet;
+  if (!line.worksheet.empty() && !line.importFile.empty()) return "--worksheet and --import cannot go together";
+  if (!line.puzzle.empty() && (!line.importFile.empty() || worksheet)) {
+    return "--puzzle goes with neither --import nor --worksheet";
+  }
+  if (!worksheet) {
+    for (const auto& [given, name] : {std::pair{!line.output.empty(), "--output"},
+                                      {!line.copiesText.empty(), "--copies"},
+                                      {line.noAnswers, "--no-answers"},
+                                      {!line.code.empty(), "--code"}}) {
+      if (given) return std::string(name) + " goes only with --worksheet";
+    }
+    return std::nullopt;
+  }
+  if (line.output.empty()) return "--worksheet needs --output FILE";
+  if (!line.copiesText.empty()) {
+    const std::string& text = line.copiesText;
+    const bool digits = text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
+    line.copies = digits ? std::stoi(text) : 0;
+    if (line.copies < 1 || line.copies > kMaxCopies) {
+      return "--copies needs a number from 1 to " + std::to_string(kMaxCopies);
+    }
+  }
+  if (!line.code.empty() && line.copies != 1) return "--code makes one puzzle: --copies must then be 1";
+  return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -113,38 +150,47 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   std::optional<Action> wins;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (arg == "--no-answers") {
+      line.noAnswers = true;
+      continue;
+    }
     const Option* option = OptionOf(arg);
     if (option == nullptr) {
       if (arg.size() > 1 && arg[0] == '-') return Refused("unknown option '" + arg + "'");
       return Refused("unexpected argument '" + arg + "'");
     }
-    if (option->file == nullptr) {
+    if (option->value == nullptr) {
       wins = wins.value_or(option->action);
       continue;
     }
     const std::string name(option->name);
-    std::string& file = line.*(option->file);
-    if (!file.empty()) return Refused(name + " given twice");
+    std::string& value = line.*(option->value);
+    if (!value.empty()) return Refused(name + " given twice");
     if (arg.size() > option->name.size()) {
-      file = arg.substr(option->name.size() + 1);
+      value = arg.substr(option->name.size() + 1);
     } else if (i + 1 < args.size()) {
-      file = args[++i];
+      value = args[++i];
     }
-    if (file.empty()) return Refused(name + " needs a file name");
+    if (value.empty()) return Refused(name + " needs " + std::string(option->what));
     if (option->action != Action::Play) line.action = option->action;
   }
   if (wins) line.action = *wins;
+  if (line.action == Action::Refuse || wins) return line;
+  if (std::optional<std::string> why = WhyNotAWorksheetLine(line)) return Refused(std::move(*why));
   return line;
 }
 
 std::string UsageText(std::string_view program) {
   const std::string name(program);
-  return "Usage: " + name + " [--library FILE] [--import FILE]\nTry '" + name + " --help' for more.\n";
+  return "Usage: " + name + " [--library FILE] [--import FILE | --puzzle CODE]\n" + "       " + name +
+         " [--library FILE] --worksheet GAME --output FILE.pdf [--copies N] [--no-answers] [--code CODE]\n" +
+         "Try '" + name + " --help' for more.\n";
 }
 
 std::string HelpText(std::string_view program) {
-  return "Usage: " + std::string(program) +
-         " [--library FILE] [--import FILE]\n"
+  const std::string name(program);
+  return "Usage: " + name + " [--library FILE] [--import FILE | --puzzle CODE]\n" + "       " + name +
+         " [--library FILE] --worksheet GAME --output FILE.pdf [--copies N] [--no-answers] [--code CODE]\n"
          "Glyphmaze, a word-search game: find the words hidden on a board of letters.\n"
          "\n"
          "  --library FILE  play and edit the games of FILE instead of the library in\n"
@@ -152,6 +198,13 @@ std::string HelpText(std::string_view program) {
          "                  else ~/.config/glyphmaze/wsearch.ini)\n"
          "  --import FILE   add the games of the library FILE to the library, print\n"
          "                  how many were added and which were skipped, and exit\n"
+         "  --puzzle CODE   start with the board of a puzzle code (Game > Copy Puzzle\n"
+         "                  Code), of the listed game whose words it was made from\n"
+         "  --worksheet GAME  write worksheets of GAME to the PDF --output FILE and exit:\n"
+         "                  the sheets first, then an answer key for each\n"
+         "  --copies N      N different puzzles, each with its own code (default 1)\n"
+         "  --no-answers    no answer keys\n"
+         "  --code CODE     the board of that puzzle code (one puzzle)\n"
          "  -h, --help      show this help and exit\n"
          "      --version   show the version and exit\n"
          "\n"
@@ -178,6 +231,7 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view pr
       return kUsageStatus;
     case Action::Play:
     case Action::Import:
+    case Action::Worksheet:
       break;
   }
   if (!line.library.empty()) {
@@ -186,7 +240,14 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view pr
       return 1;
     }
   }
-  if (line.action == CommandLine::Action::Import) return RunImport(line, program, store, out, err);
+  if (line.action == Action::Import) return RunImport(line, program, store, out, err);
+  if (!line.puzzle.empty()) {
+    const auto decoded = engine::DecodeCode(line.puzzle);
+    if (const auto* error = std::get_if<engine::CodeError>(&decoded)) {
+      err << program << ": " << line.puzzle << ": " << engine::CodeErrorText(*error) << "\n";
+      return 1;
+    }
+  }
   return std::nullopt;
 }
 

@@ -18,12 +18,23 @@ inline constexpr const char* kVersionText = "Glyphmaze 1.0";
 inline constexpr int kUsageStatus = 2;
 
 struct CommandLine {
-  enum class Action { Play, Import, Help, Version, Refuse };
+  enum class Action { Play, Import, Worksheet, Help, Version, Refuse };
   Action action = Action::Play;
   std::string library;     // --library FILE, as given; empty: the data folder's library
   std::string importFile;  // --import FILE, as given
   std::string error;       // for Refuse: what was wrong, in one line
+  std::string puzzle;      // --puzzle CODE: the board to start with
+  // --worksheet GAME --output FILE [--copies N] [--no-answers] [--code CODE]
+  std::string worksheet;
+  std::string output;
+  std::string copiesText;
+  std::string code;
+  int copies = 1;
+  bool noAnswers = false;
 };
+
+// The most different puzzles one class set holds.
+inline constexpr int kMaxCopies = 200;
 
 // args: the arguments after the program's name. Options take their value as
 // the next argument or after "=" (--library=FILE); each may come once. --help

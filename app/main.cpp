@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/worksheet_command.h"
 #include "designer/form2.h"
 #include "platform/designer_window.h"
 #include "platform/main_window.h"
@@ -27,6 +28,12 @@ int main(int argc, char* argv[]) {
   }
   // Every argument is the game's own: Qt sees none of them.
   int qtArgc = 1;
+  if (line.action == glyphmaze::app::CommandLine::Action::Worksheet) {
+    // Fonts and a PDF, but no window: no display is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication app(qtArgc, argv);
+    return glyphmaze::app::RunWorksheet(line, "glyphmaze", store, std::cout, std::cerr);
+  }
   QApplication app(qtArgc, argv);
   QApplication::setApplicationName("Glyphmaze");
   glyphmaze::platform::QtPlatform services(store, glyphmaze::app::LibraryFile(line));
@@ -43,5 +50,6 @@ int main(int argc, char* argv[]) {
     designer.ShowModal();
   };
   window.show();
+  if (!line.puzzle.empty()) window.PlayCode(QString::fromStdString(line.puzzle));
   return QApplication::exec();
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/median_reporter.h"
 #include "engine/puzzle.h"
 #include "engine/system_clock.h"
 #include "engine/word_placement.h"
@@ -119,21 +120,6 @@ GLYPHMAZE_BOTH_CLOCKS(BM_IdleRefillWithoutDrawing);
 BENCHMARK(BM_PlaceAWordWithNoRoom)->ArgName("board")->Arg(0)->Arg(1)->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 
-// Keeps the median of each benchmark, in microseconds.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.aggregate_name == "median") {
-        const std::string& args = run.run_name.args;
-        micros[run.run_name.function_name + (args.empty() ? "" : "/" + args)] =
-            run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> micros;
-};
 
 struct Figure {
   const char* benchmark;
@@ -172,15 +158,8 @@ void PrintFigures(const std::map<std::string, double>& micros) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The repetitions of the two clocks are interleaved, so that a change in
-  // the machine's load touches both sides of a ratio alike.
-  std::vector<char*> args(argv, argv + argc);
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  args.insert(args.begin() + 1, interleave.data());
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  MedianReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  glyphmaze::bench::MedianReporter reporter;
+  glyphmaze::bench::RunInterleaved(argc, argv, reporter);
   PrintFigures(reporter.micros);
   benchmark::Shutdown();
   return 0;

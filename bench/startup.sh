@@ -7,7 +7,11 @@
 # the median and quartiles of each and the ratios of the medians to the
 # empty library's.
 #
-#   bench/startup.sh [path/to/glyphmaze]
+#   bench/startup.sh [path/to/glyphmaze [path/to/baseline/glyphmaze]]
+#
+# With a baseline (another build of the game, an earlier version say), it
+# takes its turn too, with the empty library, and the ratio of the game's
+# median to the baseline's is printed.
 #
 # The default game is the release build (cmake --preset release, then
 # cmake --build --preset release). It runs on a display of its own under
@@ -19,7 +23,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/library.sh
 app=${1:-build/release/app/glyphmaze}
+baseline=${2:-}
 starts=${STARTS:-40}
+[ -z "$baseline" ] || [ -x "$baseline" ] || { echo "no baseline game at $baseline" >&2; exit 1; }
 [ -x "$app" ] || { echo "no game at $app: build it first (cmake --preset release && cmake --build --preset release)" >&2; exit 1; }
 for tool in xvfb-run xev xprop stdbuf; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (Debian: xvfb, x11-utils, coreutils)" >&2; exit 1; }
@@ -37,10 +43,13 @@ cleanup() {
 trap cleanup EXIT
 
 kinds=(empty games sections)
-declare -A label=([empty]="empty library" [games]="4096 games" [sections]="10000 sections, 4096 games listed")
+[ -n "$baseline" ] && kinds+=(baseline)
+declare -A label=([empty]="empty library" [games]="4096 games" [sections]="10000 sections, 4096 games listed"
+  [baseline]="the baseline, empty library")
 declare -A target=([games]="<= 1.06x" [sections]="<= 1.1x")
-mkdir -p "$scratch"/{empty,games,sections}/glyphmaze
+mkdir -p "$scratch"/{empty,games,sections,baseline}/glyphmaze
 write_library 0 >"$scratch/empty/glyphmaze/wsearch.ini"
+write_library 0 >"$scratch/baseline/glyphmaze/wsearch.ini"
 write_library 4096 >"$scratch/games/glyphmaze/wsearch.ini"
 write_library 4096 10000 >"$scratch/sections/glyphmaze/wsearch.ini"
 
@@ -52,10 +61,11 @@ sleep 0.5  # xev has selected the events
 # One start with the library of kind $1: prints milliseconds from the start
 # of the process to the map of its window.
 start_once() {
-  local home=$scratch/$1 line window t0 t1 pid
+  local home=$scratch/$1 line window t0 t1 pid program=$app
+  [ "$1" = baseline ] && program=$baseline
   touch -d '1 day ago' "$home/glyphmaze/wsearch.ini"
   t0=$EPOCHREALTIME
-  XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=xcb "$app" >/dev/null 2>&1 &
+  XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
   pid=$!
   while IFS= read -r -t 20 -u 3 line; do
     if [[ $line == MapNotify* ]]; then
@@ -75,8 +85,9 @@ start_once() {
 declare -A times
 for round in $(seq -1 "$starts"); do
   # The order turns each round, so no library always follows the same one.
-  for i in 0 1 2; do
-    kind=${kinds[$(((round + 3 + i) % 3))]}
+  n=${#kinds[@]}
+  for ((i = 0; i < n; i++)); do
+    kind=${kinds[$(((round + n + i) % n))]}
     ms=$(start_once "$kind")
     [ "$round" -gt 0 ] && times[$kind]+="$ms "
   done
@@ -87,9 +98,13 @@ read -r base _ <<<"$(stats "${times[empty]}")"
 for kind in "${kinds[@]}"; do
   read -r median q1 q3 <<<"$(stats "${times[$kind]}")"
   printf '  %-34s median %6.1f ms (quartiles %.1f to %.1f)' "${label[$kind]}" "$median" "$q1" "$q3"
-  if [ "$kind" != empty ]; then
+  if [ "$kind" != empty ] && [ "$kind" != baseline ]; then
     awk -v m="$median" -v b="$base" 'BEGIN { printf ", ratio %.3fx", m / b }'
     printf ' (target %s)' "${target[$kind]}"
   fi
   printf '\n'
 done
+if [ -n "$baseline" ]; then
+  read -r before _ <<<"$(stats "${times[baseline]}")"
+  awk -v m="$base" -v b="$before" 'BEGIN { printf "  the game / the baseline, empty library: ratio %.3fx (target <= 1.03x)\n", m / b }'
+fi

@@ -27,6 +27,11 @@ class Form {
   Form& operator=(const Form&) = delete;
 
   const std::string& Caption() const { return caption_; }
+  // The window's title follows at its next mirroring.
+  void SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    ++revision_;
+  }
   int ClientWidth() const { return clientWidth_; }   // twips
   int ClientHeight() const { return clientHeight_; }
   const std::vector<Control*>& Controls() const { return controls_; }

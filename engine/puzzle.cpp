@@ -31,8 +31,9 @@ Puzzle BuildPuzzle(Board& board, Random& random, std::span<const std::string> wo
   random.ReadClock();
   Puzzle puzzle;
   for (const std::string& word : words) {
-    if (PlaceWord(board, random, word).Placed()) {
+    if (const PlacementResult placed = PlaceWord(board, random, word); placed.Placed()) {
       puzzle.inPlay.push_back(word);
+      puzzle.paths.push_back(placed.path);
     } else {
       puzzle.leftOut.push_back(word);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/board.h"
 #include "engine/random.h"
+#include "engine/word_placement.h"
 
 namespace glyphmaze::engine {
 
@@ -24,6 +25,7 @@ void FillBoard(Board& board, Random& random, Fill fill);
 // The words of a new game, each in the order given.
 struct Puzzle {
   std::vector<std::string> inPlay;   // on the board
+  std::vector<WordPath> paths;       // where each word of inPlay lies
   std::vector<std::string> leftOut;  // found no room, so not on the board
 };
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -57,6 +58,9 @@ FormWindow::FormWindow(Form& form, QWidget* parent)
   small.setPointSize(8);
   setFont(small);
   setFixedSize(scale_.Px(form_.ClientWidth()), scale_.Px(form_.ClientHeight()));
+  client_ = new QWidget(this);
+  client_->setObjectName("client");
+  client_->setGeometry(rect());
   for (Control* control : form_.Controls()) Build(*control);
   SetTabOrder();
   Sync();
@@ -70,7 +74,7 @@ FormWindow::~FormWindow() = default;
 // it at every Sync.
 template <class W, class Model>
 W* FormWindow::Make(Model& model) {
-  auto* widget = new W(this);
+  auto* widget = new W(client_);
   made_[&model] = widget;
   mirrors_.push_back({&model, ~model.Revision(), [widget, &model] { Mirror(*widget, model); }});
   return widget;
@@ -136,7 +140,7 @@ void FormWindow::BuildList(ListBox& model) {
 // KeyPress for a key that makes a character, then Edit with the new text. A
 // paste with the mouse arrives as Edit alone.
 void FormWindow::BuildTextBox(TextBox& model) {
-  auto* edit = new QLineEdit(this);
+  auto* edit = new QLineEdit(client_);
   made_[&model] = edit;
   textBoxes_[edit] = &model;
   edit->installEventFilter(this);
@@ -153,7 +157,7 @@ void FormWindow::BuildTextBox(TextBox& model) {
 }
 
 void FormWindow::BuildBoard(PictureBox& model) {
-  auto* board = new BoardWidget(model, scale_, this);
+  auto* board = new BoardWidget(model, scale_, client_);
   made_[&model] = board;
   mirrors_.push_back({&model, ~model.Revision(), [this, board, &model] { Mirror(*board, model, scale_); }});
   board->OnPress = [this, &model](int button, int shift, float x, float y) {
@@ -231,6 +235,16 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void FormWindow::SetMenuBar(QMenuBar* bar) {
+  bar->setParent(this);
+  bar->setNativeMenuBar(false);
+  const int height = bar->sizeHint().height();
+  bar->setGeometry(0, 0, client_->width(), height);
+  client_->move(0, height);
+  setFixedSize(client_->width(), client_->height() + height);
+  bar->show();
+}
+
 void FormWindow::ShowModal() {
   setWindowFlag(Qt::Dialog);
   setWindowModality(Qt::ApplicationModal);
@@ -275,6 +289,8 @@ void FormWindow::Sync() {
     }
   } while (syncAgain_);
   syncing_ = false;
+  AfterSync();
+  if (const QString title = QString::fromStdString(form_.Caption()); windowTitle() != title) setWindowTitle(title);
   if (form_.Unloaded() && !closing_ && isVisible()) close();
 }
 

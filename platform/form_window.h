@@ -9,6 +9,7 @@
 #include "controls/form.h"
 #include "platform/twips.h"
 
+class QMenuBar;
 class QTimer;
 
 namespace glyphmaze::platform {
@@ -47,10 +48,17 @@ class FormWindow : public QWidget {
     return qobject_cast<W*>(WidgetOf(control));
   }
   QTimer* TimerOf(const Timer& timer) const;
+  // The widget the form's client area is drawn in, below the menu bar if any.
+  QWidget& Client() const { return *client_; }
 
  protected:
   // Runs the player's action, then mirrors what it changed.
   void Run(const std::function<void()>& action);
+  // Puts bar above the client area, which keeps its layout: the window grows
+  // by the bar's height.
+  void SetMenuBar(QMenuBar* bar);
+  // After every Sync: for widgets of the window's own besides the form's.
+  virtual void AfterSync() {}
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +82,7 @@ class FormWindow : public QWidget {
 
   Form& form_;
   TwipScale scale_;
+  QWidget* client_ = nullptr;
   std::vector<Mirrored> mirrors_;
   std::map<const Control*, QObject*> made_;
   std::map<QObject*, TextBox*> textBoxes_;

@@ -1,22 +1,65 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
+#include <QPointer>
+
 #include "platform/form_window.h"
+#include "platform/worksheet_dialog.h"
 #include "play/form1.h"
+
+class QAction;
+class QMenuBar;
+class QPrinter;
 
 namespace glyphmaze::platform {
 
 class BoardWidget;
 
-// The main window: the form window of Form1, its lists green on black.
+// The main window: the form window of Form1, its lists green on black, with
+// a menu bar above the client area for the game's commands, its worksheets
+// and its help.
 class MainWindow : public FormWindow {
  public:
   // form outlives the window.
   explicit MainWindow(Form1& form, QWidget* parent = nullptr);
 
   BoardWidget& Board() const;
+  QMenuBar& MenuBar() const { return *menuBar_; }
+
+  // Game > Play Puzzle Code with the code already given.
+  void PlayCode(const QString& code);
+
+  // The window's questions, answered by a dialog over the window while unset;
+  // a test answers them itself. No value: the player cancelled.
+  std::function<std::optional<QString>()> askCode;
+  std::function<std::optional<WorksheetChoice>(const QString& title, WorksheetChoice start)> askWorksheet;
+  // Sets up printer for the worksheet (the print dialog); false: cancelled.
+  std::function<bool(QPrinter& printer)> askPrinter;
+
+ protected:
+  void AfterSync() override;
 
  private:
+  QAction* AddAction(QMenu& menu, const QString& text, const char* name, const QKeySequence& keys,
+                     std::function<void()> run);
+  void BuildGameMenu();
+  void BuildHelpMenu();
+  void CopyCode();
+  void PrintWorksheet();
+  void SaveWorksheet();
+  std::optional<WorksheetChoice> AskWorksheet(const QString& title);
+  std::vector<Worksheet> Sheets(const WorksheetChoice& choice);
+  void ShowHowToPlay();
+  void ShowAbout();
+
   Form1& form_;
+  QMenuBar* menuBar_;
+  QAction* copyCode_ = nullptr;
+  QAction* printWorksheet_ = nullptr;
+  QAction* saveWorksheet_ = nullptr;
+  QPointer<QWidget> howToPlay_;
 };
 
 }  // namespace glyphmaze::platform

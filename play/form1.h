@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "controls/controls.h"
 #include "controls/form.h"
@@ -11,6 +13,7 @@
 #include "engine/game_state.h"
 #include "engine/random.h"
 #include "play/form3.h"
+#include "play/worksheet.h"
 #include "seams/platform.h"
 #include "storage/library.h"
 
@@ -61,6 +64,25 @@ class Form1 : public Form, public engine::GameState {
   void Command4_Click();  // Statistics
   void Command5_Click();  // Clear Statistics
 
+  // Game > Play Puzzle Code: plays the board of code, of the listed game whose
+  // words it was made from, as a new game of that game would start. False
+  // when it was refused (told in a message box) or the player kept the game.
+  bool PlayPuzzleCode(const std::string& code);
+  // The code of the board on show; empty before the first game.
+  std::string PuzzleCode() const;
+  // Whether a worksheet can be made: of the board on show once a game has
+  // started, else of the game chosen in the games list.
+  bool CanMakeWorksheet() const;
+  // count worksheets: the board on show first if there is one, the others
+  // new boards of its game, each with a code of its own.
+  std::vector<Worksheet> Worksheets(int count);
+  // "glyphmaze-<game>-<code>.pdf" for the first of sheets.
+  static std::string WorksheetFileName(const Worksheet& sheet);
+  // Whether worksheets come with their answer keys: the player's last
+  // choice, kept in the settings; yes at first.
+  bool AnswerKeyChosen() const;
+  void ChooseAnswerKey(bool withKey);
+
   // Start-up's set-up of the board picture over the grid, empty.
   void SetUpBoard();
   // Makes the board's current letters visible: the picture takes a fresh
@@ -71,12 +93,21 @@ class Form1 : public Form, public engine::GameState {
   // Designer button only re-reads the games list.
   std::function<void()> ShowDesigner;
 
+  // The board of the latest game, from which it can be made again.
+  std::optional<BoardSource> Playing;
+
   engine::Random& Rng() { return random_; }
   Platform& Services() { return platform_; }
 
  private:
   // A game is in progress while words are left and it is not won.
   bool GameInProgress() const { return List1.ListCount() > 0 && GameWon == 0; }
+  // Asks the resign question while a game is in progress; whether to go on.
+  bool ResignAccepted();
+  // Starts a new game of words on the board of seed: the rest of New Game.
+  void PlayBoard(const std::string& title, const std::vector<std::string>& words, std::uint32_t seed);
+  // The window's title names the game and its code.
+  void ShowCode();
   void PlaceControls();
   void ConnectEvents();
   void AfterDesignerClosed();

@@ -3,18 +3,14 @@
 #include <vector>
 
 #include "engine/puzzle.h"
+#include "engine/puzzle_code.h"
 #include "play/form1.h"
+#include "play/worksheet.h"
 #include "storage/library.h"
 
 namespace glyphmaze {
 
 namespace {
-
-std::string JoinWords(const std::vector<std::string>& words) {
-  std::string joined;
-  for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + word;
-  return joined;
-}
 
 // What the player is told once the new board is shown, if anything: the
 // words that found no room, and why no clock starts when none is in play.
@@ -25,7 +21,7 @@ std::optional<std::string> NewGameNotice(const engine::Puzzle& puzzle, const Lis
   }
   if (puzzle.leftOut.empty()) return std::nullopt;
   std::string notice = "These words could not be hidden on the board and are not in the word list: " +
-                       JoinWords(puzzle.leftOut) + ".";
+                       JoinedWords(puzzle.leftOut) + ".";
   if (puzzle.inPlay.empty()) notice += " No word is left to find, so the clock does not start.";
   return notice;
 }
@@ -34,16 +30,27 @@ std::optional<std::string> NewGameNotice(const engine::Puzzle& puzzle, const Lis
 
 void Form1::Command1_Click() {
   Timer2.SetEnabled(false);
-  if (GameInProgress() && Services().messages.Show("Do you want to resign this game?", MsgButtons::YesNo,
-                                                   MsgIcon::Question) == MsgAnswer::No) {
-    return;
-  }
+  if (!ResignAccepted()) return;
+  // The clock seeds the code; the board's draws then come from the seed alone.
+  Rng().ReadClock();
+  const std::uint32_t seed = engine::DrawSeed(Rng());
+  PlayBoard(List2.Text(), Services().library.NewGameWords(List2.Text()), seed);
+}
+
+bool Form1::ResignAccepted() {
+  return !GameInProgress() || Services().messages.Show("Do you want to resign this game?", MsgButtons::YesNo,
+                                                       MsgIcon::Question) == MsgAnswer::Yes;
+}
+
+void Form1::PlayBoard(const std::string& title, const std::vector<std::string>& words, std::uint32_t seed) {
   Services().pointer.Set(Pointer::Hourglass);
   MarkColour = 0;
-  PlayingTitle = List2.Text();
-  const std::vector<std::string> words = Services().library.NewGameWords(PlayingTitle);
+  PlayingTitle = title;
+  // A board with no word to hide has no code to pass on.
+  Playing = words.empty() ? std::nullopt : std::optional<BoardSource>(BoardSource{title, words, seed, PracticeMode == 1});
+  ShowCode();
   // Clears the board, places the words in key order and fills the free cells.
-  const engine::Puzzle puzzle = engine::BuildPuzzle(Grid1, Rng(), words, PracticeMode == 1);
+  const engine::Puzzle puzzle = engine::BuildSeededPuzzle(Grid1, seed, words, PracticeMode == 1);
   // Words left out are not listed: the list holds exactly the words to find.
   List1.Clear();
   for (const std::string& word : puzzle.inPlay) List1.AddItem(word);

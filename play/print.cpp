@@ -1,8 +1,8 @@
-#include <cctype>
 #include <string>
 
 #include "play/form1.h"
 #include "play/form3.h"
+#include "play/worksheet.h"
 #include "seams/printer.h"
 
 namespace glyphmaze {
@@ -13,18 +13,7 @@ namespace {
 // dash for each run of other characters than letters and digits, so that
 // any title makes a plain file name; "glyphmaze.pdf" for the idle animation.
 std::string PdfFileName(const Form1& form) {
-  std::string name;
-  if (!form.Timer2.Enabled()) {
-    for (const char c : form.PlayingTitle) {
-      const auto u = static_cast<unsigned char>(c);
-      if (u < 0x80 && std::isalnum(u) != 0) {
-        name += static_cast<char>(std::tolower(u));
-      } else if (!name.empty() && name.back() != '-') {
-        name += '-';
-      }
-    }
-    while (!name.empty() && name.back() == '-') name.pop_back();
-  }
+  const std::string name = form.Timer2.Enabled() ? "" : FileNamePart(form.PlayingTitle);
   return name.empty() ? "glyphmaze.pdf" : "glyphmaze-" + name + ".pdf";
 }
 

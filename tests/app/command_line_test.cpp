@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/puzzle_code.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "storage/temp_folder.h"
@@ -60,6 +61,26 @@ const ParseCase kParseCases[] = {
     {"libraryWithoutItsFile", {"--library"}, Action::Refuse, "", "", "--library needs a file name"},
     {"importWithAnEmptyFile", {"--import="}, Action::Refuse, "", "", "--import needs a file name"},
     {"libraryTwice", {"--library", "a", "--library=b"}, Action::Refuse, "", "", "--library given twice"},
+    {"worksheet", {"--worksheet", "FRUIT", "--output=f.pdf", "--copies", "30", "--no-answers"}, Action::Worksheet, "", "", ""},
+    {"worksheetOfACode", {"--code", "K7P2-MQX9-4DW3", "--worksheet", "FRUIT", "--output", "f.pdf"}, Action::Worksheet, "",
+     "", ""},
+    {"puzzlePlays", {"--puzzle", "K7P2-MQX9-4DW3"}, Action::Play, "", "", ""},
+    {"worksheetWithoutOutput", {"--worksheet", "FRUIT"}, Action::Refuse, "", "", "--worksheet needs --output FILE"},
+    {"outputAlone", {"--output", "f.pdf"}, Action::Refuse, "", "", "--output goes only with --worksheet"},
+    {"noAnswersAlone", {"--no-answers"}, Action::Refuse, "", "", "--no-answers goes only with --worksheet"},
+    {"copiesNone", {"--worksheet", "F", "--output", "f.pdf", "--copies", "0"}, Action::Refuse, "", "",
+     "--copies needs a number from 1 to 200"},
+    {"copiesTooMany", {"--worksheet", "F", "--output", "f.pdf", "--copies=201"}, Action::Refuse, "", "",
+     "--copies needs a number from 1 to 200"},
+    {"copiesNotANumber", {"--worksheet", "F", "--output", "f.pdf", "--copies", "-3"}, Action::Refuse, "", "",
+     "--copies needs a number from 1 to 200"},
+    {"codeWithCopies", {"--worksheet", "F", "--output", "f.pdf", "--copies", "2", "--code", "K7P2-MQX9-4DW3"},
+     Action::Refuse, "", "", "--code makes one puzzle: --copies must then be 1"},
+    {"worksheetAndImport", {"--worksheet", "F", "--output", "f.pdf", "--import", "b.ini"}, Action::Refuse, "", "",
+     "--worksheet and --import cannot go together"},
+    {"puzzleAndWorksheet", {"--puzzle", "K7P2", "--worksheet", "F", "--output", "f.pdf"}, Action::Refuse, "", "",
+     "--puzzle goes with neither --import nor --worksheet"},
+    {"puzzleWithoutCode", {"--puzzle"}, Action::Refuse, "", "", "--puzzle needs a puzzle code"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arguments, ParseCommandLineTest, ::testing::ValuesIn(kParseCases),
@@ -95,8 +116,19 @@ TEST_F(RunWithoutWindowTest, refusalPrintsTheReasonAndAShortUsageOnStandardError
   EXPECT_EQ(out_.str(), "");
   EXPECT_EQ(err_.str(),
             "glyphmaze: unknown option '--frobnicate'\n"
-            "Usage: glyphmaze [--library FILE] [--import FILE]\n"
+            "Usage: glyphmaze [--library FILE] [--import FILE | --puzzle CODE]\n"
+            "       glyphmaze [--library FILE] --worksheet GAME --output FILE.pdf [--copies N] [--no-answers] "
+            "[--code CODE]\n"
             "Try 'glyphmaze --help' for more.\n");
+}
+
+// A mistyped code is told before a window opens; a good one is for the window.
+TEST_F(RunWithoutWindowTest, aPuzzleCodeThatIsNoneIsRefusedWithStatusOne) {
+  EXPECT_EQ(Run({"--puzzle", "K7P2-MQX9-4DW"}), 1);
+  EXPECT_EQ(err_.str(),
+            "glyphmaze: K7P2-MQX9-4DW: This is not a puzzle code. A puzzle code has twelve letters and digits, such "
+            "as K7P2-MQX9-4DW3.\n");
+  EXPECT_EQ(Run({"--puzzle", engine::EncodeCode({engine::kCodeFormat, 1, 2})}), std::nullopt);
 }
 
 TEST_F(RunWithoutWindowTest, importTellsWhatWasAddedAndWhatWasSkipped) {

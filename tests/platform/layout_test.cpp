@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 
@@ -30,7 +31,10 @@ class LayoutTest : public WindowTest {
 // there, names it for a screen reader and shows its caption.
 TEST_F(LayoutTest, everyControlLiesWhereItsFormPlacesItWithItsAccessibleName) {
   const TwipScale scale = window->Scale();
-  EXPECT_EQ(window->size(), QSize(scale.Px(11880), scale.Px(8475)));
+  // The menu bar lies above the client area, which keeps its size.
+  EXPECT_EQ(window->Client().size(), QSize(scale.Px(11880), scale.Px(8475)));
+  EXPECT_EQ(window->size(), window->Client().size() + QSize(0, window->MenuBar().height()));
+  EXPECT_EQ(window->Client().y(), window->MenuBar().height());
   EXPECT_EQ(window->windowTitle(), "Glyphmaze 1.0");
   int placed = 0;
   for (const Control* control : form->Controls()) {
@@ -55,13 +59,13 @@ TEST_F(LayoutTest, everyControlLiesWhereItsFormPlacesItWithItsAccessibleName) {
 
 TEST_F(LayoutTest, atNinetySixDpiATwipIsAFifteenthOfAPixel) {
   if (window->logicalDpiX() != 96) GTEST_SKIP() << "screen at " << window->logicalDpiX() << " DPI";
-  EXPECT_EQ(window->size(), QSize(792, 565));
+  EXPECT_EQ(window->Client().size(), QSize(792, 565));
   EXPECT_EQ(window->Board().geometry(), QRect(13, 13, 501, 501));
 }
 
 TEST_F(LayoutTest, theBoardCoversTheNewGameButton) {
   QWidget* command1 = Find("Command1");
-  EXPECT_EQ(window->childAt(command1->geometry().center()), &window->Board());
+  EXPECT_EQ(window->Client().childAt(command1->geometry().center()), &window->Board());
 }
 
 TEST_F(LayoutTest, startUpListsTheGamesInFileOrderWithNoneSelected) {

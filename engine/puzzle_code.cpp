@@ -1,0 +1,145 @@
+#include "engine/puzzle_code.h"
+
+#include <cctype>
+
+namespace glyphmaze::engine {
+
+namespace {
+
+constexpr int kSymbols = 12;
+constexpr int kGroup = 4;
+constexpr int kCheckBits = 8;
+
+// A clock that never moves: the seeded generator's reseeds then depend on
+// the seed alone.
+class StillClock final : public Clock {
+ public:
+  explicit StillClock(std::uint64_t ticks) : ticks_(ticks) {}
+  double Now() override { return 0; }
+  std::uint64_t Ticks() override { return ticks_; }
+
+ private:
+  std::uint64_t ticks_;
+};
+
+std::uint32_t Fnv1a(std::uint32_t hash, unsigned char byte) { return (hash ^ byte) * 16777619u; }
+
+// The payload: format (4 bits), words' check (16) and seed (32).
+std::uint64_t Payload(const PuzzleCode& code) {
+  return (static_cast<std::uint64_t>(code.format & 0xFu) << 48) |
+         (static_cast<std::uint64_t>(code.wordsCheck & 0xFFFFu) << 32) | code.seed;
+}
+
+// The payload's bits are mixed before they are written, so that the codes of
+// one game differ from their first symbol on, not only in the seed's part.
+// Each step can be undone: a shift by half the width, and a product with an
+// odd number, modulo 2^52.
+constexpr int kPayloadBits = 52;
+constexpr std::uint64_t kPayloadMask = (std::uint64_t{1} << kPayloadBits) - 1;
+constexpr std::uint64_t kMixFactor = 0x9E3779B97F4A7ULL;  // odd
+
+constexpr std::uint64_t InverseModPayload(std::uint64_t odd) {
+  std::uint64_t inverse = odd;  // right to 3 bits; each step doubles them
+  for (int i = 0; i < 5; ++i) inverse *= 2 - odd * inverse;
+  return inverse & kPayloadMask;
+}
+
+std::uint64_t Mix(std::uint64_t x) {
+  x ^= x >> (kPayloadBits / 2);
+  x = (x * kMixFactor) & kPayloadMask;
+  return x ^ (x >> (kPayloadBits / 2));
+}
+
+std::uint64_t Unmix(std::uint64_t x) {
+  x ^= x >> (kPayloadBits / 2);
+  x = (x * InverseModPayload(kMixFactor)) & kPayloadMask;
+  return x ^ (x >> (kPayloadBits / 2));
+}
+
+// Any single wrong symbol changes it; so does swapping two.
+std::uint32_t PayloadCheck(std::uint64_t payload) {
+  std::uint32_t hash = 2166136261u;
+  for (int shift = 0; shift < 64; shift += 8) hash = Fnv1a(hash, static_cast<unsigned char>(payload >> shift));
+  return (hash ^ (hash >> 8) ^ (hash >> 16) ^ (hash >> 24)) & ((1u << kCheckBits) - 1);
+}
+
+std::optional<std::uint64_t> ReadSymbols(std::string_view text) {
+  std::uint64_t bits = 0;
+  int read = 0;
+  for (const char c : text) {
+    if (c == '-' || c == ' ') continue;
+    const auto at = kCodeAlphabet.find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    if (at == std::string_view::npos || ++read > kSymbols) return std::nullopt;
+    bits = (bits << 5) | at;
+  }
+  if (read != kSymbols) return std::nullopt;
+  return bits;
+}
+
+}  // namespace
+
+std::uint32_t WordsCheck(std::span<const std::string> words) {
+  std::uint32_t hash = 2166136261u;
+  for (const std::string& word : words) {
+    for (const char c : word) hash = Fnv1a(hash, static_cast<unsigned char>(c));
+    hash = Fnv1a(hash, 0);  // "AB", "C" is not "A", "BC"
+  }
+  return (hash ^ (hash >> 16)) & 0xFFFFu;
+}
+
+std::string EncodeCode(const PuzzleCode& code) {
+  const std::uint64_t payload = Payload(code);
+  const std::uint64_t bits = (Mix(payload) << kCheckBits) | PayloadCheck(payload);
+  std::string text;
+  for (int i = 0; i < kSymbols; ++i) {
+    if (i > 0 && i % kGroup == 0) text += '-';
+    text += kCodeAlphabet[(bits >> (5 * (kSymbols - 1 - i))) & 31u];
+  }
+  return text;
+}
+
+std::string CodeErrorText(CodeError error) {
+  switch (error) {
+    case CodeError::Malformed:
+      return "This is not a puzzle code. A puzzle code has twelve letters and digits, such as K7P2-MQX9-4DW3.";
+    case CodeError::NewerFormat:
+      return "This puzzle code was made by another version of Glyphmaze, whose boards this one cannot make.";
+    case CodeError::OtherWords:
+      return "This puzzle code was made from another list of words.";
+  }
+  return {};
+}
+
+std::variant<PuzzleCode, CodeError> DecodeCode(std::string_view text) {
+  const std::optional<std::uint64_t> bits = ReadSymbols(text);
+  if (!bits) return CodeError::Malformed;
+  const std::uint64_t payload = Unmix(*bits >> kCheckBits);
+  if (PayloadCheck(payload) != (*bits & ((1u << kCheckBits) - 1))) return CodeError::Malformed;
+  PuzzleCode code;
+  code.format = static_cast<std::uint32_t>(payload >> 48) & 0xFu;
+  code.wordsCheck = static_cast<std::uint32_t>(payload >> 32) & 0xFFFFu;
+  code.seed = static_cast<std::uint32_t>(payload);
+  if (code.format != kCodeFormat) return CodeError::NewerFormat;
+  return code;
+}
+
+std::variant<PuzzleCode, CodeError> CodeForWords(std::string_view text, std::span<const std::string> words) {
+  auto decoded = DecodeCode(text);
+  if (const auto* code = std::get_if<PuzzleCode>(&decoded); code != nullptr && code->wordsCheck != WordsCheck(words)) {
+    return CodeError::OtherWords;
+  }
+  return decoded;
+}
+
+std::uint32_t DrawSeed(Random& random) {
+  random.Reseed();
+  return static_cast<std::uint32_t>(random.Next() * 4294967296.0);
+}
+
+Puzzle BuildSeededPuzzle(Board& board, std::uint32_t seed, std::span<const std::string> words, bool practice) {
+  StillClock still(seed);
+  Random random(seed, still);
+  return BuildPuzzle(board, random, words, practice);
+}
+
+}  // namespace glyphmaze::engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QPageSize>
+
+#include "play/worksheet.h"
+
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+
+namespace glyphmaze::platform {
+
+// The paper a worksheet is laid out for: the default printer's, else the
+// locale's (Letter where the locale measures in inches, else A4).
+QPageSize WorksheetPaper();
+
+// Draws one page into the rectangle page (the painter's logical units, at
+// pixelsPerMm): the sheet to hand out, or with key its answer key.
+void PaintWorksheetPage(QPainter& painter, const Worksheet& sheet, bool key, QRectF page, double pixelsPerMm);
+
+// The sheets on pages of device, one after the other, then their keys in
+// the same order when withKeys. False when the device could not take them.
+bool PaintWorksheets(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets, bool withKeys);
+
+// The same pages as a PDF at path, on WorksheetPaper(); false when the file
+// could not be written, in which case no new file is left at path.
+bool WriteWorksheetPdf(const std::string& path, const std::vector<Worksheet>& sheets, bool withKeys);
+
+// The pages on printer, as its dialog set it up (copies, paper).
+bool PrintWorksheets(QPrinter& printer, const std::vector<Worksheet>& sheets, bool withKeys);
+
+}  // namespace glyphmaze::platform

@@ -1,0 +1,80 @@
+#include <variant>
+
+#include "engine/puzzle_code.h"
+#include "play/form1.h"
+#include "storage/library.h"
+
+namespace glyphmaze {
+
+namespace {
+
+constexpr const char* kAnswerKeySetting = "AnswerKey";
+constexpr const char* kNoListedGame =
+    "No game in the list of available games has the words this puzzle code was made from.";
+
+}  // namespace
+
+// The code is read before anything else, so that a mistyped one costs the
+// running game nothing.
+bool Form1::PlayPuzzleCode(const std::string& code) {
+  const auto decoded = engine::DecodeCode(code);
+  if (const auto* error = std::get_if<engine::CodeError>(&decoded)) {
+    Services().messages.Show(engine::CodeErrorText(*error), MsgButtons::Ok, MsgIcon::Stop);
+    return false;
+  }
+  const std::uint32_t check = std::get<engine::PuzzleCode>(decoded).wordsCheck;
+  for (int index = 0; index < List2.ListCount(); ++index) {
+    std::vector<std::string> words = Services().library.NewGameWords(List2.List(index));
+    if (engine::WordsCheck(words) != check) continue;
+    Timer2.SetEnabled(false);
+    if (!ResignAccepted()) return false;
+    List2.SetListIndex(index);
+    PlayBoard(List2.List(index), words, std::get<engine::PuzzleCode>(decoded).seed);
+    return true;
+  }
+  Services().messages.Show(kNoListedGame, MsgButtons::Ok, MsgIcon::Stop);
+  return false;
+}
+
+std::string Form1::PuzzleCode() const {
+  if (!Playing) return {};
+  return engine::EncodeCode({engine::kCodeFormat, engine::WordsCheck(Playing->words), Playing->seed});
+}
+
+void Form1::ShowCode() {
+  SetCaption(Playing ? std::string(kTitle) + " - " + PlayingTitle + " - " + PuzzleCode() : std::string(kTitle));
+}
+
+bool Form1::CanMakeWorksheet() const { return Playing.has_value() || List2.ListIndex() >= 0; }
+
+std::vector<Worksheet> Form1::Worksheets(int count) {
+  std::vector<Worksheet> sheets;
+  if (!CanMakeWorksheet() || count < 1) return sheets;
+  if (Playing) {
+    sheets.push_back(MakeWorksheet(*Playing));
+    --count;
+  }
+  const std::string title = Playing ? Playing->title : List2.Text();
+  const std::vector<std::string> words = Playing ? Playing->words : Services().library.NewGameWords(title);
+  for (Worksheet& sheet : MakeClassSet(title, words, count, Rng())) {
+    if (!sheets.empty() && sheet.code == sheets.front().code) continue;
+    sheets.push_back(std::move(sheet));
+  }
+  return sheets;
+}
+
+
+std::string Form1::WorksheetFileName(const Worksheet& sheet) {
+  const std::string game = FileNamePart(sheet.title);
+  return "glyphmaze-" + (game.empty() ? "" : game + "-") + sheet.code + ".pdf";
+}
+
+bool Form1::AnswerKeyChosen() const {
+  return storage::ReadNumber(platform_.library.Read("settings", kAnswerKeySetting, "1")) != 0;
+}
+
+void Form1::ChooseAnswerKey(bool withKey) {
+  if (withKey != AnswerKeyChosen()) Services().library.Write("Settings", kAnswerKeySetting, withKey ? "1" : "0");
+}
+
+}  // namespace glyphmaze

@@ -1,0 +1,207 @@
+// Worksheets written as PDF and read back with poppler's tools: real text a
+// reader can select, on A4 or Letter, the sheets first and then their keys.
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include "app/worksheet_command.h"
+#include "fakes/worksheet_text.h"
+#include "platform/worksheet_page.h"
+#include "play/worksheet.h"
+#include "print_fixture.h"
+#include "storage/file_profile_store.h"
+#include "storage/library.h"
+
+namespace glyphmaze::platform::testing {
+namespace {
+
+using glyphmaze::testing::CodeIn;
+using glyphmaze::testing::ReadKeyPlace;
+using glyphmaze::testing::SpellAt;
+
+const std::vector<std::string> kAnimals{"ZEBRA", "LION", "TIGER", "HIPPOPOTAMUSES", "GIRAFFE", "OKAPI", "EMU"};
+
+std::string PageText(const std::filesystem::path& pdf, int page) {
+  const std::string n = std::to_string(page);
+  return RunProgram("pdftotext", {"-layout", "-f", n, "-l", n, pdf.string(), "-"});
+}
+
+int PageCount(const std::filesystem::path& pdf) {
+  const std::string info = RunProgram("pdfinfo", {pdf.string()});
+  const std::size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The board's rows: lines of 15 capitals with blanks between.
+std::vector<std::string> BoardRows(const std::string& page) {
+  std::vector<std::string> rows;
+  for (const std::string& line : Lines(page)) {
+    std::istringstream words(line);
+    std::string letters;
+    bool single = true;
+    for (std::string word; words >> word;) {
+      single = single && word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z';
+      letters += word;
+    }
+    if (single && letters.size() == 15) rows.push_back(letters);
+  }
+  return rows;
+}
+
+// The key's entries, "WORD - row R, column C, down and left", two to a line
+// or one, as the bank's columns put them.
+std::vector<std::pair<std::string, std::string>> KeyEntries(const std::string& page) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const std::string& line : Lines(page)) {
+    for (std::size_t at = line.find(" - row "); at != std::string::npos; at = line.find(" - row ", at + 1)) {
+      const std::size_t start = line.rfind(' ', at - 1) == std::string::npos ? 0 : line.rfind(' ', at - 1) + 1;
+      const std::size_t end = std::min(line.find("  ", at), line.size());
+      entries.emplace_back(line.substr(start, at - start), line.substr(at + 3, end - at - 3));
+    }
+  }
+  return entries;
+}
+
+std::vector<std::string> RowsOf(const Worksheet& sheet) {
+  std::vector<std::string> rows(kBoardSize);
+  for (int r = 0; r < kBoardSize; ++r) {
+    for (int c = 0; c < kBoardSize; ++c) rows[static_cast<std::size_t>(r)] += sheet.board.At(r, c).letter;
+  }
+  return rows;
+}
+
+class WorksheetPdf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    if (!HasProgram("pdftotext") || !HasProgram("pdfinfo")) GTEST_FAIL() << "poppler-utils is not installed";
+  }
+  std::filesystem::path File(const std::string& name) const { return std::filesystem::path(folder.path().toStdString()) / name; }
+  QTemporaryDir folder;
+};
+
+TEST_F(WorksheetPdf, theSheetShowsTitleNameLineBoardBankAndCode) {
+  const Worksheet sheet = MakeWorksheet({"ANIMALS", kAnimals, 2024, false});
+  ASSERT_TRUE(WriteWorksheetPdf(File("one.pdf").string(), {sheet}, false));
+  EXPECT_EQ(PageCount(File("one.pdf")), 1);
+  const std::string text = PageText(File("one.pdf"), 1);
+  EXPECT_EQ(BoardRows(text), RowsOf(sheet));
+  const std::vector<std::string> lines = Lines(text);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_THAT(lines.front(), ::testing::MatchesRegex("\\s*ANIMALS\\s*"));
+  EXPECT_THAT(text, ::testing::HasSubstr("Name ____________ Date ________"));
+  for (const char* word : {"EMU", "GIRAFFE", "LION", "OKAPI", "TIGER", "ZEBRA"}) EXPECT_THAT(text, ::testing::HasSubstr(word));
+  EXPECT_THAT(text, ::testing::HasSubstr("Left out: HIPPOPOTAMUSES."));
+  EXPECT_THAT(text, ::testing::ContainsRegex(sheet.code + "\\s+Glyphmaze"));
+  EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("row ")));
+  const std::string info = RunProgram("pdfinfo", {File("one.pdf").string()});
+  EXPECT_THAT(info, ::testing::ContainsRegex("Page size:.*\\((A4|letter)\\)"));
+}
+
+// The key's places, read from the PDF, walked on the board read from the
+// sheet's page, spell each word.
+TEST_F(WorksheetPdf, theKeySaysWhereEachWordLiesOnTheSheetsBoard) {
+  const Worksheet sheet = MakeWorksheet({"ANIMALS", kAnimals, 77, false});
+  ASSERT_TRUE(WriteWorksheetPdf(File("key.pdf").string(), {sheet}, true));
+  ASSERT_EQ(PageCount(File("key.pdf")), 2);
+  const std::vector<std::string> board = BoardRows(PageText(File("key.pdf"), 1));
+  ASSERT_EQ(board.size(), 15U);
+  const std::string key = PageText(File("key.pdf"), 2);
+  EXPECT_THAT(Lines(key).front(), ::testing::MatchesRegex("\\s*ANIMALS - Answer key\\s*"));
+  EXPECT_EQ(BoardRows(key), board);
+  EXPECT_THAT(key, ::testing::HasSubstr(sheet.code));
+  std::set<std::string> found;
+  for (const auto& [word, where] : KeyEntries(key)) {
+    const auto place = ReadKeyPlace(where);
+    ASSERT_TRUE(place.has_value()) << word << " - " << where;
+    const auto letterAt = [&](int row, int col) {
+      return board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    };
+    EXPECT_EQ(SpellAt(*place, word.size(), letterAt), word) << where;
+    found.insert(word);
+  }
+  EXPECT_EQ(found, (std::set<std::string>{"EMU", "GIRAFFE", "LION", "OKAPI", "TIGER", "ZEBRA"}));
+}
+
+// The command line over a library file of the test's own.
+class WorksheetCommand : public WorksheetPdf {
+ protected:
+  void SetUp() override {
+    WorksheetPdf::SetUp();
+    storage::Library library(store, File("lib.ini").string());
+    library.Write("games", "1", "ANIMALS");
+    for (std::size_t i = 0; i < kAnimals.size(); ++i) library.Write("ANIMALS", std::to_string(i + 1), kAnimals[i]);
+    library.Write("games", "2", "BIRDS");
+    library.Write("BIRDS", "1", "OWL");
+  }
+  int Run(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--library", File("lib.ini").string()});
+    err.str("");
+    out.str("");
+    return app::RunWorksheet(app::ParseCommandLine(args), "glyphmaze", store, out, err);
+  }
+  storage::FileProfileStore store{storage::FileProfileStore::Options{folder.path().toStdString(), {}}};
+  std::ostringstream out, err;
+};
+
+TEST_F(WorksheetCommand, aClassSetIsItsSheetsThenTheirKeysEachWithACodeOfItsOwn) {
+  ASSERT_EQ(Run({"--worksheet", "animals", "--output", File("set.pdf").string(), "--copies", "4"}), 0) << err.str();
+  ASSERT_EQ(PageCount(File("set.pdf")), 8);
+  std::vector<std::string> codes;
+  for (int page = 1; page <= 8; ++page) {
+    const std::string text = PageText(File("set.pdf"), page);
+    codes.push_back(CodeIn(text));
+    ASSERT_FALSE(codes.back().empty()) << page;
+    EXPECT_EQ(text.find("Answer key") != std::string::npos, page > 4) << page;
+  }
+  EXPECT_EQ(std::set<std::string>(codes.begin(), codes.begin() + 4).size(), 4U);
+  EXPECT_EQ(std::vector<std::string>(codes.begin() + 4, codes.end()), std::vector<std::string>(codes.begin(), codes.begin() + 4));
+}
+
+TEST_F(WorksheetCommand, aCodeMakesItsBoardAndNoAnswersLeavesTheKeysOut) {
+  const Worksheet sheet = MakeWorksheet({"ANIMALS", kAnimals, 31337, false});
+  ASSERT_EQ(Run({"--worksheet", "ANIMALS", "--output", File("code.pdf").string(), "--code", sheet.code, "--no-answers"}), 0)
+      << err.str();
+  ASSERT_EQ(PageCount(File("code.pdf")), 1);
+  EXPECT_EQ(BoardRows(PageText(File("code.pdf"), 1)), RowsOf(sheet));
+}
+
+TEST_F(WorksheetCommand, aRefusalIsToldWithStatusOneAndWritesNothing) {
+  const std::string birds = MakeWorksheet({"BIRDS", {"OWL"}, 5, false}).code;
+  const std::string target = File("out.pdf").string();
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    std::string told;
+  } cases[] = {
+      {"no such game", {"--worksheet", "FISH", "--output", target}, "no game FISH is listed in"},
+      {"a code of other words", {"--worksheet", "ANIMALS", "--output", target, "--code", birds},
+       "This puzzle code was made from another list of words."},
+      {"a bad code", {"--worksheet", "ANIMALS", "--output", target, "--code", "K7P2-MQX9"}, "This is not a puzzle code."},
+      {"an unwritable file", {"--worksheet", "ANIMALS", "--output", File("none/out.pdf").string()}, "could not write"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Run(c.args), 1);
+    EXPECT_THAT(err.str(), ::testing::StartsWith("glyphmaze: "));
+    EXPECT_THAT(err.str(), ::testing::HasSubstr(c.told));
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+}  // namespace
+}  // namespace glyphmaze::platform::testing
