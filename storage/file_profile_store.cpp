@@ -59,6 +59,7 @@ struct FileProfileStore::Impl {
   // The locks the batch holds, by path; nullopt: not had in time, so the
   // batch's writes to that file are dropped.
   std::map<std::string, std::optional<FileLock>> batchLocks;
+  std::map<std::string, std::string> batchLockErrors;  // why a lock was not had
   int depth = 0;
   std::string lastError;  // of the last write or batch
 
@@ -172,7 +173,7 @@ struct FileProfileStore::Impl {
 
   bool Commit(const std::string& path, Pending& p) {
     const auto held = batchLocks.find(path);
-    if (held != batchLocks.end() && !held->second) return Fail("another program holds the library's lock");
+    if (held != batchLocks.end() && !held->second) return Fail(batchLockErrors[path]);
     // Writes that change nothing take no lock, unless the file changed since.
     if (!p.changed && p.base && Trusted(*p.base, Identity(path))) return Keep(path, p);
     errno = 0;
@@ -247,7 +248,13 @@ void FileProfileStore::LockInBatch(std::string_view file) {
   const std::string path = impl_->PathOf(file);
   if (path.empty() || impl_->batchLocks.contains(path)) return;
   if (file.find('/') == std::string_view::npos) MakeFolders(impl_->lastFolder);
-  impl_->batchLocks.emplace(path, FileLock::Acquire(FollowLinks(path) + ".lock", impl_->options.lockWait));
+  errno = 0;
+  auto lock = FileLock::Acquire(FollowLinks(path) + ".lock", impl_->options.lockWait);
+  if (!lock) {
+    impl_->batchLockErrors[path] = errno == EWOULDBLOCK || errno == 0 ? "another program holds the library's lock"
+                                                                      : std::strerror(errno);
+  }
+  impl_->batchLocks.emplace(path, std::move(lock));
   // What the batch read before it held the lock is looked at again.
   impl_->checkedInBatch.erase(path);
 }

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/library_import.h"
 #include "fakes/fakes.h"
 #include "play/form1.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
-#include "storage/library_import.h"
 #include "storage/profile_store.h"
 
 namespace glyphmaze {
@@ -20,8 +20,7 @@ class SampleCodes : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     storage::FileProfileStore files;
-    const storage::Library samples(files, GLYPHMAZE_SOURCE_DIR "/examples/wsearch.ini");
-    ASSERT_TRUE(storage::ImportGames(samples, fakes.library).written);
+    ASSERT_TRUE(app::ImportGames(files, GLYPHMAZE_SOURCE_DIR "/examples/wsearch.ini", fakes.library).written);
     form.Form_Load();
     form.PracticeMode = GetParam() ? 1 : 0;
   }
