@@ -1,6 +1,7 @@
 #include "engine/puzzle.h"
 
 #include "engine/word_placement.h"
+#include "text/utf8.h"
 
 namespace glyphmaze::engine {
 
@@ -25,17 +26,17 @@ void FillBoard(Board& board, Random& random, Fill fill) {
   FillCells(board, random, fill);
 }
 
-Puzzle BuildPuzzle(Board& board, Random& random, std::span<const std::string> words, bool practice) {
+Puzzle BuildPuzzle(Board& board, Random& random, std::span<const std::string> words, bool practice,
+                   Directions directions) {
   board.Clear();
   // One reading for the whole game: the placements and the fill reseed with it.
   random.ReadClock();
   Puzzle puzzle;
   for (const std::string& word : words) {
-    if (PlaceWord(board, random, word).Placed()) {
-      puzzle.inPlay.push_back(word);
-    } else {
-      puzzle.leftOut.push_back(word);
-    }
+    const std::u32string letters = text::Characters(word);
+    std::vector<std::string>& list = PlaceWord(board, random, letters, directions).Placed() ? puzzle.inPlay
+                                                                                              : puzzle.leftOut;
+    list.push_back(text::Utf8(letters));
   }
   FillCells(board, random, practice ? Fill::FreeCellsZ : Fill::FreeCellsRandom);
   return puzzle;

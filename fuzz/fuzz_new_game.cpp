@@ -23,11 +23,13 @@
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "tests/fakes/fakes.h"
+#include "text/utf8.h"
 
 namespace {
 
 using glyphmaze::fuzz::Fail;
 namespace storage = glyphmaze::storage;
+namespace text = glyphmaze::text;
 
 std::string g_path;
 const storage::Library* g_library = nullptr;  // the library of the input being run
@@ -72,7 +74,8 @@ using Path = std::vector<std::pair<int, int>>;
 // letter first; empty when the board holds it nowhere.
 Path PathOf(const glyphmaze::engine::Board& board, const std::string& word) {
   const int steps[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}};
-  const int length = static_cast<int>(word.size());
+  const std::u32string letters = text::Characters(word);
+  const int length = static_cast<int>(letters.size());
   for (int r = 0; r < board.Rows(); ++r) {
     for (int c = 0; c < board.Cols(); ++c) {
       for (const auto& step : steps) {
@@ -81,7 +84,7 @@ Path PathOf(const glyphmaze::engine::Board& board, const std::string& word) {
         Path path;
         for (int j = 0; j < length; ++j) {
           const int row = r + step[0] * j, col = c + step[1] * j;
-          if (board.Read(row, col) != word[static_cast<std::size_t>(j)]) break;
+          if (board.Read(row, col) != letters[static_cast<std::size_t>(j)]) break;
           path.emplace_back(row, col);
         }
         if (static_cast<int>(path.size()) == length) return path;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/directions.h"
 #include "engine/puzzle.h"
 #include "play/form1.h"
 #include "storage/library.h"
@@ -42,8 +43,9 @@ void Form1::Command1_Click() {
   MarkColour = 0;
   PlayingTitle = List2.Text();
   const std::vector<std::string> words = Services().library.NewGameWords(PlayingTitle);
+  const engine::Directions directions = engine::DirectionsOf(Services().library.GameDirections(PlayingTitle));
   // Clears the board, places the words in key order and fills the free cells.
-  const engine::Puzzle puzzle = engine::BuildPuzzle(Grid1, Rng(), words, PracticeMode == 1);
+  const engine::Puzzle puzzle = engine::BuildPuzzle(Grid1, Rng(), words, PracticeMode == 1, directions);
   // Words left out are not listed: the list holds exactly the words to find.
   List1.Clear();
   for (const std::string& word : puzzle.inPlay) List1.AddItem(word);
