@@ -1,6 +1,7 @@
 #include <string>
 
 #include "designer/form2.h"
+#include "designer/words.h"
 
 namespace glyphmaze {
 
@@ -36,7 +37,7 @@ void Form2::AfterSave(int key, const std::string& name) {
   editKey_ = key;
   EditIndex = static_cast<std::int16_t>(PositionOfKey(key));
   if (EditIndex < 0) return;
-  ReadWords(name);
+  ReadWords(designer::SectionOf(name));
 }
 
 // The file is as it was, and so is the list read from it; the edits stay on

@@ -124,6 +124,7 @@ TEST_F(DesignerWindowTest, tabVisitsTheListNameCellsAndButtonsInOrderAndMarksNot
   Open();
   std::vector<QWidget*> expected{Window().WidgetOf(Form().List1), &Box(Form().Text1)};
   for (int i = 1; i <= 16; ++i) expected.push_back(&Cell(i));
+  expected.push_back(Window().WidgetOf(Form().Combo1));
   for (const CommandButton* b : {&Form().Command1, &Form().Command2, &Form().Command3, &Form().Command4}) {
     expected.push_back(Window().WidgetOf(*b));
   }
