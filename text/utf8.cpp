@@ -99,6 +99,13 @@ std::string Utf8(std::u32string_view characters) {
   return out;
 }
 
+std::string FromWindows1252(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (const char byte : bytes) out += Utf8(StrayByte(static_cast<unsigned char>(byte)));
+  return out;
+}
+
 std::string WellFormed(std::string_view text) {
   if (IsWellFormed(text)) return std::string(text);
   return Utf8(Characters(text));

@@ -21,6 +21,10 @@ std::string Utf8(char32_t character);
 std::string WellFormed(std::string_view text);
 bool IsWellFormed(std::string_view text);
 
+// Text of a single-byte file (Latin-1, or Windows-1252 with its quotes and
+// "Œ") as UTF-8: every byte the character StrayByte makes of it.
+std::string FromWindows1252(std::string_view bytes);
+
 // How many characters Characters(text) makes.
 std::size_t CharacterCount(std::string_view text);
 
