@@ -2,11 +2,16 @@
 // player can import and play through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/directions.h"
 #include "engine/puzzle.h"
+#include "engine/word_placement.h"
 #include "fakes/boards.h"
 #include "fakes/fakes.h"
 #include "storage/file_profile_store.h"
@@ -67,6 +72,59 @@ TEST_F(SampleGames, everyGameHidesAllItsWordsOnEveryBoardTried) {
       for (const std::string& word : words) EXPECT_TRUE(testing::BoardHolds(grid, word)) << word;
     }
   }
+}
+
+struct Setting {
+  const char* name;
+  std::optional<engine::Directions> directions;  // nothing: the game's own
+};
+
+// Each game under each setting, its own included: every word finds room on
+// every board tried, only in the setting's directions; all eight use every
+// one of them.
+TEST_F(SampleGames, everyGameHidesAllItsWordsOnlyInTheDirectionsOfEachSetting) {
+  testing::FakeClock clock;
+  for (const Setting& setting : {Setting{"the game's own", std::nullopt}, Setting{"all eight", engine::Directions::AllEight},
+                                 Setting{"forwards", engine::Directions::Forwards},
+                                 Setting{"across and down", engine::Directions::AcrossAndDown}}) {
+    SCOPED_TRACE(setting.name);
+    std::set<int> usedByAllEight;
+    for (const std::string& game : samples_.GamesList(GamesListEnd::NoneOrGames)) {
+      SCOPED_TRACE(game);
+      const std::vector<std::string> words = samples_.NewGameWords(game);
+      const engine::Directions directions =
+          setting.directions.value_or(engine::DirectionsOf(samples_.GameDirections(game)));
+      const std::span<const int> allowed = engine::DirectionCodes(directions);
+      engine::Random random(std::hash<std::string>{}(game), clock);
+      for (int board = 0; board < 30; ++board) {
+        ++clock.ticks;
+        engine::Board grid;
+        random.ReadClock();
+        for (const std::string& word : words) {
+          const engine::PlacementResult placed = engine::PlaceWord(grid, random, word, directions);
+          ASSERT_TRUE(placed.Placed()) << word << " on board " << board;
+          EXPECT_NE(std::find(allowed.begin(), allowed.end(), placed.path.direction), allowed.end()) << word;
+          if (directions == engine::Directions::AllEight) usedByAllEight.insert(placed.path.direction);
+        }
+      }
+    }
+    if (setting.directions == engine::Directions::AllEight) {
+      EXPECT_EQ(usedByAllEight.size(), 8U);
+    }
+  }
+}
+
+// The easy games say so in a value every reader knows.
+TEST_F(SampleGames, directionsAreKnownValuesAndSomeGamesAreEasy) {
+  std::set<engine::Directions> easy;
+  for (const std::string& game : samples_.GamesList(GamesListEnd::NoneOrGames)) {
+    const std::string stored = samples_.GameDirections(game);
+    if (stored.empty()) continue;
+    ASSERT_TRUE(engine::KnownDirections(stored)) << game << ": " << stored;
+    easy.insert(*engine::KnownDirections(stored));
+  }
+  EXPECT_TRUE(easy.count(engine::Directions::Forwards));
+  EXPECT_TRUE(easy.count(engine::Directions::AcrossAndDown));
 }
 
 }  // namespace
