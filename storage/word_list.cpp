@@ -160,6 +160,10 @@ std::vector<ListedGame> Split(const std::string& name, std::string_view raw, std
 
 }  // namespace
 
+std::string StoredWord(std::string_view word) { return text::Capitals(text::FoldWord(word).letters); }
+
+std::string StoredName(std::string_view name) { return GameName(name, kLongestListName); }
+
 bool IsLibraryText(std::string_view bytes) {
   const std::string text = AsUtf8(bytes);
   for (const std::string_view line : Lines(text)) {
@@ -188,7 +192,7 @@ WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::si
     list.refusal = "it holds no words";
     return list;
   }
-  list.name = GameName(rawName, kLongestListName);
+  list.name = StoredName(rawName);
   if (list.name.empty()) list.name = rawName = "WORD LIST";
   list.leftOut = std::move(words.leftOut);
   list.games = Split(list.name, rawName, std::move(words.kept));

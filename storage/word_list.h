@@ -47,6 +47,16 @@ struct WordList {
   std::vector<LeftOutWord> leftOut;
 };
 
+// A word as the designer's Save stores it: accents folded, letters A to Z
+// only, in capitals ("Crème brûlée" -> "CREMEBRULEE"); the empty text for a
+// word of no such letters. What a library file's words become on import.
+std::string StoredWord(std::string_view word);
+
+// A name as a game is listed under: in capitals, control characters and
+// runs of blanks made one blank, no blanks around it, at most 30
+// characters. The empty text for a name of blanks only.
+std::string StoredName(std::string_view name);
+
 // Reads a word list from a file's bytes; fileName names the game when no
 // title line does. The text is UTF-8 (a byte-order mark skipped) or, when it
 // is not well-formed UTF-8, Windows-1252 (Latin-1 with its quotes). Words

@@ -165,6 +165,16 @@ TEST(WordList, reportNamesGamesTheSplitAndEveryWordLeftOutWithControlCharactersE
                    "Left out: \"WAA\" (line 21): it is WAA, as an earlier word is."}));
 }
 
+TEST(WordList, namesAndWordsOfALibraryAreStoredAsTheDesignerStoresThem) {
+  EXPECT_EQ(StoredWord("apple"), "APPLE");
+  EXPECT_EQ(StoredWord("Crème brûlée"), "CREMEBRULEE");
+  EXPECT_EQ(StoredWord("Ωmega"), "MEGA");
+  EXPECT_EQ(StoredWord("42"), "");
+  EXPECT_EQ(StoredName("  Café \t Ölçü "), "CAFÉ ÖLÇÜ");
+  EXPECT_EQ(StoredName("a name of more than thirty characters"), "A NAME OF MORE THAN THIRTY CHA");
+  EXPECT_EQ(StoredName(" \x01 "), "");
+}
+
 TEST(WordList, aFileIsALibraryWhenItHasAGamesSection) {
   EXPECT_TRUE(IsLibraryText("; samples\n[Games]\n1=FRUIT\n"));
   EXPECT_TRUE(IsLibraryText("\xEF\xBB\xBF  [games]  \r\n"));
