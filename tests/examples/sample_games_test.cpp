@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <span>
@@ -16,6 +18,7 @@
 #include "fakes/fakes.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
+#include "storage/word_list.h"
 
 namespace glyphmaze {
 namespace {
@@ -125,6 +128,25 @@ TEST_F(SampleGames, directionsAreKnownValuesAndSomeGamesAreEasy) {
   }
   EXPECT_TRUE(easy.count(engine::Directions::Forwards));
   EXPECT_TRUE(easy.count(engine::Directions::AcrossAndDown));
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The example word list makes one game of all its words, folded.
+TEST(SampleWordList, makesOneGameOfAllItsWordsWithTheirAccentsFolded) {
+  const std::string bytes = ReadWholeFile(GLYPHMAZE_SOURCE_DIR "/examples/word-list.txt");
+  ASSERT_FALSE(storage::IsLibraryText(bytes));
+  const storage::WordList list = storage::ReadWordList(bytes, "word-list.txt", bytes.size());
+  ASSERT_FALSE(list.refusal);
+  ASSERT_EQ(list.games.size(), 1U);
+  EXPECT_EQ(list.games[0].name, "CAFÉ WORDS");
+  EXPECT_EQ(list.games[0].words,
+            (std::vector<std::string>{"CAFE", "CREME", "CROISSANT", "BAGUETTE", "ECLAIR", "BRIOCHE", "THE", "CHOCOLAT",
+                                      "CREPE", "SOUFFLE", "STRASSE", "NAIVE", "PINATA", "SMORGASBORD", "OEUF"}));
+  EXPECT_TRUE(list.leftOut.empty());
 }
 
 }  // namespace
