@@ -6,14 +6,17 @@
 #include "engine/puzzle.h"
 #include "play/form1.h"
 #include "storage/library.h"
+#include "text/letters.h"
 
 namespace glyphmaze {
 
 namespace {
 
+// Words and names come from a file that may hold control characters: they
+// are shown escaped.
 std::string JoinWords(const std::vector<std::string>& words) {
   std::string joined;
-  for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + word;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + text::Printable(word);
   return joined;
 }
 
@@ -22,7 +25,7 @@ std::string JoinWords(const std::vector<std::string>& words) {
 std::optional<std::string> NewGameNotice(const engine::Puzzle& puzzle, const ListBox& games) {
   if (puzzle.inPlay.empty() && puzzle.leftOut.empty()) {
     if (games.ListIndex() < 0) return "Click on a game in the list of available games to start it.";
-    return "The game " + games.Text() + " has no words to find.";
+    return "The game " + text::Printable(games.Text()) + " has no words to find.";
   }
   if (puzzle.leftOut.empty()) return std::nullopt;
   std::string notice = "These words could not be hidden on the board and are not in the word list: " +

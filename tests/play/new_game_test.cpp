@@ -276,6 +276,14 @@ TEST_F(LettersAndDirections, accentedWordsTakeOneCellAndOneClickALetter) {
   EXPECT_TRUE(Shown().empty());
 }
 
+TEST_F(LettersAndDirections, wordsLeftOutAreNamedWithTheirControlCharactersEscaped) {
+  AddGame("ODD", {"CAT", "A\x01" "BCDEFGHIJKLMNOP"});
+  Start("ODD");
+  ASSERT_EQ(Shown().size(), 1U);
+  EXPECT_EQ(Shown()[0].text,
+            "These words could not be hidden on the board and are not in the word list: A\\x01BCDEFGHIJKLMNOP.");
+}
+
 struct DirectionsCase {
   const char* name;
   std::string stored;
