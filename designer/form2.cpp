@@ -27,7 +27,7 @@ void Form2::PlaceControls() {
   // Below the cells. Declared at cell 1's tab position after it, the choice
   // goes behind the cells Form_Load puts in after cell 1.
   Place(Label4, "Label4", {3120, 5070, 900, 255}, -1, Label4.Caption());
-  Place(Combo1, "Combo1", {4020, 5010, 1635, 315}, 2, Label4.Caption());
+  Place(Combo1, "Combo1", {4020, 5010, 2655, 315}, 2, Label4.Caption());
   for (const char* item : {"All eight directions", "Forwards only", "Across and down"}) Combo1.AddItem(item);
   Combo1.SetListIndex(static_cast<int>(engine::Directions::AllEight));
 }
