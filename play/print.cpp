@@ -4,21 +4,26 @@
 #include "play/form1.h"
 #include "play/form3.h"
 #include "seams/printer.h"
+#include "text/letters.h"
+#include "text/utf8.h"
 
 namespace glyphmaze {
 
 namespace {
 
 // "glyphmaze-<game>.pdf" while the board shows a game, in lower case with a
-// dash for each run of other characters than letters and digits, so that
-// any title makes a plain file name; "glyphmaze.pdf" for the idle animation.
+// dash for each run of other characters than letters and digits, accented
+// Latin letters folded (CAFÉ gives cafe), so that any title makes a plain
+// file name; "glyphmaze.pdf" for the idle animation.
 std::string PdfFileName(const Form1& form) {
   std::string name;
   if (!form.Timer2.Enabled()) {
-    for (const char c : form.PlayingTitle) {
-      const auto u = static_cast<unsigned char>(c);
-      if (u < 0x80 && std::isalnum(u) != 0) {
-        name += static_cast<char>(std::tolower(u));
+    for (const char32_t c : text::Characters(form.PlayingTitle)) {
+      const std::string_view letters = text::FoldLatin(c);
+      if (!letters.empty() || (c >= '0' && c <= '9')) {
+        for (const char l : letters.empty() ? std::string(1, static_cast<char>(c)) : std::string(letters)) {
+          name += static_cast<char>(std::tolower(static_cast<unsigned char>(l)));
+        }
       } else if (!name.empty() && name.back() != '-') {
         name += '-';
       }
