@@ -19,7 +19,9 @@ std::u32string SortKey(const std::string& item) {
       key += c;
       continue;
     }
-    for (const char letter : base) key += static_cast<char32_t>(letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter);
+    for (const char letter : base) {
+      key += static_cast<char32_t>(letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter);
+    }
   }
   return key;
 }
