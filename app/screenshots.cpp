@@ -22,6 +22,7 @@
 #include "play/form1.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ struct Cell {
 };
 
 // The cells that spell word in a straight line on the board, first letter first.
-std::optional<std::vector<Cell>> CellsOf(const glyphmaze::engine::Board& board, const std::string& word) {
+std::optional<std::vector<Cell>> CellsOf(const glyphmaze::engine::Board& board, const std::string& text) {
+  const std::u32string word = glyphmaze::text::Characters(text);
   for (const auto& d : glyphmaze::engine::kDirections) {
     for (int r = 0; r < kBoardSize; ++r) {
       for (int c = 0; c < kBoardSize; ++c) {

@@ -40,15 +40,16 @@ std::variant<std::vector<Worksheet>, std::string> Sheets(const CommandLine& line
   if (!game) return "no game " + line.worksheet + " is listed in " + where;
   const std::vector<std::string> words = library.NewGameWords(*game);
   if (words.empty()) return "the game " + *game + " has no words";
+  const engine::Directions directions = engine::DirectionsOf(library.GameDirections(*game));
   if (line.code.empty()) {
     engine::SystemClock clock;
     // Two runs in the same moment still make other puzzles.
     engine::Random random(std::random_device{}(), clock);
-    return MakeClassSet(*game, words, line.copies, random);
+    return MakeClassSet(*game, words, line.copies, random, directions);
   }
-  const auto code = engine::CodeForWords(line.code, words);
+  const auto code = engine::CodeForWords(line.code, words, directions);
   if (const auto* error = std::get_if<engine::CodeError>(&code)) return line.code + ": " + engine::CodeErrorText(*error);
-  return std::vector<Worksheet>{MakeWorksheet({*game, words, std::get<engine::PuzzleCode>(code).seed, false})};
+  return std::vector<Worksheet>{MakeWorksheet({*game, words, std::get<engine::PuzzleCode>(code).seed, false, directions})};
 }
 
 }  // namespace

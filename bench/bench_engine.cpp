@@ -1,9 +1,10 @@
 // The engine's costs: a whole new game, the games the placement bound is
 // for, a placement that finds no room, and one idle-animation refill. Each
 // game and the refill run twice: with a clock whose reading costs nothing,
-// and with the game's own clock. After the table come the medians of this
-// run side by side, the ratio of the two clocks, and the targets of the
-// figures that have one.
+// and with the game's own clock. The sixteen fruit run a third time, hidden
+// across and down only, with the game's own clock. After the table come the
+// medians of this run side by side, the ratio of the two clocks, that of
+// across and down to all eight, and the targets of the figures that have one.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -51,13 +52,14 @@ std::vector<std::string> SixteenThirteenLetterWords() {
 }
 
 template <class ClockType>
-void NewGame(benchmark::State& state, const std::vector<std::string>& words) {
+void NewGame(benchmark::State& state, const std::vector<std::string>& words,
+             engine::Directions directions = engine::Directions::AllEight) {
   ClockType clock;
   engine::Random random{42, clock};
   engine::Board board;
   std::size_t leftOut = 0;
   for (auto _ : state) {
-    const engine::Puzzle puzzle = engine::BuildPuzzle(board, random, words, false);
+    const engine::Puzzle puzzle = engine::BuildPuzzle(board, random, words, false, directions);
     leftOut += puzzle.leftOut.size();
     benchmark::DoNotOptimize(board);
   }
@@ -70,6 +72,9 @@ void NewGame(benchmark::State& state, const std::vector<std::string>& words) {
 
 template <class ClockType>
 void BM_NewGameOfSixteenFruit(benchmark::State& state) { NewGame<ClockType>(state, kFruit); }
+void BM_NewGameOfSixteenFruitAcrossAndDown(benchmark::State& state) {
+  NewGame<engine::SystemClock>(state, kFruit, engine::Directions::AcrossAndDown);
+}
 template <class ClockType>
 void BM_NewGameWithAFifteenLetterWord(benchmark::State& state) { NewGame<ClockType>(state, WithFifteenLetterWord()); }
 template <class ClockType>
@@ -114,6 +119,7 @@ void BM_PlaceAWordWithNoRoom(benchmark::State& state) {
   BENCHMARK(name<engine::SystemClock>)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
 
 GLYPHMAZE_BOTH_CLOCKS(BM_NewGameOfSixteenFruit);
+BENCHMARK(BM_NewGameOfSixteenFruitAcrossAndDown)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 GLYPHMAZE_BOTH_CLOCKS(BM_NewGameWithAFifteenLetterWord);
 GLYPHMAZE_BOTH_CLOCKS(BM_NewGameOfSixteenThirteenLetterWords);
 GLYPHMAZE_BOTH_CLOCKS(BM_IdleRefillWithoutDrawing);
@@ -144,6 +150,13 @@ void PrintFigures(const std::map<std::string, double>& micros) {
     std::printf("  %5.2fx", own->second / cheap->second);
     if (f.ratioTarget != nullptr) std::printf(" (target %s)", f.ratioTarget);
     std::printf("\n");
+  }
+  const auto acrossAndDown = micros.find("BM_NewGameOfSixteenFruitAcrossAndDown");
+  const auto allEight = micros.find("BM_NewGameOfSixteenFruit<engine::SystemClock>");
+  if (acrossAndDown != micros.end() && allEight != micros.end()) {
+    std::printf("%-34s %9.2f us, the game's own clock  %5.2fx of all eight (target <= 1.2x)\n",
+                "new game, sixteen fruit across and down", acrossAndDown->second,
+                acrossAndDown->second / allEight->second);
   }
   for (const char* board : {"0", "1"}) {
     const auto noRoom = micros.find(std::string("BM_PlaceAWordWithNoRoom/board:") + board);

@@ -1,7 +1,7 @@
 # The core is one library per folder, each linking only the folders below it:
 #
-#   storage <- seams <- engine <- controls <- play
-#                                          <- designer
+#   text <- storage <- seams <- engine <- controls <- play
+#                                                  <- designer
 #
 # A folder's headers are found through a folder of the build tree that holds
 # a link to that folder alone, so a source sees only its own folder and the

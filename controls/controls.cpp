@@ -2,15 +2,32 @@
 
 #include <algorithm>
 
+#include "text/letters.h"
+#include "text/utf8.h"
+
 namespace glyphmaze {
 
 namespace {
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// An item as the sorted list orders it: character by character, a Latin
+// letter by its base letters ("É" beside "E"), letter case aside.
+std::u32string SortKey(const std::string& item) {
+  std::u32string key;
+  for (const char32_t c : text::Characters(item)) {
+    const std::string_view base = text::FoldLatin(c);
+    if (base.empty()) {
+      key += c;
+      continue;
+    }
+    for (const char letter : base) {
+      key += static_cast<char32_t>(letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter);
+    }
+  }
+  return key;
+}
 
 bool AlphabeticallyBefore(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
+  return SortKey(a) < SortKey(b);
 }
 
 // The length in bytes of the first maxLength characters of UTF-8 text (all

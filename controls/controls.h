@@ -13,7 +13,7 @@
 // handlers. Every change bumps Revision(), so a mirror updates only what moved.
 namespace glyphmaze {
 
-enum class ControlKind { Label, CommandButton, CheckBox, ListBox, TextBox, Timer, PictureBox };
+enum class ControlKind { Label, CommandButton, CheckBox, ListBox, ComboBox, TextBox, Timer, PictureBox };
 
 // A rectangle of a window's client area in twips, origin top left.
 struct Bounds {
@@ -153,6 +153,14 @@ class ListBox : public Control {
   bool sorted_;
   std::vector<std::string> items_;
   int index_ = -1;
+};
+
+// A drop-down list: the chosen item shows, the others when the player opens
+// it. Choosing one runs OnClick, as in a list box.
+class ComboBox : public ListBox {
+ public:
+  ComboBox() : ListBox(false) {}
+  ControlKind Kind() const override { return ControlKind::ComboBox; }
 };
 
 // A one-line text box. The player's typing arrives as KeyDown, then (for a

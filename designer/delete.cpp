@@ -8,7 +8,7 @@ namespace glyphmaze {
 void Form2::Command2_Click() {
   run_.CloseUpCount = static_cast<std::int16_t>(List1.ListCount());
   Text1.SetText("");
-  ClearCells();
+  ClearGame();
   Changed = 1;
   // Answered No, the game stays listed but the window no longer shows it:
   // what is typed next is a new game, not the kept one renamed. Only when

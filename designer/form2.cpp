@@ -1,5 +1,7 @@
 #include "designer/form2.h"
 
+#include "engine/directions.h"
+
 namespace glyphmaze {
 
 Form2::Form2(Platform platform, DesignerRun& run)
@@ -22,6 +24,12 @@ void Form2::PlaceControls() {
   Place(Command4, "Command4", {240, 4560, 1215, 495}, 9, Command4.Caption());
   Place(Label2, "Label2", {3120, 120, 3855, 255}, -1, Label2.Caption());
   PlaceDesign(Text, TextBox(kWordLength), "Text", {3120, 360, 2535, 285}, 2, "Word 1");
+  // Below the cells. Declared at cell 1's tab position after it, the choice
+  // goes behind the cells Form_Load puts in after cell 1.
+  Place(Label4, "Label4", {3120, 5070, 900, 255}, -1, Label4.Caption());
+  Place(Combo1, "Combo1", {4020, 5010, 2655, 315}, 2, Label4.Caption());
+  for (const char* item : {"All eight directions", "Forwards only", "Across and down"}) Combo1.AddItem(item);
+  Combo1.SetListIndex(static_cast<int>(engine::Directions::AllEight));
 }
 
 void Form2::ConnectEvents() {
@@ -34,6 +42,7 @@ void Form2::ConnectEvents() {
   Command4.OnClick = [this] { Command4_Click(); };
   Text1.OnKeyDown = [this](int keyCode, int shift) { Text1_KeyDown(keyCode, shift); };
   Text1.OnKeyPress = [this](int keyAscii) { Text1_KeyPress(keyAscii); };
+  Combo1.OnClick = [this] { Combo1_Click(); };
   ConnectCell(1);
 }
 

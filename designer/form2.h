@@ -45,6 +45,8 @@ class Form2 : public Form {
   CommandButton Command4{"Exit"};
   Label Label2{"Edit Word List (char A - Z only - others are removed) "};
   ControlArray<TextBox> Text{1};  // the word cells 1 to 16; 2 to 16 made by Form_Load
+  Label Label4{"Directions"};
+  ComboBox Combo1;  // the directions the game's words are hidden in, by engine::Directions
 
   // The list position of the game being edited; the number of listed games
   // for a new one, -1 when a click left the list without a selection.
@@ -65,6 +67,7 @@ class Form2 : public Form {
   void Text_Change(int index);
   void Text1_KeyDown(int keyCode, int shift);
   void Text1_KeyPress(int keyAscii);
+  void Combo1_Click();
 
   // The "games" key the game being edited was read from or saved at; 0 for
   // a game that is not listed (a new entry, or one just deleted).
@@ -98,7 +101,11 @@ class Form2 : public Form {
   // Cells 1, 2, ... from the game's section; cells past the stored ones keep
   // what they held.
   void ReadWords(const std::string& game);
-  void ClearCells();
+  // The choice shows the directions stored, and a save writes them back as
+  // they were written until the player chooses others.
+  void ShowDirections(const std::string& stored);
+  // Empties the cells and sets the choice back to all eight directions.
+  void ClearGame();
 
   SaveOutcome SaveRoutine();
   // The name box without its leading and trailing blanks.
@@ -133,6 +140,7 @@ class Form2 : public Form {
 
   Platform platform_;
   DesignerRun& run_;
+  std::string directions_;  // the value a save writes for the choice
   std::vector<int> keys_;  // the "games" key of each listed game, by position
   int editKey_ = 0;
   // The name editKey_ held when the game was read: what a save expects to

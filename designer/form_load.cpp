@@ -1,6 +1,7 @@
 #include <string>
 
 #include "designer/form2.h"
+#include "engine/directions.h"
 
 namespace glyphmaze {
 
@@ -23,6 +24,7 @@ void Form2::Form_Load() {
   // The first game is shown; with no game listed its name is empty, which
   // names no section, so no words are read.
   ReadWords(List1.List(0));
+  ShowDirections(platform_.library.GameDirections(List1.List(0)));
   Text1.SetText(List1.List(0));
   EditIndex = 0;
   EditListed(keys_.empty() ? 0 : keys_.front());
@@ -44,8 +46,15 @@ void Form2::ReadWords(const std::string& game) {
   for (std::size_t i = 0; i < cells.size(); ++i) Text[static_cast<int>(i) + 1].SetText(cells[i]);
 }
 
-void Form2::ClearCells() {
+// A game without the key plays as all eight and is saved so.
+void Form2::ShowDirections(const std::string& stored) {
+  directions_ = stored.empty() ? std::string(engine::StoredDirections(engine::Directions::AllEight)) : stored;
+  Combo1.SetListIndex(static_cast<int>(engine::DirectionsOf(stored)));
+}
+
+void Form2::ClearGame() {
   for (int i = 1; i <= kCells; ++i) Text[i].SetText("");
+  ShowDirections("");
 }
 
 }  // namespace glyphmaze

@@ -12,9 +12,10 @@ void Form2::List1_Click() {
   }
   EditIndex = static_cast<std::int16_t>(List1.ListIndex());
   EditListed(EditIndex >= 0 ? keys_[static_cast<std::size_t>(EditIndex)] : 0);
-  ClearCells();
+  ClearGame();
   // With no selection the name is empty and names no section.
   ReadWords(List1.Text());
+  ShowDirections(platform_.library.GameDirections(List1.Text()));
   Text1.SetText(List1.Text());
 }
 

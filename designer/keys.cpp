@@ -1,4 +1,5 @@
 #include "designer/form2.h"
+#include "engine/directions.h"
 
 namespace glyphmaze {
 
@@ -10,6 +11,13 @@ void Form2::Text_KeyDown(int /*index*/, int /*keyCode*/, int /*shift*/) { Change
 void Form2::Text_KeyPress(int /*index*/, int /*keyAscii*/) { Changed = 1; }
 
 void Form2::Text_Change(int /*index*/) {}
+
+// A choice of directions is a change to save, as a key in a cell is.
+void Form2::Combo1_Click() {
+  Changed = 1;
+  const int chosen = Combo1.ListIndex();
+  if (chosen >= 0) directions_ = engine::StoredDirections(static_cast<engine::Directions>(chosen));
+}
 
 void Form2::Text1_KeyDown(int /*keyCode*/, int /*shift*/) { Changed = 1; }
 

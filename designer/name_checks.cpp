@@ -32,10 +32,6 @@ bool Form2::NameIsUsable(const std::string& name) {
   if (!storage::Library::CanNameSection(name)) {
     return refuse("A game's name cannot hold a line break. Please give your game another name.");
   }
-  // A longer name would be read back cut short, and its words not found.
-  if (name.size() >= storage::kReadBufferSize) {
-    return refuse("This name is too long for the library file. Please give your game a shorter name.");
-  }
   if (KeyForSave(name) == 0) {
     return refuse("The library has room for " + std::to_string(storage::kMaxGames) +
                   " games and holds that many. Delete a game to make room for another.");

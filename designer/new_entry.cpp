@@ -3,7 +3,7 @@
 namespace glyphmaze {
 
 // Changed is left as it is: keeping the words of the game shown makes no
-// change of its own.
+// change of its own. The choice of directions goes with the words.
 void Form2::Command1_Click() {
   // Unsaved, the edits stay on screen.
   if (Changed == 1 && SaveRoutine() == SaveOutcome::Failed) return;
@@ -13,7 +13,7 @@ void Form2::Command1_Click() {
   Text1.SetText("");
   if (platform_.messages.Show("Keep words from existing game?", MsgButtons::YesNo, MsgIcon::Question) ==
       MsgAnswer::No) {
-    ClearCells();
+    ClearGame();
     Text1.SetFocus();
   }
 }

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "designer/form2.h"
+#include "designer/words.h"
 
 namespace glyphmaze {
 
@@ -37,7 +38,7 @@ void Form2::AfterSave(int key, const std::string& name) {
   EditListed(key);
   EditIndex = static_cast<std::int16_t>(PositionOfKey(key));
   if (EditIndex < 0) return;
-  ReadWords(name);
+  ReadWords(designer::SectionOf(name));
 }
 
 // Another window changed the list after this one read it, so that the save

@@ -1,29 +1,21 @@
 #include "designer/words.h"
 
+#include "text/letters.h"
+#include "text/utf8.h"
+
 namespace glyphmaze::designer {
 
-namespace {
+std::string UpperCase(std::string_view text) { return text::Capitals(text); }
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-}  // namespace
-
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+std::string SectionOf(std::string_view name) {
+  std::u32string characters = text::Characters(name);
+  for (char32_t& c : characters) {
+    if (c >= 0x80) c = text::Capital(c);
   }
-  return upper;
+  return text::Utf8(characters);
 }
 
-// Bytes of a character outside ASCII are never letters, so it goes whole.
-std::string LettersOnly(std::string_view text) {
-  std::string letters;
-  for (const char c : text) {
-    if (IsAsciiLetter(c)) letters += c;
-  }
-  return letters;
-}
+std::string LettersOnly(std::string_view text) { return text::FoldWord(text).letters; }
 
 std::string WithoutSpaces(std::string_view text) {
   std::string kept;

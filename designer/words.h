@@ -6,12 +6,19 @@
 // The forms in which the designer stores names and words.
 namespace glyphmaze::designer {
 
-// ASCII letters in upper case, every other byte as it is: the case the
-// library's names are matched without.
+// Every letter that has a capital in capitals ("Café Ölçü" -> "CAFÉ ÖLÇÜ"),
+// every other character as it is: the form of a listed name.
 std::string UpperCase(std::string_view text);
 
-// The letters A to Z of text, in either case; everything else goes,
-// characters outside ASCII whole.
+// The section a game's words go to: the name as typed, keeping the letter
+// case of its header, with every letter outside ASCII in capitals. Section
+// names match without regard to ASCII letter case only, and the games list
+// holds the name in capitals: "Café" would not be found as "CAFÉ".
+std::string SectionOf(std::string_view name);
+
+// The letters of text, in either case: accented Latin letters folded to
+// their base letters ("Café" -> "Cafe", "Straße" -> "Strasse"), everything
+// else gone (digits, blanks, punctuation, letters of other alphabets).
 std::string LettersOnly(std::string_view text);
 
 // Text without its spaces, and without line breaks and NULs, which the file

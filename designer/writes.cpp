@@ -62,7 +62,8 @@ void Form2::EditListed(int key) {
 }
 
 // All of a save's writes reach the file together, or none does. The words go
-// to the section named as typed; section names match whatever their case.
+// and the directions go to the section named as typed (SectionOf); section
+// names match whatever their ASCII letter case.
 Form2::Written Form2::WriteGame(int& key, const std::string& name, WordFilter filter, bool closeUp) {
   storage::Library& library = platform_.library;
   storage::Library::Batch batch(library);
@@ -70,12 +71,14 @@ Form2::Written Form2::WriteGame(int& key, const std::string& name, WordFilter fi
   if (found != Written::Yes) return found;
   bool accepted = true;
   if (key > 0) accepted = library.Write("games", std::to_string(key), designer::UpperCase(name)) && accepted;
+  const std::string section = designer::SectionOf(name);
   for (int i = 1; i <= kCells && !name.empty(); ++i) {
     TextBox& cell = Text[i];
     cell.SetText(filter == WordFilter::LettersOnly ? designer::LettersOnly(cell.Text())
                                                    : designer::WithoutSpaces(cell.Text()));
-    accepted = library.Write(name, std::to_string(i), designer::UpperCase(cell.Text())) && accepted;
+    accepted = library.Write(section, std::to_string(i), designer::UpperCase(cell.Text())) && accepted;
   }
+  if (!name.empty()) accepted = library.Write(section, storage::kDirectionsKey, directions_) && accepted;
   if (closeUp) CloseUp(key);
   return batch.Commit() && accepted ? Written::Yes : Written::Failed;
 }

@@ -5,8 +5,8 @@
 namespace glyphmaze::engine {
 
 // The board's store (the grid Grid1): 15 x 15 cells, each the empty text or
-// one character, addressed (row, column) from 0, row 0 at the top. It is never
-// shown; the board picture shows its snapshot.
+// one character (a Unicode code point), addressed (row, column) from 0, row 0
+// at the top. It is never shown; the board picture shows its snapshot.
 class Board {
  public:
   int Rows() const { return kBoardSize; }
@@ -14,10 +14,10 @@ class Board {
 
   // Every cell becomes empty and loses its alignment and bold setting.
   void Clear() { picture_ = GridPicture{}; }
-  // 0 <= row < Rows(), 0 <= col < Cols(). '\0' is the empty text.
-  char Read(int row, int col) const { return picture_.At(row, col).letter; }
-  bool IsEmpty(int row, int col) const { return Read(row, col) == '\0'; }
-  void Write(int row, int col, char letter) { picture_.At(row, col).letter = letter; }
+  // 0 <= row < Rows(), 0 <= col < Cols(). 0 is the empty text.
+  char32_t Read(int row, int col) const { return picture_.At(row, col).letter; }
+  bool IsEmpty(int row, int col) const { return Read(row, col) == 0; }
+  void Write(int row, int col, char32_t letter) { picture_.At(row, col).letter = letter; }
   // Centre-centre and bold.
   void Format(int row, int col) {
     picture_.At(row, col).centred = true;

@@ -9,7 +9,7 @@ inline constexpr int kCellTwips = 500;   // a cell is 500 x 500 twips
 inline constexpr int kTwipsPerInch = 1440;
 
 struct PictureCell {
-  char letter = '\0';  // '\0': the empty text
+  char32_t letter = 0;  // one character; 0: the empty text
   bool centred = false;
   bool bold = false;
   bool operator==(const PictureCell&) const = default;

@@ -1,6 +1,7 @@
 #include "engine/puzzle.h"
 
 #include "engine/word_placement.h"
+#include "text/utf8.h"
 
 namespace glyphmaze::engine {
 
@@ -25,17 +26,19 @@ void FillBoard(Board& board, Random& random, Fill fill) {
   FillCells(board, random, fill);
 }
 
-Puzzle BuildPuzzle(Board& board, Random& random, std::span<const std::string> words, bool practice) {
+Puzzle BuildPuzzle(Board& board, Random& random, std::span<const std::string> words, bool practice,
+                   Directions directions) {
   board.Clear();
   // One reading for the whole game: the placements and the fill reseed with it.
   random.ReadClock();
   Puzzle puzzle;
   for (const std::string& word : words) {
-    if (const PlacementResult placed = PlaceWord(board, random, word); placed.Placed()) {
-      puzzle.inPlay.push_back(word);
+    const std::u32string letters = text::Characters(word);
+    if (const PlacementResult placed = PlaceWord(board, random, letters, directions); placed.Placed()) {
+      puzzle.inPlay.push_back(text::Utf8(letters));
       puzzle.paths.push_back(placed.path);
     } else {
-      puzzle.leftOut.push_back(word);
+      puzzle.leftOut.push_back(text::Utf8(letters));
     }
   }
   FillCells(board, random, practice ? Fill::FreeCellsZ : Fill::FreeCellsRandom);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/directions.h"
 #include "engine/random.h"
 #include "engine/word_placement.h"
 
@@ -22,7 +23,8 @@ enum class Fill {
 // was filled now or not.
 void FillBoard(Board& board, Random& random, Fill fill);
 
-// The words of a new game, each in the order given.
+// The words of a new game, each in the order given, as well-formed UTF-8
+// (text::WellFormed), so that the letters clicked on the board spell them.
 struct Puzzle {
   std::vector<std::string> inPlay;   // on the board
   std::vector<WordPath> paths;       // where each word of inPlay lies
@@ -33,7 +35,8 @@ struct Puzzle {
 // words one after the other in the order given, then fills the free cells
 // ("Z" in practice mode) as FillBoard does; every reseed on the way mixes in
 // that one reading. Any list of words is accepted; a word that cannot be
-// hidden is left out.
-Puzzle BuildPuzzle(Board& board, Random& random, std::span<const std::string> words, bool practice);
+// hidden in one of directions is left out.
+Puzzle BuildPuzzle(Board& board, Random& random, std::span<const std::string> words, bool practice,
+                   Directions directions = Directions::AllEight);
 
 }  // namespace glyphmaze::engine

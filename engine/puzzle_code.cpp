@@ -78,12 +78,14 @@ std::optional<std::uint64_t> ReadSymbols(std::string_view text) {
 
 }  // namespace
 
-std::uint32_t WordsCheck(std::span<const std::string> words) {
+std::uint32_t WordsCheck(std::span<const std::string> words, Directions directions) {
   std::uint32_t hash = 2166136261u;
   for (const std::string& word : words) {
     for (const char c : word) hash = Fnv1a(hash, static_cast<unsigned char>(c));
     hash = Fnv1a(hash, 0);  // "AB", "C" is not "A", "BC"
   }
+  // No word holds a byte 0xFF, so the mark cannot be read as a word's end.
+  if (directions != Directions::AllEight) hash = Fnv1a(hash, 0xF0 + static_cast<unsigned char>(directions));
   return (hash ^ (hash >> 16)) & 0xFFFFu;
 }
 
@@ -123,9 +125,11 @@ std::variant<PuzzleCode, CodeError> DecodeCode(std::string_view text) {
   return code;
 }
 
-std::variant<PuzzleCode, CodeError> CodeForWords(std::string_view text, std::span<const std::string> words) {
+std::variant<PuzzleCode, CodeError> CodeForWords(std::string_view text, std::span<const std::string> words,
+                                                 Directions directions) {
   auto decoded = DecodeCode(text);
-  if (const auto* code = std::get_if<PuzzleCode>(&decoded); code != nullptr && code->wordsCheck != WordsCheck(words)) {
+  if (const auto* code = std::get_if<PuzzleCode>(&decoded);
+      code != nullptr && code->wordsCheck != WordsCheck(words, directions)) {
     return CodeError::OtherWords;
   }
   return decoded;
@@ -136,10 +140,11 @@ std::uint32_t DrawSeed(Random& random) {
   return static_cast<std::uint32_t>(random.Next() * 4294967296.0);
 }
 
-Puzzle BuildSeededPuzzle(Board& board, std::uint32_t seed, std::span<const std::string> words, bool practice) {
+Puzzle BuildSeededPuzzle(Board& board, std::uint32_t seed, std::span<const std::string> words, bool practice,
+                         Directions directions) {
   StillClock still(seed);
   Random random(seed, still);
-  return BuildPuzzle(board, random, words, practice);
+  return BuildPuzzle(board, random, words, practice, directions);
 }
 
 }  // namespace glyphmaze::engine

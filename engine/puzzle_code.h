@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/board.h"
+#include "engine/directions.h"
 #include "engine/puzzle.h"
 
 namespace glyphmaze::engine {
@@ -31,8 +32,9 @@ inline constexpr std::uint32_t kCodeFormat = 1;
 inline constexpr std::string_view kCodeAlphabet = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
 
 // A 16-bit hash of the words in the order the game plays them (the order of
-// its keys), each word exactly as stored.
-std::uint32_t WordsCheck(std::span<const std::string> words);
+// its keys), each word exactly as stored, and of the directions they may run
+// in (a game of all eight gives the hash of its words alone).
+std::uint32_t WordsCheck(std::span<const std::string> words, Directions directions = Directions::AllEight);
 
 // "K7P2-MQX9-4DW3": the format, the words' check and the seed, then a
 // check of those.
@@ -52,7 +54,8 @@ std::string CodeErrorText(CodeError error);
 std::variant<PuzzleCode, CodeError> DecodeCode(std::string_view text);
 
 // Decodes text and checks it against the words the game plays.
-std::variant<PuzzleCode, CodeError> CodeForWords(std::string_view text, std::span<const std::string> words);
+std::variant<PuzzleCode, CodeError> CodeForWords(std::string_view text, std::span<const std::string> words,
+                                                 Directions directions = Directions::AllEight);
 
 // Draws a seed for a new board; the generator's latest clock reading is
 // mixed in first.
@@ -61,6 +64,7 @@ std::uint32_t DrawSeed(Random& random);
 // A new game's board from a seed: the same placement and fill as
 // BuildPuzzle, with a generator started from seed and a clock that always
 // reads the same, so the seed alone decides every draw.
-Puzzle BuildSeededPuzzle(Board& board, std::uint32_t seed, std::span<const std::string> words, bool practice);
+Puzzle BuildSeededPuzzle(Board& board, std::uint32_t seed, std::span<const std::string> words, bool practice,
+                         Directions directions = Directions::AllEight);
 
 }  // namespace glyphmaze::engine

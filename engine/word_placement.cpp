@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "text/utf8.h"
 
 namespace glyphmaze::engine {
 
 namespace {
 
-int Length(std::string_view word) { return static_cast<int>(word.size()); }
+int Length(std::u32string_view word) { return static_cast<int>(word.size()); }
 
 // The tests made before the walk, column first where both axes move.
 bool RejectedBeforeWalk(const Board& board, Direction d, int startRow, int startCol, int length) {
@@ -33,18 +36,18 @@ bool StepClearOfBorder(const Board& board, Direction d, int& row, int& col) {
   return true;
 }
 
-bool CellAccepts(const Board& board, int row, int col, char letter) {
+bool CellAccepts(const Board& board, int row, int col, char32_t letter) {
   return board.IsEmpty(row, col) || board.Read(row, col) == letter;
 }
 
 // Fits without its checks of the path: the anchor is on the board and the
 // word no longer than a side.
-inline bool PathFits(const Board& board, std::string_view word, Direction d, int startRow, int startCol) {
+inline bool PathFits(const Board& board, std::u32string_view word, Direction d, int startRow, int startCol) {
   // The bounds keep every step of a word on the board.
   if (RejectedBeforeWalk(board, d, startRow, startCol, Length(word))) return false;
   int row = startRow;
   int col = startCol;
-  for (char letter : word) {
+  for (const char32_t letter : word) {
     if (!StepClearOfBorder(board, d, row, col)) return false;
     if (!CellAccepts(board, row, col, letter)) return false;
   }
@@ -52,21 +55,24 @@ inline bool PathFits(const Board& board, std::string_view word, Direction d, int
 }
 
 // Fits has accepted path, so every cell on it is empty or holds its letter.
-void WriteWord(Board& board, std::string_view word, WordPath path) {
+void WriteWord(Board& board, std::u32string_view word, WordPath path) {
   const Direction d = kDirections[static_cast<std::size_t>(path.direction)];
   int row = path.startRow;
   int col = path.startCol;
-  for (char letter : word) {
+  for (const char32_t letter : word) {
     row += d.rowStep;
     col += d.colStep;
     board.Write(row, col, letter);
   }
 }
 
-std::optional<WordPath> RandomSearch(const Board& board, Random& random, std::string_view word) {
+// A direction is drawn from the allowed codes as one of all eight is: the
+// whole part of r times their number.
+std::optional<WordPath> RandomSearch(const Board& board, Random& random, std::u32string_view word,
+                                     std::span<const int> codes) {
   for (int round = 0; round < kDirectionRounds; ++round) {
     random.Reseed();
-    const int direction = random.NextBelow(static_cast<int>(kDirections.size()));
+    const int direction = codes[static_cast<std::size_t>(random.NextBelow(static_cast<int>(codes.size())))];
     for (int attempt = 1; attempt <= kAnchorsPerDirection; ++attempt) {
       random.Reseed();
       // The row is drawn before the column.
@@ -81,13 +87,15 @@ std::optional<WordPath> RandomSearch(const Board& board, Random& random, std::st
 }
 
 // Every (direction, anchor) pair is examined; one that fits is taken at random.
-std::optional<WordPath> ExhaustiveSearch(const Board& board, Random& random, std::string_view word) {
+std::optional<WordPath> ExhaustiveSearch(const Board& board, Random& random, std::u32string_view word,
+                                         std::span<const int> codes) {
   std::vector<WordPath> fitting;
-  for (int direction = 0; direction < static_cast<int>(kDirections.size()); ++direction) {
+  for (const int direction : codes) {
     for (int row = 0; row < board.Rows(); ++row) {
       for (int col = 0; col < board.Cols(); ++col) {
-        const WordPath path{direction, row, col};
-        if (Fits(board, word, path)) fitting.push_back(path);
+        if (PathFits(board, word, kDirections[static_cast<std::size_t>(direction)], row, col)) {
+          fitting.push_back({direction, row, col});
+        }
       }
     }
   }
@@ -98,9 +106,11 @@ std::optional<WordPath> ExhaustiveSearch(const Board& board, Random& random, std
 
 }  // namespace
 
-bool CanEverFit(const Board& board, std::string_view word) {
+bool CanEverFit(const Board& board, std::string_view word) { return CanEverFit(board, text::Characters(word)); }
+
+bool CanEverFit(const Board& board, std::u32string_view word) {
   const int longest = std::max(board.Rows(), board.Cols()) - 2;
-  return !word.empty() && Length(word) <= longest && word.find('\0') == std::string_view::npos;
+  return !word.empty() && Length(word) <= longest && word.find(U'\0') == std::u32string_view::npos;
 }
 
 bool Fits(const Board& board, std::string_view word, WordPath path) {
@@ -108,14 +118,20 @@ bool Fits(const Board& board, std::string_view word, WordPath path) {
   if (path.startRow < 0 || path.startRow >= board.Rows() || path.startCol < 0 || path.startCol >= board.Cols()) {
     return false;
   }
-  if (word.size() > static_cast<std::size_t>(std::max(board.Rows(), board.Cols()))) return false;
-  return PathFits(board, word, kDirections[static_cast<std::size_t>(path.direction)], path.startRow, path.startCol);
+  const std::u32string letters = text::Characters(word);
+  if (letters.size() > static_cast<std::size_t>(std::max(board.Rows(), board.Cols()))) return false;
+  return PathFits(board, letters, kDirections[static_cast<std::size_t>(path.direction)], path.startRow, path.startCol);
 }
 
-PlacementResult PlaceWord(Board& board, Random& random, std::string_view word) {
+PlacementResult PlaceWord(Board& board, Random& random, std::string_view word, Directions directions) {
+  return PlaceWord(board, random, text::Characters(word), directions);
+}
+
+PlacementResult PlaceWord(Board& board, Random& random, std::u32string_view word, Directions directions) {
   if (!CanEverFit(board, word)) return {};
-  std::optional<WordPath> path = RandomSearch(board, random, word);
-  if (!path) path = ExhaustiveSearch(board, random, word);
+  const std::span<const int> codes = DirectionCodes(directions);
+  std::optional<WordPath> path = RandomSearch(board, random, word, codes);
+  if (!path) path = ExhaustiveSearch(board, random, word, codes);
   if (!path) return {};
   WriteWord(board, word, *path);
   return {PlacementOutcome::Placed, *path};

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/board.h"
+#include "engine/directions.h"
 #include "engine/random.h"
 
 namespace glyphmaze::engine {
@@ -42,9 +43,13 @@ struct PlacementResult {
 inline constexpr int kAnchorsPerDirection = 500;
 inline constexpr int kDirectionRounds = 4;
 
+// Words are UTF-8 text, placed one character a cell and compared character
+// by character (text::Characters: a stray byte is a character of its own).
+
 // Whether a word of this text can lie anywhere on an empty board: one to
-// (side - 2) characters, none of them '\0', which a cell cannot show.
+// (side - 2) characters, none of them NUL, which a cell cannot show.
 bool CanEverFit(const Board& board, std::string_view word);
+bool CanEverFit(const Board& board, std::u32string_view word);
 
 // Whether the rules let word lie on path: the bounds before the walk, the
 // border test after each axis step, and every cell on the way empty or
@@ -52,13 +57,17 @@ bool CanEverFit(const Board& board, std::string_view word);
 // A path whose anchor is off the board never fits.
 bool Fits(const Board& board, std::string_view word, WordPath path);
 
-// Hides word on the board in a straight line, crossing earlier words only
-// where the letters agree. Random directions and anchors are tried first,
+// Hides word on the board in a straight line, in one of directions, crossing
+// earlier words only where the letters agree. Random directions (of those
+// allowed) and anchors are tried first,
 // reseeding the generator before each direction and each anchor; when that
 // search runs out, one of every path that fits is taken at random. A word
 // that fits nowhere leaves the board unchanged and is reported left out.
 // It does not read the clock: the reseeds mix in the generator's latest
 // reading, which a new game takes before its first word.
-PlacementResult PlaceWord(Board& board, Random& random, std::string_view word);
+PlacementResult PlaceWord(Board& board, Random& random, std::string_view word,
+                          Directions directions = Directions::AllEight);
+PlacementResult PlaceWord(Board& board, Random& random, std::u32string_view word,
+                          Directions directions = Directions::AllEight);
 
 }  // namespace glyphmaze::engine

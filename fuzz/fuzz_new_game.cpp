@@ -23,22 +23,24 @@
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "tests/fakes/fakes.h"
+#include "text/utf8.h"
 
 namespace {
 
 using glyphmaze::fuzz::Fail;
 namespace storage = glyphmaze::storage;
+namespace text = glyphmaze::text;
 
 std::string g_path;
 const storage::Library* g_library = nullptr;  // the library of the input being run
 
-constexpr std::size_t kMaxRead = storage::kReadBufferSize - 1;
+constexpr std::size_t kMaxRead = storage::kReadCharacters;  // characters
 
 void CheckGamesList(storage::GamesListEnd end) {
   const auto games = g_library->GamesList(end);
   if (games.size() > static_cast<std::size_t>(storage::kMaxGames)) Fail("more games than keys");
   for (const std::string& name : games) {
-    if (name.empty() || name.size() > kMaxRead || name == "none") Fail("games list holds " + name);
+    if (name.empty() || text::CharacterCount(name) > kMaxRead || name == "none") Fail("games list holds " + name);
     if (end == storage::GamesListEnd::NoneOrGames && name == "games") Fail("games list runs past \"games\"");
   }
 }
@@ -47,12 +49,12 @@ void CheckWordReaders(const std::string& game) {
   const auto words = g_library->NewGameWords(game);
   if (words.size() > static_cast<std::size_t>(storage::kMaxWords)) Fail("more than 16 words");
   for (const std::string& word : words) {
-    if (word.empty() || word.size() > kMaxRead || word == "none") Fail("new game reads word " + word);
+    if (word.empty() || text::CharacterCount(word) > kMaxRead || word == "none") Fail("new game reads word " + word);
   }
   const auto cells = g_library->DesignerWordCells(game);
   if (cells.size() > static_cast<std::size_t>(storage::kMaxWords)) Fail("more than 16 word cells");
   for (const std::string& cell : cells) {
-    if (cell.size() > kMaxRead || cell == "none" || cell == "games") Fail("designer reads cell " + cell);
+    if (text::CharacterCount(cell) > kMaxRead || cell == "none" || cell == "games") Fail("designer reads cell " + cell);
   }
 }
 
@@ -61,7 +63,7 @@ void CheckLibraryReaders() {
   CheckGamesList(storage::GamesListEnd::NoneOrGames);
   for (const char* key : {"Practice", "Visible", "Time", "Title"}) {
     const std::string value = g_library->Setting(key);
-    if (value.size() > kMaxRead) Fail("setting longer than a read");
+    if (text::CharacterCount(value) > kMaxRead) Fail("setting longer than a read");
     storage::ReadNumber(value);
   }
 }
@@ -72,7 +74,8 @@ using Path = std::vector<std::pair<int, int>>;
 // letter first; empty when the board holds it nowhere.
 Path PathOf(const glyphmaze::engine::Board& board, const std::string& word) {
   const int steps[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}};
-  const int length = static_cast<int>(word.size());
+  const std::u32string letters = text::Characters(word);
+  const int length = static_cast<int>(letters.size());
   for (int r = 0; r < board.Rows(); ++r) {
     for (int c = 0; c < board.Cols(); ++c) {
       for (const auto& step : steps) {
@@ -81,7 +84,7 @@ Path PathOf(const glyphmaze::engine::Board& board, const std::string& word) {
         Path path;
         for (int j = 0; j < length; ++j) {
           const int row = r + step[0] * j, col = c + step[1] * j;
-          if (board.Read(row, col) != word[static_cast<std::size_t>(j)]) break;
+          if (board.Read(row, col) != letters[static_cast<std::size_t>(j)]) break;
           path.emplace_back(row, col);
         }
         if (static_cast<int>(path.size()) == length) return path;
@@ -107,7 +110,9 @@ void CheckNewGame(glyphmaze::Form1& form, const std::string& game) {
   for (const std::string& word : form.List1.Items()) {
     if (word.empty()) Fail("an empty word in play");
     if (!LiesOnBoard(board, word)) Fail("word in play is not on the board: " + word);
-    if (std::find(stored.begin(), stored.end(), word) == stored.end()) Fail("word in play is not the game's: " + word);
+    // Listed as well-formed UTF-8, a stray byte made its character.
+    const auto isStored = [&word](const std::string& w) { return text::WellFormed(w) == word; };
+    if (std::none_of(stored.begin(), stored.end(), isStored)) Fail("word in play is not the game's: " + word);
   }
   if (form.Timer2.Enabled()) Fail("the idle animation runs during a game");
 }
@@ -134,7 +139,7 @@ void Play(glyphmaze::Form1& form, glyphmaze::testing::FakeClock& clock, const st
     const int before = form.List1.ListCount();
     form.Picture1_MouseDown(1, 0, x, y);
     if (form.List1.ListCount() > before) Fail("a press added a word");
-    if (static_cast<std::size_t>(form.ClickCount) != form.Selection.size()) Fail("clicks and selection disagree");
+    if (static_cast<std::size_t>(form.ClickCount) != text::CharacterCount(form.Selection)) Fail("clicks and selection disagree");
   }
   for (const std::string& word : form.List1.Items()) {
     if (!LiesOnBoard(form.Grid1, word)) Fail("word left is not on the board: " + word);

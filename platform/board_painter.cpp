@@ -1,7 +1,7 @@
 #include "platform/board_painter.h"
 
-#include <array>
 #include <cmath>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -50,6 +50,8 @@ QFont LetterFont(const QPainter& painter, bool bold, double pixelsPerTwip) {
 // An uncentred cell keeps the grid's default: left, vertically centred.
 int Alignment(const PictureCell& cell) { return cell.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter); }
 
+QString LetterText(const PictureCell& cell) { return QString::fromUcs4(&cell.letter, 1); }
+
 QRectF CellBox(int row, int col, double pixelsPerTwip) {
   return QRectF(QPointF(Edge(col, pixelsPerTwip), Edge(row, pixelsPerTwip)),
                 QPointF(Edge(col + 1, pixelsPerTwip), Edge(row + 1, pixelsPerTwip)));
@@ -67,9 +69,9 @@ class LetterSprites {
       font_ = font;
       ratio_ = ratio;
       pixelsPerTwip_ = pixelsPerTwip;
-      for (QImage& sprite : sprites_) sprite = QImage();
+      sprites_.clear();
     }
-    QImage& sprite = sprites_[static_cast<unsigned char>(cell.letter) + (cell.bold ? 256u : 0u) + (cell.centred ? 512u : 0u)];
+    QImage& sprite = sprites_[{cell.letter, cell.bold, cell.centred}];
     if (sprite.isNull()) sprite = Draw(cell, LetterFont(painter, cell.bold, pixelsPerTwip));
     return sprite;
   }
@@ -85,14 +87,14 @@ class LetterSprites {
     painter.setFont(font);
     painter.setPen(Qt::black);
     const double indent = cell.centred ? 0 : LineUnit(pixelsPerTwip_) * 3;
-    painter.drawText(QRectF(indent, 0, side - indent, side), Alignment(cell), QString(QLatin1Char(cell.letter)));
+    painter.drawText(QRectF(indent, 0, side - indent, side), Alignment(cell), LetterText(cell));
     return sprite;
   }
 
   QFont font_;
   qreal ratio_ = 0;
   double pixelsPerTwip_ = 0;
-  std::array<QImage, 1024> sprites_;
+  std::map<std::tuple<char32_t, bool, bool>, QImage> sprites_;
 };
 
 // On a raster device the letters are copied from sprites, placed on whole
@@ -105,11 +107,11 @@ void PaintLetters(QPainter& painter, const GridPicture& cells, double pixelsPerT
   for (int r = 0; r < kBoardSize; ++r) {
     for (int c = 0; c < kBoardSize; ++c) {
       const PictureCell& cell = cells.At(r, c);
-      if (cell.letter == '\0') continue;
+      if (cell.letter == 0) continue;
       const QRectF box = CellBox(r, c, pixelsPerTwip);
       if (!raster) {
         painter.setFont(LetterFont(painter, cell.bold, pixelsPerTwip));
-        painter.drawText(box, Alignment(cell), QString(QLatin1Char(cell.letter)));
+        painter.drawText(box, Alignment(cell), LetterText(cell));
         continue;
       }
       const QImage& sprite = sprites.Get(cell, painter, pixelsPerTwip);

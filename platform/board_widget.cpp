@@ -71,11 +71,11 @@ BoardWidget::BoardWidget(const PictureBox& model, TwipScale scale, QWidget* pare
 }
 
 QString BoardWidget::CursorText() const {
-  const char letter = model_.Picture().At(cursorRow_, cursorColumn_).letter;
+  const char32_t letter = model_.Picture().At(cursorRow_, cursorColumn_).letter;
   return QStringLiteral("Row %1, column %2: %3")
       .arg(cursorRow_ + 1)
       .arg(cursorColumn_ + 1)
-      .arg(letter == '\0' ? QStringLiteral("blank") : QString(QChar::fromLatin1(letter)));
+      .arg(letter == 0 ? QStringLiteral("blank") : QString::fromUcs4(&letter, 1));
 }
 
 void BoardWidget::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 #include "platform/control_mirror.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -59,6 +60,20 @@ void Mirror(QListView& view, const ListBox& model) {
     selection.setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
   }
   MirrorCommon(view, model);
+}
+
+void Mirror(QComboBox& box, const ComboBox& model) {
+  const QSignalBlocker blocker(box);
+  QStringList items;
+  for (const std::string& item : model.Items()) items.append(Text(item));
+  QStringList shown;
+  for (int i = 0; i < box.count(); ++i) shown.append(box.itemText(i));
+  if (shown != items) {
+    box.clear();
+    box.addItems(items);
+  }
+  box.setCurrentIndex(model.ListIndex());
+  MirrorCommon(box, model);
 }
 
 void Mirror(QLineEdit& edit, const TextBox& model) {

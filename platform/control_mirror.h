@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -22,6 +23,7 @@ void Mirror(QLabel& widget, const Label& model);
 void Mirror(QAbstractButton& widget, const CommandButton& model);
 void Mirror(QCheckBox& widget, const CheckBox& model);
 void Mirror(QListView& view, const ListBox& model);
+void Mirror(QComboBox& box, const ComboBox& model);
 // The text only where it differs, so the player's cursor stays where it is.
 void Mirror(QLineEdit& edit, const TextBox& model);  // the view shows a ListBoxModel
 // A timer's Enabled is whether it runs.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,6 +97,13 @@ void FormWindow::Build(Control& control) {
       break;
     }
     case ControlKind::ListBox: BuildList(static_cast<ListBox&>(control)); break;
+    case ControlKind::ComboBox: {
+      auto& model = static_cast<ComboBox&>(control);
+      // Only the player's choice: the mirror's changes block the signals.
+      connect(Make<QComboBox>(model), &QComboBox::activated, this,
+              [this, &model](int index) { Run([&model, index] { model.Choose(index); }); });
+      break;
+    }
     case ControlKind::TextBox: BuildTextBox(static_cast<TextBox&>(control)); break;
     case ControlKind::PictureBox: BuildBoard(static_cast<PictureBox&>(control)); break;
     case ControlKind::Timer: BuildTimer(static_cast<Timer&>(control)); return;

@@ -2,22 +2,32 @@
 #include <string>
 #include <vector>
 
+#include "engine/directions.h"
 #include "engine/puzzle.h"
 #include "engine/puzzle_code.h"
 #include "play/form1.h"
 #include "play/worksheet.h"
 #include "storage/library.h"
+#include "text/letters.h"
 
 namespace glyphmaze {
 
 namespace {
+
+// Words and names come from a file that may hold control characters: they
+// are shown escaped.
+std::string JoinWords(const std::vector<std::string>& words) {
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + text::Printable(word);
+  return joined;
+}
 
 // What the player is told once the new board is shown, if anything: the
 // words that found no room, and why no clock starts when none is in play.
 std::optional<std::string> NewGameNotice(const engine::Puzzle& puzzle, const ListBox& games) {
   if (puzzle.inPlay.empty() && puzzle.leftOut.empty()) {
     if (games.ListIndex() < 0) return "Click on a game in the list of available games to start it.";
-    return "The game " + games.Text() + " has no words to find.";
+    return "The game " + text::Printable(games.Text()) + " has no words to find.";
   }
   if (puzzle.leftOut.empty()) return std::nullopt;
   std::string notice = "These words could not be hidden on the board and are not in the word list: " +
@@ -46,11 +56,13 @@ void Form1::PlayBoard(const std::string& title, const std::vector<std::string>& 
   Services().pointer.Set(Pointer::Hourglass);
   MarkColour = 0;
   PlayingTitle = title;
+  const engine::Directions directions = engine::DirectionsOf(Services().library.GameDirections(title));
   // A board with no word to hide has no code to pass on.
-  Playing = words.empty() ? std::nullopt : std::optional<BoardSource>(BoardSource{title, words, seed, PracticeMode == 1});
+  Playing = words.empty() ? std::nullopt
+                          : std::optional<BoardSource>(BoardSource{title, words, seed, PracticeMode == 1, directions});
   ShowCode();
   // Clears the board, places the words in key order and fills the free cells.
-  const engine::Puzzle puzzle = engine::BuildSeededPuzzle(Grid1, seed, words, PracticeMode == 1);
+  const engine::Puzzle puzzle = engine::BuildSeededPuzzle(Grid1, seed, words, PracticeMode == 1, directions);
   // Words left out are not listed: the list holds exactly the words to find.
   List1.Clear();
   for (const std::string& word : puzzle.inPlay) List1.AddItem(word);

@@ -10,8 +10,9 @@ namespace glyphmaze {
 namespace {
 
 // "glyphmaze-<game>.pdf" while the board shows a game, in lower case with a
-// dash for each run of other characters than letters and digits, so that
-// any title makes a plain file name; "glyphmaze.pdf" for the idle animation.
+// dash for each run of other characters than letters and digits, accented
+// Latin letters folded (CAFÉ gives cafe), so that any title makes a plain
+// file name; "glyphmaze.pdf" for the idle animation.
 std::string PdfFileName(const Form1& form) {
   const std::string name = form.Timer2.Enabled() ? "" : FileNamePart(form.PlayingTitle);
   return name.empty() ? "glyphmaze.pdf" : "glyphmaze-" + name + ".pdf";

@@ -25,7 +25,8 @@ bool Form1::PlayPuzzleCode(const std::string& code) {
   const std::uint32_t check = std::get<engine::PuzzleCode>(decoded).wordsCheck;
   for (int index = 0; index < List2.ListCount(); ++index) {
     std::vector<std::string> words = Services().library.NewGameWords(List2.List(index));
-    if (engine::WordsCheck(words) != check) continue;
+    const engine::Directions directions = engine::DirectionsOf(Services().library.GameDirections(List2.List(index)));
+    if (engine::WordsCheck(words, directions) != check) continue;
     Timer2.SetEnabled(false);
     if (!ResignAccepted()) return false;
     List2.SetListIndex(index);
@@ -38,7 +39,7 @@ bool Form1::PlayPuzzleCode(const std::string& code) {
 
 std::string Form1::PuzzleCode() const {
   if (!Playing) return {};
-  return engine::EncodeCode({engine::kCodeFormat, engine::WordsCheck(Playing->words), Playing->seed});
+  return engine::EncodeCode({engine::kCodeFormat, engine::WordsCheck(Playing->words, Playing->directions), Playing->seed});
 }
 
 void Form1::ShowCode() {
@@ -56,7 +57,9 @@ std::vector<Worksheet> Form1::Worksheets(int count) {
   }
   const std::string title = Playing ? Playing->title : List2.Text();
   const std::vector<std::string> words = Playing ? Playing->words : Services().library.NewGameWords(title);
-  for (Worksheet& sheet : MakeClassSet(title, words, count, Rng())) {
+  const engine::Directions directions =
+      Playing ? Playing->directions : engine::DirectionsOf(Services().library.GameDirections(title));
+  for (Worksheet& sheet : MakeClassSet(title, words, count, Rng(), directions)) {
     if (!sheets.empty() && sheet.code == sheets.front().code) continue;
     sheets.push_back(std::move(sheet));
   }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "play/form1.h"
+#include "text/utf8.h"
 
 namespace glyphmaze {
 
@@ -21,6 +22,7 @@ std::optional<int> CellIndex(float position) {
   return static_cast<int>(index);
 }
 
+// Both are whole UTF-8 characters, so comparing bytes compares characters.
 bool BeginsAnEntry(const ListBox& list, const std::string& selection) {
   for (const std::string& entry : list.Items()) {
     if (entry.size() >= selection.size() && entry.compare(0, selection.size(), selection) == 0) return true;
@@ -39,7 +41,7 @@ int FirstEqualEntry(const ListBox& list, const std::string& selection) {
 // only then are they painted white, the last click first.
 void RejectSelection(Form1& form) {
   form.Services().messages.Show("This does not match to any available word", MsgButtons::Ok, MsgIcon::Stop);
-  const std::size_t rings = std::min(form.Selection.size(), form.ClickX.size());
+  const std::size_t rings = std::min(text::CharacterCount(form.Selection), form.ClickX.size());
   for (std::size_t i = rings; i-- > 0;) {
     form.Picture1.Circle(form.ClickX[i], form.ClickY[i], kRingRadius, kWhite);
   }
@@ -73,7 +75,7 @@ void Form1::SelectCell(int row, int col) {
   ClickX[static_cast<std::size_t>(ClickCount)] = static_cast<std::int16_t>(centreX);
   ClickY[static_cast<std::size_t>(ClickCount)] = static_cast<std::int16_t>(centreY);
   ++ClickCount;
-  Selection += Grid1.Read(row, col);
+  Selection += text::Utf8(Grid1.Read(row, col));
 
   if (!BeginsAnEntry(List1, Selection)) {
     RejectSelection(*this);

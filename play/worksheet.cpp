@@ -1,5 +1,8 @@
 #include "play/worksheet.h"
 
+#include "text/letters.h"
+#include "text/utf8.h"
+
 #include <cctype>
 #include <set>
 
@@ -20,10 +23,12 @@ std::string Worksheet::LeftOutLine() const { return leftOut.empty() ? "" : "Left
 
 std::string FileNamePart(const std::string& title) {
   std::string name;
-  for (const char c : title) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x80 && std::isalnum(u) != 0) {
-      name += static_cast<char>(std::tolower(u));
+  for (const char32_t c : text::Characters(title)) {
+    const std::string_view letters = text::FoldLatin(c);
+    if (!letters.empty() || (c >= '0' && c <= '9')) {
+      for (const char l : letters.empty() ? std::string(1, static_cast<char>(c)) : std::string(letters)) {
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(l)));
+      }
     } else if (!name.empty() && name.back() != '-') {
       name += '-';
     }
@@ -48,10 +53,10 @@ std::vector<std::pair<int, int>> PathCells(const engine::WordPath& path, int len
 
 Worksheet MakeWorksheet(const BoardSource& source) {
   engine::Board board;
-  const engine::Puzzle puzzle = engine::BuildSeededPuzzle(board, source.seed, source.words, source.practice);
+  const engine::Puzzle puzzle = engine::BuildSeededPuzzle(board, source.seed, source.words, source.practice, source.directions);
   Worksheet sheet;
   sheet.title = source.title;
-  sheet.code = engine::EncodeCode({engine::kCodeFormat, engine::WordsCheck(source.words), source.seed});
+  sheet.code = engine::EncodeCode({engine::kCodeFormat, engine::WordsCheck(source.words, source.directions), source.seed});
   sheet.board = board.Snapshot();
   sheet.leftOut = puzzle.leftOut;
   // The word list's own order, so sheet and window agree.
@@ -73,14 +78,14 @@ Worksheet MakeWorksheet(const BoardSource& source) {
 }
 
 std::vector<Worksheet> MakeClassSet(const std::string& title, std::span<const std::string> words, int count,
-                                    engine::Random& random) {
+                                    engine::Random& random, engine::Directions directions) {
   std::vector<Worksheet> sheets;
   std::set<std::uint32_t> seeds;
   random.ReadClock();
   while (static_cast<int>(sheets.size()) < count) {
     const std::uint32_t seed = engine::DrawSeed(random);
     if (!seeds.insert(seed).second) continue;  // each sheet a code of its own
-    sheets.push_back(MakeWorksheet({title, {words.begin(), words.end()}, seed, false}));
+    sheets.push_back(MakeWorksheet({title, {words.begin(), words.end()}, seed, false, directions}));
   }
   return sheets;
 }

@@ -19,6 +19,7 @@ struct BoardSource {
   std::vector<std::string> words;
   std::uint32_t seed = 0;
   bool practice = false;
+  engine::Directions directions = engine::Directions::AllEight;
 };
 
 // One word of the bank and where it lies on the board.
@@ -63,6 +64,7 @@ Worksheet MakeWorksheet(const BoardSource& source);
 // count sheets of one game, each a board of its own with a code of its own.
 // The seeds are drawn from random.
 std::vector<Worksheet> MakeClassSet(const std::string& title, std::span<const std::string> words, int count,
-                                    engine::Random& random);
+                                    engine::Random& random,
+                                    engine::Directions directions = engine::Directions::AllEight);
 
 }  // namespace glyphmaze

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "text/utf8.h"
+
 namespace glyphmaze::storage {
 
 namespace {
@@ -35,12 +37,13 @@ struct OneVersion {
 
 Library::Library(ProfileStore& store, std::string file) : store_(store), file_(std::move(file)) {}
 
+// A character takes at most four bytes.
 std::string Library::Read(std::string_view section, std::string_view key, std::string_view defaultValue) const {
-  std::array<char, kReadBufferSize> buffer;
+  std::array<char, kReadCharacters * 4> buffer;
   std::optional<std::size_t> found;
-  if (!section.empty()) found = store_.ReadInto(file_, section, key, buffer.data(), kReadBufferSize - 1);
-  if (found) return std::string(buffer.data(), *found);
-  return std::string(defaultValue.substr(0, kReadBufferSize - 1));
+  if (!section.empty()) found = store_.ReadInto(file_, section, key, buffer.data(), buffer.size());
+  const std::string_view value = found ? std::string_view(buffer.data(), *found) : defaultValue;
+  return std::string(text::FirstCharacters(value, kReadCharacters));
 }
 
 bool Library::Write(std::string_view section, std::string_view key, std::string_view value) {
@@ -86,6 +89,8 @@ std::vector<std::string> Library::DesignerWordCells(std::string_view game) const
   }
   return cells;
 }
+
+std::string Library::GameDirections(std::string_view game) const { return Read(game, kDirectionsKey, ""); }
 
 std::string Library::Setting(std::string_view key) const {
   const std::string_view defaultValue = SameName(key, "Visible") ? "1" : "0";

@@ -13,7 +13,11 @@ namespace glyphmaze::storage {
 inline constexpr const char* kLibraryFile = "wsearch.ini";
 inline constexpr int kMaxGames = 4096;
 inline constexpr int kMaxWords = 16;
-inline constexpr unsigned long kReadBufferSize = 32;  // every read: a fresh buffer of 32, so at most 31 characters
+// A game's key of its directions (engine::Directions), beside the word keys;
+// not a number, so no reader of the words "1" to "16" meets it.
+inline constexpr const char* kDirectionsKey = "Directions";
+inline constexpr unsigned long kReadBufferSize = 32;  // every read: as through a fresh buffer of 32
+inline constexpr std::size_t kReadCharacters = kReadBufferSize - 1;  // so at most 31 characters
 
 // Where a reader of the games list stops besides "none" and the first missing key.
 enum class GamesListEnd {
@@ -30,7 +34,7 @@ class Library {
   explicit Library(ProfileStore& store, std::string file = kLibraryFile);
 
   // One read as through a fresh 32-character buffer: the value cut to 31
-  // characters, or defaultValue when the file, section or key is missing or
+  // characters (UTF-8 characters, text::FirstCharacters), or defaultValue when the file, section or key is missing or
   // the section name is empty.
   std::string Read(std::string_view section, std::string_view key, std::string_view defaultValue) const;
   // One write; false when it was refused or failed, which the game's callers
@@ -54,6 +58,9 @@ class Library {
   // up to the first "none", "games" or missing key; an empty value is an empty
   // cell and reading goes on. Cells past the returned ones keep what they held.
   std::vector<std::string> DesignerWordCells(std::string_view game) const;
+  // The value of the game's key kDirectionsKey as stored, the empty text when
+  // it is missing: which directions its words are hidden in.
+  std::string GameDirections(std::string_view game) const;
   // A single key of section "settings" ("Practice", "Visible", "Time", "Title")
   // with its default ("0", "1", "0", "0").
   std::string Setting(std::string_view key) const;

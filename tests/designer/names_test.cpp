@@ -44,13 +44,6 @@ TEST_P(NameRefused, isToldWithTheCriticalIconAndNothingIsWrittenOrClosed) {
   EXPECT_FALSE(form->Unloaded());
 }
 
-// 16 characters, but 32 bytes: more than a read gives back.
-std::string SixteenAccentedLetters() {
-  std::string name;
-  for (int i = 0; i < 16; ++i) name += "\xc3\xa9";
-  return name;
-}
-
 const std::string kNotGames = ": the library file keeps its list of games under that name. Please give your game another name.";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,9 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
             RefusedName{"gamesMixedAndPadded", "  Games ", "A game cannot be called Games" + kNotGames},
             RefusedName{"lineBreak", "TWO\nLINES",
                         "A game's name cannot hold a line break. Please give your game another name."},
-            RefusedName{"blanksOnlyWithAWord", "   ", kGiveName},
-            RefusedName{"tooLongForTheFile", SixteenAccentedLetters(),
-                        "This name is too long for the library file. Please give your game a shorter name."}),
+            RefusedName{"blanksOnlyWithAWord", "   ", kGiveName}),
         kSavers),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;

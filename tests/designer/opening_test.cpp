@@ -84,6 +84,7 @@ TEST_F(Opening, tabOrderRunsFromTheListThroughTheNameAndCellsToTheButtons) {
   Open();
   std::vector<const Control*> expected{&form->List1, &form->Text1};
   for (int i = 1; i <= 16; ++i) expected.push_back(&form->Text[i]);
+  expected.push_back(&form->Combo1);
   for (const Control* button : {&form->Command1, &form->Command2, &form->Command3, &form->Command4}) {
     expected.push_back(button);
   }

@@ -131,9 +131,12 @@ TEST_F(Saving, onlyLettersAreKeptAndTheCellsShowTheStoredWords) {
   TypeWord(1, "Ice-cream 2");
   TypeWord(2, "Crème");
   TypeWord(3, "x_y.Z");
+  TypeWord(4, "naïve Straße");
+  TypeWord(5, "Ωmega");
   form->Command3_Click();
-  EXPECT_EQ(Keys("ANIMALS", 4), "ICECREAM|CRME|XYZ|");
-  EXPECT_EQ(Cells(), CellsOf({"ICECREAM", "CRME", "XYZ"}));
+  // Accents are folded before the other characters go.
+  EXPECT_EQ(Keys("ANIMALS", 6), "ICECREAM|CREME|XYZ|NAIVESTRASSE|MEGA|");
+  EXPECT_EQ(Cells(), CellsOf({"ICECREAM", "CREME", "XYZ", "NAIVESTRASSE", "MEGA"}));
 }
 
 TEST_F(Saving, blankCellBeforeAFullOneIsWarnedOfOnceAndTheSaveGoesOn) {
@@ -152,7 +155,7 @@ TEST_F(Saving, blankCellBeforeAFullOneIsWarnedOfOnceAndTheSaveGoesOn) {
 TEST_F(Saving, cellsAreWrittenInOrderAfterTheNameInOneBatch) {
   TypeWord(1, "Lynx");
   form->Command3_Click();
-  EXPECT_EQ(WritesSinceOpen(), 17);
+  EXPECT_EQ(WritesSinceOpen(), 18);  // the name, 16 cells, the directions
   EXPECT_EQ(store.writesOutsideBatches, 0);
   EXPECT_EQ(store.committedWithWrites, 1);
 }

@@ -2,15 +2,23 @@
 // player can import and play through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/directions.h"
 #include "engine/puzzle.h"
+#include "engine/word_placement.h"
 #include "fakes/boards.h"
 #include "fakes/fakes.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
+#include "storage/word_list.h"
 
 namespace glyphmaze {
 namespace {
@@ -67,6 +75,78 @@ TEST_F(SampleGames, everyGameHidesAllItsWordsOnEveryBoardTried) {
       for (const std::string& word : words) EXPECT_TRUE(testing::BoardHolds(grid, word)) << word;
     }
   }
+}
+
+struct Setting {
+  const char* name;
+  std::optional<engine::Directions> directions;  // nothing: the game's own
+};
+
+// Each game under each setting, its own included: every word finds room on
+// every board tried, only in the setting's directions; all eight use every
+// one of them.
+TEST_F(SampleGames, everyGameHidesAllItsWordsOnlyInTheDirectionsOfEachSetting) {
+  testing::FakeClock clock;
+  for (const Setting& setting : {Setting{"the game's own", std::nullopt}, Setting{"all eight", engine::Directions::AllEight},
+                                 Setting{"forwards", engine::Directions::Forwards},
+                                 Setting{"across and down", engine::Directions::AcrossAndDown}}) {
+    SCOPED_TRACE(setting.name);
+    std::set<int> usedByAllEight;
+    for (const std::string& game : samples_.GamesList(GamesListEnd::NoneOrGames)) {
+      SCOPED_TRACE(game);
+      const std::vector<std::string> words = samples_.NewGameWords(game);
+      const engine::Directions directions =
+          setting.directions.value_or(engine::DirectionsOf(samples_.GameDirections(game)));
+      const std::span<const int> allowed = engine::DirectionCodes(directions);
+      engine::Random random(std::hash<std::string>{}(game), clock);
+      for (int board = 0; board < 30; ++board) {
+        ++clock.ticks;
+        engine::Board grid;
+        random.ReadClock();
+        for (const std::string& word : words) {
+          const engine::PlacementResult placed = engine::PlaceWord(grid, random, word, directions);
+          ASSERT_TRUE(placed.Placed()) << word << " on board " << board;
+          EXPECT_NE(std::find(allowed.begin(), allowed.end(), placed.path.direction), allowed.end()) << word;
+          if (directions == engine::Directions::AllEight) usedByAllEight.insert(placed.path.direction);
+        }
+      }
+    }
+    if (setting.directions == engine::Directions::AllEight) {
+      EXPECT_EQ(usedByAllEight.size(), 8U);
+    }
+  }
+}
+
+// The easy games say so in a value every reader knows.
+TEST_F(SampleGames, directionsAreKnownValuesAndSomeGamesAreEasy) {
+  std::set<engine::Directions> easy;
+  for (const std::string& game : samples_.GamesList(GamesListEnd::NoneOrGames)) {
+    const std::string stored = samples_.GameDirections(game);
+    if (stored.empty()) continue;
+    ASSERT_TRUE(engine::KnownDirections(stored)) << game << ": " << stored;
+    easy.insert(*engine::KnownDirections(stored));
+  }
+  EXPECT_TRUE(easy.count(engine::Directions::Forwards));
+  EXPECT_TRUE(easy.count(engine::Directions::AcrossAndDown));
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The example word list makes one game of all its words, folded.
+TEST(SampleWordList, makesOneGameOfAllItsWordsWithTheirAccentsFolded) {
+  const std::string bytes = ReadWholeFile(GLYPHMAZE_SOURCE_DIR "/examples/word-list.txt");
+  ASSERT_FALSE(storage::IsLibraryText(bytes));
+  const storage::WordList list = storage::ReadWordList(bytes, "word-list.txt", bytes.size());
+  ASSERT_FALSE(list.refusal);
+  ASSERT_EQ(list.games.size(), 1U);
+  EXPECT_EQ(list.games[0].name, "CAFÉ WORDS");
+  EXPECT_EQ(list.games[0].words,
+            (std::vector<std::string>{"CAFE", "CREME", "CROISSANT", "BAGUETTE", "ECLAIR", "BRIOCHE", "THE", "CHOCOLAT",
+                                      "CREPE", "SOUFFLE", "STRASSE", "NAIVE", "PINATA", "SMORGASBORD", "OEUF"}));
+  EXPECT_TRUE(list.leftOut.empty());
 }
 
 }  // namespace

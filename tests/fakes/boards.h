@@ -7,19 +7,22 @@
 
 #include "engine/board.h"
 #include "engine/word_placement.h"
+#include "text/utf8.h"
 
 namespace glyphmaze::testing {
 
-// A board written as 15 rows of 15 characters; '.' is an empty cell.
+// A board written as 15 rows of 15 characters (UTF-8); '.' is an empty cell.
 using BoardRows = std::array<std::string_view, kBoardSize>;
 
 inline engine::Board BoardFromRows(const BoardRows& rows) {
   engine::Board board;
-  for (int r = 0; r < kBoardSize; ++r)
+  for (int r = 0; r < kBoardSize; ++r) {
+    const std::u32string row = text::Characters(rows[static_cast<std::size_t>(r)]);
     for (int c = 0; c < kBoardSize; ++c) {
-      const char ch = rows[static_cast<std::size_t>(r)].at(static_cast<std::size_t>(c));
-      board.Write(r, c, ch == '.' ? '\0' : ch);
+      const char32_t ch = row.at(static_cast<std::size_t>(c));
+      board.Write(r, c, ch == U'.' ? 0 : ch);
     }
+  }
   return board;
 }
 
@@ -27,8 +30,8 @@ inline std::array<std::string, kBoardSize> RowsOf(const engine::Board& board) {
   std::array<std::string, kBoardSize> rows;
   for (int r = 0; r < kBoardSize; ++r)
     for (int c = 0; c < kBoardSize; ++c) {
-      const char ch = board.Read(r, c);
-      rows[static_cast<std::size_t>(r)] += ch == '\0' ? '.' : ch;
+      const char32_t ch = board.Read(r, c);
+      rows[static_cast<std::size_t>(r)] += ch == 0 ? std::string(".") : text::Utf8(ch);
     }
   return rows;
 }
@@ -45,10 +48,11 @@ inline Cell CellOf(engine::WordPath path, int j) {
 
 // Whether the board spells word from path's first cell on, in its direction.
 inline bool ReadsAlong(const engine::Board& board, std::string_view word, engine::WordPath path) {
-  for (int j = 1; j <= static_cast<int>(word.size()); ++j) {
+  const std::u32string letters = text::Characters(word);
+  for (int j = 1; j <= static_cast<int>(letters.size()); ++j) {
     const Cell cell = CellOf(path, j);
     if (cell.row < 0 || cell.row >= kBoardSize || cell.col < 0 || cell.col >= kBoardSize) return false;
-    if (board.Read(cell.row, cell.col) != word[static_cast<std::size_t>(j - 1)]) return false;
+    if (board.Read(cell.row, cell.col) != letters[static_cast<std::size_t>(j - 1)]) return false;
   }
   return true;
 }

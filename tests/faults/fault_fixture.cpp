@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/utf8.h"
+
 namespace glyphmaze::faults {
 
 namespace {
@@ -14,7 +16,8 @@ struct Cell {
 // empty when it lies nowhere.
 std::vector<Cell> PathOf(const engine::Board& board, const std::string& word) {
   constexpr std::array<std::array<int, 2>, 8> kSteps{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}}};
-  const int length = static_cast<int>(word.size());
+  const std::u32string letters = text::Characters(word);
+  const int length = static_cast<int>(letters.size());
   for (int r = 0; r < board.Rows(); ++r) {
     for (int c = 0; c < board.Cols(); ++c) {
       for (const auto& [dr, dc] : kSteps) {
@@ -22,7 +25,7 @@ std::vector<Cell> PathOf(const engine::Board& board, const std::string& word) {
         for (int j = 0; j < length; ++j) {
           const int row = r + dr * j, col = c + dc * j;
           if (row < 0 || row >= board.Rows() || col < 0 || col >= board.Cols()) break;
-          if (board.Read(row, col) != word[static_cast<std::size_t>(j)]) break;
+          if (board.Read(row, col) != letters[static_cast<std::size_t>(j)]) break;
           path.push_back({row, col});
         }
         if (static_cast<int>(path.size()) == length) return path;

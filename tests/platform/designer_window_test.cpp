@@ -2,6 +2,7 @@
 // in-memory library file; and the designer opened from the main window.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -124,6 +125,7 @@ TEST_F(DesignerWindowTest, tabVisitsTheListNameCellsAndButtonsInOrderAndMarksNot
   Open();
   std::vector<QWidget*> expected{Window().WidgetOf(Form().List1), &Box(Form().Text1)};
   for (int i = 1; i <= 16; ++i) expected.push_back(&Cell(i));
+  expected.push_back(Window().WidgetOf(Form().Combo1));
   for (const CommandButton* b : {&Form().Command1, &Form().Command2, &Form().Command3, &Form().Command4}) {
     expected.push_back(Window().WidgetOf(*b));
   }
@@ -221,6 +223,37 @@ TEST_F(DesignerWindowTest, closeControlAsksAboutUnsavedEditsAndStaysOpenWhereExi
   EXPECT_FALSE(Window().isVisible());
   EXPECT_EQ(Asked().back(), kSaveChanges);
   EXPECT_EQ(store.memory.Read("wsearch.ini", "ANIMALS", "2"), "PUMA");
+}
+
+// The choice of directions, worked with the keyboard as a player would.
+TEST_F(DesignerWindowTest, directionsChosenInTheWindowAreSavedAndKeptByNewEntry) {
+  Open();
+  auto& choice = *Window().Widget<QComboBox>(Form().Combo1);
+  EXPECT_EQ(choice.currentText(), "All eight directions");
+  EXPECT_EQ(choice.count(), 3);
+  choice.setFocus();
+  QTest::keyClick(&choice, Qt::Key_Down);
+  QTest::keyClick(&choice, Qt::Key_Down);
+  EXPECT_EQ(choice.currentText(), "Across and down");
+  EXPECT_EQ(Form().Changed, 1);
+  Click(Form().Command3);
+  EXPECT_EQ(store.memory.Read("wsearch.ini", "ANIMALS", "Directions"), "across-down");
+  EXPECT_EQ(store.memory.Read("wsearch.ini", "ANIMALS", "1"), "LION");
+  box.answers.answers = {MsgAnswer::Yes};
+  Click(Form().Command1);
+  EXPECT_EQ(choice.currentText(), "Across and down");
+  EXPECT_EQ(Cell(1).text(), "LION");
+}
+
+TEST_F(DesignerWindowTest, anUnknownValueShowsAsAllEightAndIsKeptWhenOtherChangesAreSaved) {
+  store.Prepare("ANIMALS", "Directions", "spiral");
+  Open();
+  EXPECT_EQ(Window().Widget<QComboBox>(Form().Combo1)->currentText(), "All eight directions");
+  Cell(2).setFocus();
+  QTest::keyClicks(&Cell(2), "puma");
+  Click(Form().Command3);
+  EXPECT_EQ(store.memory.Read("wsearch.ini", "ANIMALS", "2"), "PUMA");
+  EXPECT_EQ(store.memory.Read("wsearch.ini", "ANIMALS", "Directions"), "spiral");
 }
 
 // The main window with the designer behind its Designer button, as the

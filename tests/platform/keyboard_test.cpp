@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/board_widget.h"
+#include "text/utf8.h"
 #include "window_fixture.h"
 
 namespace glyphmaze::platform::testing {
@@ -51,7 +52,7 @@ class KeyboardTest : public WindowTest {
     return QApplication::focusWidget() == widget;
   }
   static QString NameOf(QObject* object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); }
-  std::string Letter(int row, int col) const { return std::string(1, form->Grid1.Read(row, col)); }
+  std::string Letter(int row, int col) const { return text::Utf8(form->Grid1.Read(row, col)); }
 };
 
 TEST_F(KeyboardTest, theBoardHasTheFocusFirstWithItsCursorAtTheTopLeftCell) {

@@ -161,7 +161,7 @@ TEST_F(PlayTest, practiceModeFillsEveryFreeCellWithZAndNeverWinsUntilSwitchedOff
   for (int r = 0; r < kBoardSize; ++r) {
     for (int c = 0; c < kBoardSize; ++c) {
       if (!onWord[static_cast<std::size_t>(r * kBoardSize + c)]) {
-        EXPECT_EQ(form->Grid1.Read(r, c), 'Z') << r << "," << c;
+        EXPECT_EQ(form->Grid1.Read(r, c), U'Z') << r << "," << c;
       }
     }
   }

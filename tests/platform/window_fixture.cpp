@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "platform/board_widget.h"
+#include "text/utf8.h"
 
 namespace glyphmaze::platform::testing {
 
@@ -80,9 +81,9 @@ void WindowTest::ClickWord(const std::string& word) {
 Cell WindowTest::CellNoWordBeginsWith() const {
   for (int row = 0; row < kBoardSize; ++row) {
     for (int col = 0; col < kBoardSize; ++col) {
-      const char letter = form->Grid1.Read(row, col);
+      const std::string letter = text::Utf8(form->Grid1.Read(row, col));
       bool begins = false;
-      for (const std::string& word : form->List1.Items()) begins = begins || word.front() == letter;
+      for (const std::string& word : form->List1.Items()) begins = begins || word.starts_with(letter);
       if (!begins) return Cell{row, col};
     }
   }

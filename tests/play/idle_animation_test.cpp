@@ -28,7 +28,7 @@ TEST_F(IdleAnimation, refillsColumnByColumnWithAReseedBeforeEveryCell) {
   for (int c = 0; c < kBoardSize; ++c) {
     for (int r = 0; r < kBoardSize; ++r) {
       reference.Reseed();
-      expected.At(r, c) = PictureCell{engine::RandomLetter(reference), true, true};
+      expected.At(r, c) = PictureCell{static_cast<char32_t>(engine::RandomLetter(reference)), true, true};
     }
   }
   form.Timer2_Timer();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "play/form1.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
+#include "text/utf8.h"
 
 namespace glyphmaze {
 namespace {
@@ -235,6 +237,90 @@ TEST_F(NewGameTest, theNewGameButtonPlaysTheSelectedGameLikeAClickInTheList) {
   EXPECT_EQ(form.List1.Items(), (std::vector<std::string>{"PEAR"}));
   EXPECT_TRUE(form.Timer1.Enabled());
 }
+
+}  // namespace
+}  // namespace glyphmaze
+
+namespace glyphmaze {
+namespace {
+
+class LettersAndDirections : public NewGameTest {
+ protected:
+  // Clicks the cells of word as the board holds it, first letter first.
+  void ClickWord(const std::string& word) {
+    const auto path = testing::PathOf(form.Grid1, word);
+    ASSERT_TRUE(path) << word;
+    for (int j = 1; j <= static_cast<int>(text::CharacterCount(word)); ++j) {
+      const testing::Cell cell = testing::CellOf(*path, j);
+      form.SelectCell(cell.row, cell.col);
+    }
+  }
+};
+
+// A word written by hand, or by the designer's Exit, may hold letters
+// outside A to Z, in UTF-8 or as a stray Latin-1 byte: each is one cell and
+// one click.
+TEST_F(LettersAndDirections, accentedWordsTakeOneCellAndOneClickALetter) {
+  AddGame("CAFÉ", {"CAFé", "OL\xC9", "ÖLÇÜ"});
+  Start("CAFÉ");
+  // Sorted by their letters, accents aside.
+  EXPECT_EQ(form.List1.Items(), (std::vector<std::string>{"CAFé", "ÖLÇÜ", "OLÉ"}));
+  for (const std::string word : {"CAFé", "OLÉ", "ÖLÇÜ"}) {
+    const auto path = testing::PathOf(form.Grid1, word);
+    ASSERT_TRUE(path) << word;
+    const int clicks = form.ClickCount;
+    ClickWord(word);
+    EXPECT_EQ(form.ClickCount, 0) << word << " found after " << clicks << " clicks";
+  }
+  EXPECT_EQ(form.List1.ListCount(), 0);
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(LettersAndDirections, wordsLeftOutAreNamedWithTheirControlCharactersEscaped) {
+  AddGame("ODD", {"CAT", "A\x01" "BCDEFGHIJKLMNOP"});
+  Start("ODD");
+  ASSERT_EQ(Shown().size(), 1U);
+  EXPECT_EQ(Shown()[0].text,
+            "These words could not be hidden on the board and are not in the word list: A\\x01BCDEFGHIJKLMNOP.");
+}
+
+struct DirectionsCase {
+  const char* name;
+  std::string stored;
+  std::set<int> allowed;
+};
+
+void PrintTo(const DirectionsCase& c, std::ostream* os) { *os << c.name; }
+
+class GameDirections : public LettersAndDirections, public ::testing::WithParamInterface<DirectionsCase> {};
+
+TEST_P(GameDirections, theNewGameHidesTheWordsOnlyInTheGamesDirections) {
+  const std::vector<std::string> words{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO", "ORANGE", "PEACH"};
+  AddGame("FRUIT", words);
+  if (!GetParam().stored.empty()) fakes.library.Write("FRUIT", "Directions", GetParam().stored);
+  std::set<int> used;
+  for (int game = 0; game < 20; ++game) {
+    ++fakes.clock.ticks;
+    form.GameWon = 1;
+    Start("FRUIT");
+    ASSERT_EQ(form.List1.ListCount(), 8);
+    for (const std::string& word : words) {
+      const auto path = testing::PathOf(form.Grid1, word);
+      ASSERT_TRUE(path) << word;
+      used.insert(path->direction);
+    }
+  }
+  for (const int d : used) EXPECT_TRUE(GetParam().allowed.count(d)) << d;
+  EXPECT_EQ(used.size(), GetParam().allowed.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewGame, GameDirections,
+    ::testing::Values(DirectionsCase{"noKey", "", {0, 1, 2, 3, 4, 5, 6, 7}},
+                      DirectionsCase{"forward", "forward", {0, 2, 4, 6}},
+                      DirectionsCase{"acrossAndDown", "across-down", {0, 2}},
+                      DirectionsCase{"unknownPlaysAllEight", "zigzag", {0, 1, 2, 3, 4, 5, 6, 7}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace glyphmaze

@@ -190,7 +190,8 @@ TEST_F(NotPrinted, theOfferedNameComesFromTheGameOnTheBoard) {
       {"MY GAME 2", false, "glyphmaze-my-game-2.pdf"},
       {"../../ETC/PASSWD", false, "glyphmaze-etc-passwd.pdf"},
       {"  FRUIT & NUTS!  ", false, "glyphmaze-fruit-nuts.pdf"},
-      {"\xC3\x89T\xC3\x89", false, "glyphmaze-t.pdf"},
+      {"\xC3\x89T\xC3\x89", false, "glyphmaze-ete.pdf"},
+      {"STRAẞE ΩMEGA", false, "glyphmaze-strasse-mega.pdf"},
       {"???", false, "glyphmaze.pdf"},
       {"", false, "glyphmaze.pdf"},
       {"ANIMALS", true, "glyphmaze.pdf"},  // the idle animation's letters

@@ -87,6 +87,23 @@ TEST_F(LibraryRules, overlongNameIsListedCutAndItsWordsAreNotFoundUnderTheCutNam
   EXPECT_EQ(library_.NewGameWords(listed[0]), Names{});
 }
 
+// The read gives 31 characters, not 31 bytes: a name of letters outside
+// ASCII comes whole up to 31 of them and is cut between characters after.
+TEST_F(LibraryRules, readsCountCharactersNotBytes) {
+  std::string thirtyOne;
+  for (int i = 0; i < 31; ++i) thirtyOne += i % 2 == 0 ? "É" : "€";
+  Fill("games", {thirtyOne, thirtyOne + "ÖÖ", std::string(40, 'A') + "Ö", "CAF\xE9S"});
+  EXPECT_EQ(library_.GamesList(GamesListEnd::NoneOnly), (Names{thirtyOne, thirtyOne, std::string(31, 'A'), "CAF\xE9S"}));
+  EXPECT_EQ(library_.Read("none", "1", thirtyOne + "X"), thirtyOne);
+}
+
+TEST_F(LibraryRules, directionsAreReadAsStoredAndEmptyWhenMissing) {
+  ASSERT_TRUE(store_.Write(kLibraryFile, "FRUIT", "directions", "across-down"));
+  EXPECT_EQ(library_.GameDirections("Fruit"), "across-down");
+  EXPECT_EQ(library_.GameDirections("ANIMALS"), "");
+  EXPECT_EQ(library_.NewGameWords("FRUIT"), Names{});
+}
+
 TEST_F(LibraryRules, wordReadersTreatEmptyValuesAndMarkersTheirOwnWay) {
   const struct {
     Names stored;

@@ -1,0 +1,242 @@
+#include "storage/word_list.h"
+
+#include <algorithm>
+#include <set>
+
+#include "storage/library.h"
+#include "text/letters.h"
+#include "text/utf8.h"
+
+namespace glyphmaze::storage {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kBlanks = " \t\f\v";
+
+std::string_view Trimmed(std::string_view text, std::string_view blanks = kBlanks) {
+  const std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F); }
+
+// Text holds a NUL, or control characters other than line ends, tabs and
+// form feeds make more than one in twenty of its bytes.
+bool LooksBinary(std::string_view bytes) {
+  if (bytes.find('\0') != std::string_view::npos) return true;
+  const auto controls = std::count_if(bytes.begin(), bytes.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && std::string_view("\t\n\r\f\v").find(c) == std::string_view::npos) || u == 0x7F;
+  });
+  return static_cast<std::size_t>(controls) * 20 > bytes.size();
+}
+
+std::optional<std::string> WhyNotAList(std::string_view bytes, std::size_t maxSize) {
+  if (bytes.size() > maxSize) return "it is larger than " + std::to_string(maxSize) + " bytes";
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    return "it is UTF-16 text; save it as UTF-8 and import it again";
+  }
+  if (LooksBinary(bytes)) return "it is not a text file";
+  return std::nullopt;
+}
+
+std::string AsUtf8(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  return text::IsWellFormed(bytes) ? std::string(bytes) : text::FromWindows1252(bytes);
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find_first_of("\r\n");
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    const std::size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+    text.remove_prefix(next);
+  }
+  return lines;
+}
+
+// The name of "# Title: NAME" ("#title:NAME" too); nothing for another line.
+std::optional<std::string_view> TitleOf(std::string_view line) {
+  line = Trimmed(line);
+  if (!line.starts_with('#')) return std::nullopt;
+  line = Trimmed(line.substr(1));
+  if (line.size() < 5 || !SameName(line.substr(0, 5), "title")) return std::nullopt;
+  line = Trimmed(line.substr(5));
+  if (!line.starts_with(':')) return std::nullopt;
+  return Trimmed(line.substr(1));
+}
+
+// The file's name without its folders and its extension.
+std::string_view Stem(std::string_view fileName) {
+  const std::size_t slash = fileName.find_last_of('/');
+  if (slash != std::string_view::npos) fileName.remove_prefix(slash + 1);
+  const std::size_t dot = fileName.find_last_of('.');
+  return dot == std::string_view::npos || dot == 0 ? fileName : fileName.substr(0, dot);
+}
+
+// In capitals, control characters and runs of blanks made one blank, at
+// most length characters.
+std::string GameName(std::string_view raw, std::size_t length) {
+  std::u32string name;
+  for (const char32_t c : text::Characters(raw)) {
+    const bool blank = IsControl(c) || c == U' ' || c == 0xA0;
+    if (blank && (name.empty() || name.back() == U' ')) continue;
+    name += blank ? U' ' : text::Capital(c);
+  }
+  if (name.size() > length) name.resize(length);
+  while (!name.empty() && name.back() == U' ') name.pop_back();
+  return text::Utf8(name);
+}
+
+}  // namespace
+
+namespace {
+
+// The words of a list in order, and those left out, as the reading goes.
+class Words {
+ public:
+  void Take(std::string_view raw, int line) {
+    const std::string_view piece = Trimmed(raw, " \t\f\v\xC2\xA0");
+    if (piece.empty()) return;
+    const text::FoldedWord folded = text::FoldWord(piece);
+    std::string letters = text::Capitals(folded.letters);
+    std::optional<LeftOutReason> reason;
+    if (!folded.foreign.empty()) {
+      reason = LeftOutReason::OtherAlphabet;
+      letters = text::Utf8(folded.foreign);
+    } else if (letters.empty()) {
+      reason = LeftOutReason::NoLetters;
+    } else if (letters.size() < kShortestListWord) {
+      reason = LeftOutReason::TooShort;
+    } else if (letters.size() > kLongestListWord) {
+      reason = LeftOutReason::TooLong;
+    } else if (!seen_.insert(letters).second) {
+      reason = LeftOutReason::Duplicate;
+    }
+    if (reason) {
+      leftOut.push_back({text::WellFormed(piece), *reason, line, std::move(letters)});
+    } else {
+      kept.push_back(std::move(letters));
+    }
+  }
+
+  std::vector<std::string> kept;
+  std::vector<LeftOutWord> leftOut;
+
+ private:
+  std::set<std::string> seen_;
+};
+
+void TakeLine(Words& words, std::string_view line, int number) {
+  while (true) {
+    const std::size_t end = line.find_first_of(",;\t");
+    words.Take(line.substr(0, end), number);
+    if (end == std::string_view::npos) return;
+    line.remove_prefix(end + 1);
+  }
+}
+
+// As even as can be: the first games take one word more than the last.
+std::vector<ListedGame> Split(const std::string& name, std::string_view raw, std::vector<std::string> words) {
+  const std::size_t count = (words.size() + kMaxWords - 1) / kMaxWords;
+  if (count <= 1) return words.empty() ? std::vector<ListedGame>{} : std::vector<ListedGame>{{name, std::move(words)}};
+  const std::string numbered = GameName(raw, kLongestListName - 1 - std::to_string(count).size());
+  std::vector<ListedGame> games;
+  std::size_t from = 0;
+  for (std::size_t g = 0; g < count; ++g) {
+    const std::size_t size = words.size() / count + (g < words.size() % count ? 1 : 0);
+    ListedGame game{numbered + " " + std::to_string(g + 1), {}};
+    game.words.assign(words.begin() + static_cast<std::ptrdiff_t>(from),
+                      words.begin() + static_cast<std::ptrdiff_t>(from + size));
+    from += size;
+    games.push_back(std::move(game));
+  }
+  return games;
+}
+
+}  // namespace
+
+std::string StoredWord(std::string_view word) { return text::Capitals(text::FoldWord(word).letters); }
+
+std::string StoredName(std::string_view name) { return GameName(name, kLongestListName); }
+
+bool IsLibraryText(std::string_view bytes) {
+  const std::string text = AsUtf8(bytes);
+  for (const std::string_view line : Lines(text)) {
+    if (SameName(Trimmed(line), "[games]")) return true;
+  }
+  return false;
+}
+
+WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::size_t maxSize) {
+  WordList list;
+  list.refusal = WhyNotAList(bytes, maxSize);
+  if (list.refusal) return list;
+  const std::string text = AsUtf8(bytes);
+  std::string_view rawName = Stem(fileName);
+  Words words;
+  bool first = true;
+  int number = 0;
+  for (const std::string_view line : Lines(text)) {
+    ++number;
+    if (Trimmed(line).empty()) continue;
+    if (const auto title = TitleOf(line); first && title && !title->empty()) rawName = *title;
+    first = false;
+    if (!Trimmed(line).starts_with('#')) TakeLine(words, line, number);
+  }
+  if (words.kept.empty() && words.leftOut.empty()) {
+    list.refusal = "it holds no words";
+    return list;
+  }
+  list.name = StoredName(rawName);
+  if (list.name.empty()) list.name = rawName = "WORD LIST";
+  list.leftOut = std::move(words.leftOut);
+  list.games = Split(list.name, rawName, std::move(words.kept));
+  return list;
+}
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + text::Printable(text) + "\""; }
+
+std::string ReasonText(const LeftOutWord& word) {
+  switch (word.reason) {
+    case LeftOutReason::OtherAlphabet:
+      return "it has letters of another alphabet (" + text::Printable(word.letters) + ")";
+    case LeftOutReason::NoLetters: return "it has no letters A to Z";
+    case LeftOutReason::TooShort:
+      return "it is shorter than " + std::to_string(kShortestListWord) + " letters";
+    case LeftOutReason::TooLong:
+      return "it is longer than " + std::to_string(kLongestListWord) + " letters";
+    case LeftOutReason::Duplicate: return "it is " + word.letters + ", as an earlier word is";
+  }
+  return {};
+}
+
+std::string CountOfWords(std::size_t count) { return std::to_string(count) + (count == 1 ? " word" : " words"); }
+
+}  // namespace
+
+std::vector<std::string> WordListReport(const WordList& list) {
+  std::vector<std::string> lines;
+  std::size_t kept = 0;
+  for (const ListedGame& game : list.games) {
+    lines.push_back(text::Printable(game.name) + ": " + CountOfWords(game.words.size()));
+    kept += game.words.size();
+  }
+  if (list.games.size() > 1) {
+    lines.push_back("The list's " + CountOfWords(kept) + " are more than the " + std::to_string(kMaxWords) +
+                    " a game holds, so they make " + std::to_string(list.games.size()) + " games.");
+  }
+  for (const LeftOutWord& word : list.leftOut) {
+    lines.push_back("Left out: " + Quoted(word.text) + " (line " + std::to_string(word.line) + "): " +
+                    ReasonText(word) + ".");
+  }
+  return lines;
+}
+
+}  // namespace glyphmaze::storage

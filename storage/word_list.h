@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Plain-text word lists: the games a list gives and what it leaves out.
+namespace glyphmaze::storage {
+
+// Whether a file's text is a library file rather than a word list: it has a
+// "[games]" section header (letter case and blanks around it aside).
+bool IsLibraryText(std::string_view bytes);
+
+// Why a word of a list is not in its games.
+enum class LeftOutReason {
+  OtherAlphabet,  // letters of another alphabet (Greek, Cyrillic, ...)
+  NoLetters,      // no letter A to Z, even with accents folded
+  TooShort,       // fewer than kShortestListWord letters
+  TooLong,        // more than kLongestListWord letters
+  Duplicate,      // the same letters as an earlier word of the list
+};
+
+inline constexpr std::size_t kShortestListWord = 2;
+inline constexpr std::size_t kLongestListWord = 15;  // a word cell's limit
+inline constexpr std::size_t kLongestListName = 30;  // the name box's limit
+
+struct LeftOutWord {
+  std::string text;  // as the list has it, as well-formed UTF-8
+  LeftOutReason reason;
+  int line;          // from 1
+  std::string letters;  // what it folded to (for a duplicate: the word it repeats)
+};
+
+struct ListedGame {
+  std::string name;
+  std::vector<std::string> words;
+};
+
+struct WordList {
+  // Why the file gives nothing at all (not text, empty, too large); the
+  // games and the words left out are empty then.
+  std::optional<std::string> refusal;
+  std::string name;  // of the game, or the games before their numbers
+  std::vector<ListedGame> games;
+  std::vector<LeftOutWord> leftOut;
+};
+
+// A word as the designer's Save stores it: accents folded, letters A to Z
+// only, in capitals ("Crème brûlée" -> "CREMEBRULEE"); the empty text for a
+// word of no such letters. What a library file's words become on import.
+std::string StoredWord(std::string_view word);
+
+// A name as a game is listed under: in capitals, control characters and
+// runs of blanks made one blank, no blanks around it, at most 30
+// characters. The empty text for a name of blanks only.
+std::string StoredName(std::string_view name);
+
+// Reads a word list from a file's bytes; fileName names the game when no
+// title line does. The text is UTF-8 (a byte-order mark skipped) or, when it
+// is not well-formed UTF-8, Windows-1252 (Latin-1 with its quotes). Words
+// stand one a line or are separated by commas, semicolons or tabs; blank
+// lines and lines whose first character (after blanks) is "#" are skipped,
+// except that the first line that is not blank may be "# Title: NAME". Each
+// word is stored as the designer's Save stores one: accents folded, letters
+// A to Z only, in capitals. The games take at most 16 words each, as evenly
+// as they can; more than one are named "NAME 1", "NAME 2", ... Names are in
+// capitals, at most 30 characters, with control characters made blanks.
+WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::size_t maxSize);
+
+// The lines a player is shown: each game with its number of words, why the
+// list was split, and every word left out with its line and its reason;
+// names and words with their control characters escaped.
+std::vector<std::string> WordListReport(const WordList& list);
+
+}  // namespace glyphmaze::storage
