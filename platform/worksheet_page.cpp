@@ -72,10 +72,10 @@ void PaintGrid(const Layout& at, const Worksheet& sheet, double left, double top
   at.painter.setFont(at.Font(kLetterPoints, false));
   for (int r = 0; r < kBoardSize; ++r) {
     for (int c = 0; c < kBoardSize; ++c) {
-      const char letter = sheet.board.At(r, c).letter;
-      if (letter == '\0') continue;
+      const char32_t letter = sheet.board.At(r, c).letter;
+      if (letter == U'\0') continue;
       at.painter.drawText(at.Box(left + c * cell, top + r * cell, cell, cell), Qt::AlignCenter,
-                          QString(QLatin1Char(letter)));
+                          QString::fromUcs4(&letter, 1));
     }
   }
 }

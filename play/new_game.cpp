@@ -14,14 +14,6 @@ namespace glyphmaze {
 
 namespace {
 
-// Words and names come from a file that may hold control characters: they
-// are shown escaped.
-std::string JoinWords(const std::vector<std::string>& words) {
-  std::string joined;
-  for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + text::Printable(word);
-  return joined;
-}
-
 // What the player is told once the new board is shown, if anything: the
 // words that found no room, and why no clock starts when none is in play.
 std::optional<std::string> NewGameNotice(const engine::Puzzle& puzzle, const ListBox& games) {

@@ -14,9 +14,9 @@
 namespace glyphmaze {
 
 std::string JoinedWords(const std::vector<std::string>& words) {
-  std::string text;
-  for (const std::string& word : words) text += (text.empty() ? "" : ", ") + word;
-  return text;
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + text::Printable(word);
+  return joined;
 }
 
 std::string Worksheet::LeftOutLine() const { return leftOut.empty() ? "" : "Left out: " + JoinedWords(leftOut) + "."; }

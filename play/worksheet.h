@@ -45,7 +45,7 @@ inline constexpr const char* kNameDateLine = "Name ____________  Date ________";
 inline constexpr const char* kAnswerKeySuffix = " - Answer key";
 inline constexpr const char* kSheetFooterName = "Glyphmaze";
 
-// "A, B, C".
+// "A, B, C", control characters shown escaped.
 std::string JoinedWords(const std::vector<std::string>& words);
 
 // A title as part of a file name: lower case, a dash for each run of other

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/puzzle_code.h"
+#include "text/utf8.h"
 
 namespace glyphmaze::testing {
 
@@ -55,12 +56,12 @@ inline std::optional<KeyPlace> ReadKeyPlace(const std::string& where) {
 
 // The letters of length cells from place on, as letterAt(row, col) gives
 // them; it stops at the board's edge.
-inline std::string SpellAt(const KeyPlace& place, std::size_t length, const std::function<char(int, int)>& letterAt) {
+inline std::string SpellAt(const KeyPlace& place, std::size_t length, const std::function<char32_t(int, int)>& letterAt) {
   std::string spelt;
   int row = place.row;
   int col = place.col;
   for (std::size_t i = 0; i < length && row >= 0 && row < 15 && col >= 0 && col < 15; ++i) {
-    spelt += letterAt(row, col);
+    spelt += text::Utf8(letterAt(row, col));
     row += place.rowStep;
     col += place.colStep;
   }

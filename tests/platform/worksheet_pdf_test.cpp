@@ -78,7 +78,7 @@ std::vector<std::pair<std::string, std::string>> KeyEntries(const std::string& p
 std::vector<std::string> RowsOf(const Worksheet& sheet) {
   std::vector<std::string> rows(kBoardSize);
   for (int r = 0; r < kBoardSize; ++r) {
-    for (int c = 0; c < kBoardSize; ++c) rows[static_cast<std::size_t>(r)] += sheet.board.At(r, c).letter;
+    for (int c = 0; c < kBoardSize; ++c) rows[static_cast<std::size_t>(r)] += text::Utf8(sheet.board.At(r, c).letter);
   }
   return rows;
 }

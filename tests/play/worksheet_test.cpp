@@ -60,7 +60,7 @@ TEST(WorksheetContent, aClassSetHasADifferentBoardAndCodeOnEverySheet) {
   for (const Worksheet& sheet : sheets) {
     codes.insert(sheet.code);
     std::string letters;
-    for (const PictureCell& cell : sheet.board.cells) letters += cell.letter;
+    for (const PictureCell& cell : sheet.board.cells) letters += text::Utf8(cell.letter);
     boards.insert(letters);
   }
   EXPECT_EQ(codes.size(), 30U);
