@@ -70,6 +70,7 @@ int RunImport(const CommandLine& line, std::string_view program, storage::FilePr
   const std::string target = LibraryFile(line);
   const storage::Library source(store, from);
   storage::Library library(store, target);
+  const storage::Library::Action oneReading(source);
   const storage::ImportResult result = storage::ImportGames(source, library);
   if (!result.written) {
     err << program << ": could not write " << store.PathOf(target) << "; no game was added\n";

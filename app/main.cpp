@@ -16,9 +16,7 @@
 // Closing the window ends the program.
 int main(int argc, char* argv[]) {
   const auto line = glyphmaze::app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  // One store for the windows and the profile calls alike.
   glyphmaze::storage::FileProfileStore store;
-  const glyphmaze::storage::ScopedProfileStore everyCaller(store);
   if (const auto status = glyphmaze::app::RunWithoutWindow(line, "glyphmaze", store, std::cout, std::cerr)) {
     return *status;
   }

@@ -72,7 +72,6 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Glyphmaze");
   const QTemporaryDir folder;
   glyphmaze::storage::FileProfileStore store({folder.path().toStdString(), {}});
-  const glyphmaze::storage::ScopedProfileStore everyCaller(store);
   glyphmaze::platform::QtPlatform services(store);
   const glyphmaze::storage::Library samples(store, GLYPHMAZE_SOURCE_DIR "/examples/wsearch.ini");
   glyphmaze::storage::ImportGames(samples, services.library);

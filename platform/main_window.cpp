@@ -11,6 +11,7 @@ constexpr const char* kListStyle = "QListView { background-color: black; color: 
 }  // namespace
 
 MainWindow::MainWindow(Form1& form, QWidget* parent) : FormWindow(form, parent), form_(form) {
+  ReadOncePerAction(form.Services().library);
   for (const ListBox* list : {&form_.List1, &form_.List2}) Widget<QListView>(*list)->setStyleSheet(kListStyle);
 }
 

@@ -1,10 +1,13 @@
 #include "storage/data_folder.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "storage/file_io.h"
 
 namespace glyphmaze::storage {
 
@@ -41,9 +44,15 @@ std::string ProfilePath(std::string_view fileName, std::string_view folder) {
 bool MakeFolders(const std::string& folder) {
   if (folder.empty()) return false;
   if (IsFolder(folder)) return true;
-  for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     const std::string part = folder.substr(0, slash);
-    if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (!part.empty() && mkdir(part.c_str(), 0700) == 0) {
+      // Made by root for the user whose folder holds it.
+      const Descriptor made(open(part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      TakeFolderOwner(made.get(), FolderOf(part));
+    } else if (!part.empty() && errno != EEXIST) {
+      return false;
+    }
     if (slash == std::string::npos) break;
   }
   return IsFolder(folder);

@@ -16,7 +16,8 @@ std::string DataFolder();
 // or one ending in "/").
 std::string ProfilePath(std::string_view fileName, std::string_view folder);
 
-// Makes folder and its missing parents (new ones readable by the user only).
+// Makes folder and its missing parents: new ones readable by their owner
+// only, who is, when root makes them, the owner of the folder above.
 // False when the folder is not there afterwards.
 bool MakeFolders(const std::string& folder);
 

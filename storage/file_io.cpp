@@ -4,12 +4,12 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -17,21 +17,6 @@
 namespace glyphmaze::storage {
 
 namespace {
-
-constexpr const char* kAccessList = "system.posix_acl_access";
-
-std::int64_t Ns(const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
-
-FileIdentity IdentityFrom(const struct stat& info) {
-  return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-                      static_cast<std::int64_t>(info.st_size), Ns(info.st_mtim), Ns(info.st_ctim)};
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool ReadAll(int fd, std::string& bytes, std::size_t expected) {
   bytes.resize(expected);
@@ -47,21 +32,36 @@ bool ReadAll(int fd, std::string& bytes, std::size_t expected) {
   return true;
 }
 
-bool FlushFolder(const std::string& folder) {
+void FlushFolder(const std::string& folder) {
   const Descriptor dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return dir.get() >= 0 && fsync(dir.get()) == 0;
+  if (dir.get() >= 0) fsync(dir.get());
 }
 
-// Under the lock no writer of target is between making its temporary file
-// and renaming it, so any there are were left by writers that were killed:
-// "<name>.tmp-*", and "<name>.tmp" of writers that used one name for all.
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether name is "<prefix><pid>-<n>" of a writer whose process has ended.
+bool IsLeftover(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return false;
+  name.remove_prefix(prefix.size());
+  const std::size_t dash = name.find('-');
+  if (dash == std::string_view::npos || !AllDigits(name.substr(0, dash)) || !AllDigits(name.substr(dash + 1))) {
+    return false;
+  }
+  if (dash > 9) return false;  // no process id is that long
+  const pid_t pid = static_cast<pid_t>(std::stol(std::string(name.substr(0, dash))));
+  return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Under the lock no living writer of target is between making its temporary
+// file and renaming it, so those of ended processes are leftovers.
 void RemoveLeftovers(const std::string& target) {
-  const std::string prefix = target.substr(target.rfind('/') + 1) + ".tmp";
+  const std::string prefix = target.substr(target.rfind('/') + 1) + ".tmp-";
   DIR* dir = opendir(FolderOf(target).c_str());
   if (dir == nullptr) return;
   while (const dirent* entry = readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name == prefix || (name.starts_with(prefix) && name[prefix.size()] == '-')) unlinkat(dirfd(dir), entry->d_name, 0);
+    if (IsLeftover(entry->d_name, prefix)) unlinkat(dirfd(dir), entry->d_name, 0);
   }
   closedir(dir);
 }
@@ -72,7 +72,7 @@ Descriptor MakeTemporary(const std::string& target, mode_t mode, std::string& na
   static unsigned made = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::array<char, 32> suffix;
-    std::snprintf(suffix.data(), suffix.size(), ".tmp-%x-%x", static_cast<unsigned>(getpid()), made++);
+    std::snprintf(suffix.data(), suffix.size(), ".tmp-%ld-%u", static_cast<long>(getpid()), made++);
     name = target + suffix.data();
     Descriptor fd(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (fd.get() >= 0 || errno != EEXIST) return fd;
@@ -90,7 +90,7 @@ bool InGroup(gid_t group) {
 // Where this process may not give the new file the old one's owner or group,
 // they are its own, and the mode grants the new owner or group no more than
 // it had as a user of the old file.
-void KeepAccess(int fd, const std::string& target, const struct stat& old) {
+void KeepAccess(int fd, const struct stat& old) {
   bool owner = fchown(fd, old.st_uid, old.st_gid) == 0;
   bool group = owner;
   if (!owner) {
@@ -102,12 +102,6 @@ void KeepAccess(int fd, const std::string& target, const struct stat& old) {
   if (!group) mode &= ~070U | (others << 3);
   if (!owner) mode &= ~0700U | ((InGroup(old.st_gid) ? (old.st_mode >> 3) & 07 : others) << 6);
   fchmod(fd, mode);  // failing, the file keeps the 0600 it was made with
-  if (!owner || !group) return;  // the access list names the old owner's rights
-  const ssize_t size = getxattr(target.c_str(), kAccessList, nullptr, 0);
-  if (size <= 0) return;
-  std::string list(static_cast<std::size_t>(size), '\0');
-  const ssize_t got = getxattr(target.c_str(), kAccessList, list.data(), list.size());
-  if (got > 0) fsetxattr(fd, kAccessList, list.data(), static_cast<std::size_t>(got), 0);
 }
 
 }  // namespace
@@ -124,28 +118,26 @@ Descriptor::~Descriptor() {
   if (fd_ >= 0) close(fd_);
 }
 
-std::optional<FileIdentity> IdentityOf(const std::string& path) {
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return IdentityFrom(info);
-}
-
 LoadedFile LoadFile(const std::string& path, std::size_t maxSize) {
   LoadedFile file;
   // Non-blocking, so that a FIFO in the file's place cannot hang the open.
-  Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (fd.get() < 0) {
-    file.status = errno == ENOENT ? LoadedFile::Status::Missing : LoadedFile::Status::Unreadable;
-    return file;
-  }
-  struct stat info {};
+  const Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (fd.get() < 0 && errno == ENOENT) return file;
   file.status = LoadedFile::Status::Unreadable;
-  if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return file;
-  if (static_cast<std::uint64_t>(info.st_size) > maxSize) return file;
-  if (!ReadAll(fd.get(), file.bytes, static_cast<std::size_t>(info.st_size))) return file;
-  file.identity = IdentityFrom(info);
-  file.file = std::move(fd);
-  file.status = LoadedFile::Status::Loaded;
+  struct stat info {};
+  if (fd.get() < 0 || fstat(fd.get(), &info) != 0) {
+    file.error = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    file.error = EISDIR;
+  } else if (!S_ISREG(info.st_mode)) {
+    file.error = EINVAL;
+  } else if (static_cast<std::uint64_t>(info.st_size) > maxSize) {
+    file.error = EFBIG;
+  } else if (!ReadAll(fd.get(), file.bytes, static_cast<std::size_t>(info.st_size))) {
+    file.error = errno;
+  } else {
+    file.status = LoadedFile::Status::Loaded;
+  }
   return file;
 }
 
@@ -153,10 +145,17 @@ bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
     if (n <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 std::string FollowLinks(std::string path) {
@@ -170,47 +169,58 @@ std::string FollowLinks(std::string path) {
   return path;
 }
 
-std::optional<ReplacedFile> ReplaceFile(const std::string& target, std::string_view bytes,
-                                        const WriteBytes& writeBytes) {
+void TakeFolderOwner(int fd, const std::string& folder) {
+  struct stat info {};
+  if (geteuid() == 0 && stat(folder.c_str(), &info) == 0) fchown(fd, info.st_uid, info.st_gid);
+}
+
+int ReplaceFile(const std::string& target, std::string_view bytes, const WriteBytes& writeBytes) {
   struct stat old {};
   const bool hadOld = stat(target.c_str(), &old) == 0;
   // The rename would replace a file that this user may not write (its mode,
   // or the immutable flag); such a file stays as it is.
-  if (hadOld && access(target.c_str(), W_OK) != 0) return std::nullopt;
+  if (hadOld && access(target.c_str(), W_OK) != 0) return errno;
   RemoveLeftovers(target);
   std::string temporary;
   // Readable by its writer alone until it has the old file's access; a
   // first file takes the umask.
-  Descriptor fd = MakeTemporary(target, hadOld ? 0600 : 0666, temporary);
-  if (fd.get() < 0) return std::nullopt;
-  if (hadOld) KeepAccess(fd.get(), target, old);
-  if (!writeBytes(fd.get(), bytes) || fsync(fd.get()) != 0 || rename(temporary.c_str(), target.c_str()) != 0) {
-    unlink(temporary.c_str());
-    return std::nullopt;
+  const Descriptor fd = MakeTemporary(target, hadOld ? 0600 : 0666, temporary);
+  if (fd.get() < 0) return errno;
+  if (hadOld) {
+    KeepAccess(fd.get(), old);
+  } else {
+    TakeFolderOwner(fd.get(), FolderOf(target));
   }
-  // The new file is in place; a folder that cannot be flushed does not undo
-  // that. The rename changes the file's change time, so it is read after.
+  if (!writeBytes(fd.get(), bytes) || fsync(fd.get()) != 0 || rename(temporary.c_str(), target.c_str()) != 0) {
+    const int error = errno != 0 ? errno : EIO;
+    unlink(temporary.c_str());
+    return error;
+  }
+  // The new file is in place; a folder that cannot be flushed does not undo that.
   FlushFolder(FolderOf(target));
-  struct stat written {};
-  fstat(fd.get(), &written);
-  return ReplacedFile{IdentityFrom(written), std::move(fd)};
+  return 0;
 }
 
-std::optional<FileLock> FileLock::Acquire(const std::string& lockPath, std::chrono::milliseconds wait) {
-  Descriptor fd(open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
-  if (fd.get() < 0) return std::nullopt;
-  // One made under a strict umask would shut the file's other users out.
-  struct stat info {};
-  if (fstat(fd.get(), &info) == 0 && info.st_uid == geteuid() && (info.st_mode & 0444) != 0444) {
-    fchmod(fd.get(), (info.st_mode & 0777) | 0444);
+FileLock::FileLock(const std::string& lockPath, std::chrono::milliseconds wait)
+    : fd_(open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644)) {
+  if (fd_.get() < 0) {
+    error_ = errno;
+    return;
   }
+  // One made under a strict umask, or by root, would shut the file's other users out.
+  struct stat info {};
+  if (fstat(fd_.get(), &info) == 0 && info.st_uid == geteuid() && (info.st_mode & 0444) != 0444) {
+    fchmod(fd_.get(), (info.st_mode & 0777) | 0444);
+  }
+  TakeFolderOwner(fd_.get(), FolderOf(lockPath));
   const auto deadline = std::chrono::steady_clock::now() + wait;
-  while (flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+  while (flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    error_ = errno;
+    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return FileLock(std::move(fd));
+  error_ = 0;
 }
 
 }  // namespace glyphmaze::storage

@@ -1,7 +1,8 @@
 #include "storage/file_profile_store.h"
 
+#include <cerrno>
+#include <cstring>
 #include <map>
-#include <set>
 
 #include "storage/data_folder.h"
 #include "storage/ini_document.h"
@@ -10,171 +11,116 @@ namespace glyphmaze::storage {
 
 namespace {
 
-// How long after a change a file system that keeps whole seconds may still
-// show the same times: two seconds on FAT.
-constexpr std::int64_t kCoarseTickNs = 2'000'000'000;
-
-// The wall-clock time, the clock file times are taken from.
-std::int64_t NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
-// A version of a file, held open so that its inode is not given to another.
-struct Version {
-  FileIdentity identity;
-  Descriptor file;
-  std::int64_t readAtNs = 0;  // when these bytes were known to be the file's
+// What a snapshot or a batch knows of one file.
+struct Open {
+  bool read = false;                    // document is what the file held when last read
+  std::optional<IniDocument> document;  // nullopt: there was no file
+  std::optional<FileLock> lock;         // held for the batch
+  std::string target;                   // where the links at the path lead
+  bool changed = false;                 // the batch changed the document
+  std::string error;                    // why the batch's writes to it cannot land
 };
 
-bool Trusted(const Version& kept, const std::optional<FileIdentity>& now) {
-  return now && kept.identity == *now && (now->HasFineTimes() || kept.readAtNs - now->changedNs >= kCoarseTickNs);
-}
-
-struct Kept {
-  Version version;
-  IniDocument document;
-};
-
-// The writes to one file not yet on disk, applied to the version of the file
-// they started from; replayed over a newer version if another writer came
-// between.
-struct Pending {
-  std::optional<Version> base;  // nullopt: there was no file
-  IniDocument document;
-  std::string edits;  // "section\0key\0value\0" for each, in order; names and values hold no NUL
-  bool changed = false;      // whether the edits changed the document's text
-  std::string folderToMake;  // the data folder, for a file name without "/"
-};
+std::string SystemError(int error) { return std::strerror(error != 0 ? error : EIO); }
 
 }  // namespace
 
 struct FileProfileStore::Impl {
   Options options;
-  std::map<std::string, Kept> kept;  // by path
-  std::map<std::string, Pending> pending;
-  std::set<std::string> checkedInBatch;  // the batch's later reads take the kept copy as it is
-  int depth = 0;
+  std::string folder;                // the data folder
+  std::map<std::string, Open> open;  // by path, while a snapshot or a batch lives
+  int snapshots = 0, batches = 0;
+  std::string lastError;
+  IniDocument alone;  // what a read outside any snapshot or batch read
 
-  // The last file named and where it lies, for the lookups of a scan.
-  std::string lastFile, lastFolder, lastPath;
+  bool Shared() const { return snapshots > 0 || batches > 0; }
 
-  std::string Folder() const { return options.dataFolder.empty() ? DataFolder() : options.dataFolder; }
-
-  const std::string& PathOf(std::string_view name) {
-    if (options.dataFolder.empty() || name != lastFile || lastFolder != options.dataFolder) {
-      lastFolder = Folder();
-      lastPath = ProfilePath(name, lastFolder);
-      lastFile = name;
-    }
-    return lastPath;
-  }
-
-  std::optional<FileIdentity> Identity(const std::string& path) const {
-    auto identity = IdentityOf(path);
-    if (identity && options.seeIdentity) options.seeIdentity(*identity);
-    return identity;
-  }
-
-  LoadedFile Load(const std::string& path) const {
+  // Reads the file into o; its error when it cannot be read.
+  std::string Reload(Open& o, const std::string& path) const {
     LoadedFile file = LoadFile(path, options.maxFileSize);
-    if (file.status == LoadedFile::Status::Loaded && options.seeIdentity) options.seeIdentity(file.identity);
-    return file;
+    o.read = true;
+    o.document.reset();
+    if (file.status == LoadedFile::Status::Unreadable) return SystemError(file.error);
+    if (file.status == LoadedFile::Status::Loaded) o.document = IniDocument::Parse(std::move(file.bytes));
+    return {};
   }
 
-  // The file as it is now, read again when it changed; nullptr when there is
-  // none or it cannot be read, which unreadable then tells.
-  Kept* Current(const std::string& path, bool* unreadable = nullptr) {
-    const auto it = kept.find(path);
-    if (depth > 0 && it != kept.end() && checkedInBatch.contains(path)) return &it->second;
-    if (depth > 0) checkedInBatch.insert(path);
-    if (it != kept.end() && Trusted(it->second.version, Identity(path))) return &it->second;
-    const std::int64_t readAt = NowNs();
-    LoadedFile file = Load(path);
-    if (unreadable != nullptr) *unreadable = file.status == LoadedFile::Status::Unreadable;
-    if (file.status != LoadedFile::Status::Loaded) {
-      if (it != kept.end()) kept.erase(it);
-      return nullptr;
+  // The file as this read sees it; nullptr when it is missing or unreadable.
+  const IniDocument* Document(const std::string& path) {
+    if (!Shared()) {
+      LoadedFile file = LoadFile(path, options.maxFileSize);
+      if (file.status != LoadedFile::Status::Loaded) return nullptr;
+      alone = IniDocument::Parse(std::move(file.bytes));
+      return &alone;
     }
-    Kept fresh{Version{file.identity, std::move(file.file), readAt}, IniDocument::Parse(std::move(file.bytes))};
-    return &kept.insert_or_assign(path, std::move(fresh)).first->second;
+    Open& o = open[path];
+    if (!o.read) Reload(o, path);
+    return o.document ? &*o.document : nullptr;
   }
 
-  // The value a read sees, as a view into the document that holds it.
   std::optional<std::string_view> Find(std::string_view file, std::string_view section, std::string_view key) {
     // Names that are blank or hold a line break are in no file.
     if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableSection(key)) return std::nullopt;
-    const std::string& path = PathOf(file);
-    if (path.empty()) return std::nullopt;
-    if (const auto p = pending.find(path); p != pending.end()) return p->second.document.View(section, key);
-    const Kept* current = Current(path);
-    if (current == nullptr) return std::nullopt;
-    return current->document.View(section, key);
+    const std::string path = ProfilePath(file, folder);
+    const IniDocument* document = path.empty() ? nullptr : Document(path);
+    if (document == nullptr) return std::nullopt;
+    return document->View(section, key);
   }
 
-  // The file's pending writes, begun from its kept copy; nullptr when the
-  // file cannot be read.
-  Pending* Stage(const std::string& path, std::string_view folderToMake) {
-    if (const auto p = pending.find(path); p != pending.end()) return &p->second;
-    bool unreadable = false;
-    Kept* current = Current(path, &unreadable);
-    if (unreadable) return nullptr;
-    Pending p;
-    p.folderToMake = folderToMake;
-    if (current != nullptr) {
-      p.base = std::move(current->version);
-      p.document = std::move(current->document);
-      kept.erase(path);
+  // Takes the lock of path into o, making the data folder for a bare name
+  // first; false with o.error set when it cannot.
+  bool Lock(Open& o, const std::string& path, std::string_view file) const {
+    if (file.find('/') == std::string_view::npos && !MakeFolders(folder)) {
+      o.error = SystemError(errno);
+      return false;
     }
-    return &pending.emplace(path, std::move(p)).first->second;
+    o.target = FollowLinks(path);
+    o.lock.emplace(o.target + ".lock", options.lockWait);
+    if (const int error = o.lock->Error(); error != 0) {
+      o.error = error == EWOULDBLOCK ? "another program holds the library's lock" : SystemError(error);
+      o.lock.reset();
+    }
+    return o.lock.has_value();
   }
 
-  // Puts the file's current version under the pending writes.
-  bool Rebase(const std::string& path, Pending& p) const {
-    const std::int64_t readAt = NowNs();
-    LoadedFile file = Load(path);
-    if (file.status == LoadedFile::Status::Unreadable) return false;
-    const bool loaded = file.status == LoadedFile::Status::Loaded;
-    p.document = loaded ? IniDocument::Parse(std::move(file.bytes)) : IniDocument();
-    p.changed = false;
-    const std::string_view edits = p.edits;
-    for (std::size_t at = 0; at < edits.size();) {
-      std::string_view part[3];
-      for (std::string_view& field : part) {
-        const std::size_t end = edits.find('\0', at);
-        field = edits.substr(at, end - at);
-        at = end + 1;
+  // Writes o's document when it changed and lets its lock go; false with
+  // lastError set when the file could not be written.
+  bool Land(Open& o) {
+    std::string error;
+    if (o.changed) {
+      const std::string text = o.document->Text();
+      if (text.size() > options.maxFileSize) {
+        error = "the library would pass its size limit of " + std::to_string(options.maxFileSize) + " bytes";
+      } else if (const int failed = ReplaceFile(o.target, text, options.writeBytes ? options.writeBytes : WriteAll)) {
+        error = SystemError(failed);
       }
-      p.changed = p.document.Set(part[0], part[1], part[2]) || p.changed;
     }
-    p.base.reset();
-    if (loaded) p.base = Version{file.identity, std::move(file.file), readAt};
+    o.lock.reset();
+    o.changed = false;
+    o.read = o.read && error.empty();  // a document that did not land is read again
+    if (!error.empty()) lastError = error;
+    return error.empty();
+  }
+
+  bool WriteAlone(const std::string& path, std::string_view file, std::string_view section, std::string_view key,
+                  std::string_view value) {
+    Open o;
+    if (std::string error = Reload(o, path); !error.empty()) return Fail(error);
+    o.changed = !o.document || o.document->Set(section, key, value);
+    if (o.changed) {
+      if (!Lock(o, path, file)) return Fail(o.error);
+      if (std::string error = Reload(o, path); !error.empty()) return Fail(error);
+      if (!o.document) o.document.emplace();
+      o.changed = o.document->Set(section, key, value);
+      if (!Land(o)) return false;
+    }
+    if (Shared()) open[path] = std::move(o);
     return true;
   }
 
-  bool Keep(const std::string& path, Pending& p) {
-    if (p.base) kept.insert_or_assign(path, Kept{std::move(*p.base), std::move(p.document)});
-    return true;
-  }
-
-  bool Commit(const std::string& path, Pending& p) {
-    // Writes that change nothing take no lock, unless the file changed since.
-    if (!p.changed && p.base && Trusted(*p.base, Identity(path))) return Keep(path, p);
-    if (!p.folderToMake.empty() && !MakeFolders(p.folderToMake)) return false;
-    const std::string target = FollowLinks(path);
-    const auto lock = FileLock::Acquire(target + ".lock", options.lockWait);
-    if (!lock) return false;
-    const auto now = Identity(path);
-    if ((p.base ? !Trusted(*p.base, now) : now.has_value()) && !Rebase(path, p)) return false;
-    if (!p.changed) return Keep(path, p);
-    const std::string text = p.document.Text();
-    if (text.size() > options.maxFileSize) return false;
-    auto replaced = ReplaceFile(target, text, options.writeBytes ? options.writeBytes : WriteAll);
-    if (!replaced) return false;
-    if (options.seeIdentity) options.seeIdentity(replaced->identity);
-    Version written{replaced->identity, std::move(replaced->file), NowNs()};
-    kept.insert_or_assign(path, Kept{std::move(written), std::move(p.document)});
-    return true;
+  bool Fail(std::string error) {
+    lastError = std::move(error);
+    return false;
   }
 };
 
@@ -182,6 +128,7 @@ FileProfileStore::FileProfileStore() : FileProfileStore(Options{}) {}
 
 FileProfileStore::FileProfileStore(Options options) : impl_(std::make_unique<Impl>()) {
   impl_->options = std::move(options);
+  impl_->folder = impl_->options.dataFolder.empty() ? DataFolder() : impl_->options.dataFolder;
 }
 
 FileProfileStore::~FileProfileStore() = default;
@@ -200,38 +147,62 @@ std::optional<std::size_t> FileProfileStore::ReadInto(std::string_view file, std
 
 bool FileProfileStore::Write(std::string_view file, std::string_view section, std::string_view key,
                              std::string_view value) {
-  if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableKey(key) || !IsStorableText(value)) {
-    return false;
+  impl_->lastError.clear();
+  const std::string path = ProfilePath(file, impl_->folder);
+  if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableKey(key) || !IsStorableText(value) ||
+      path.empty()) {
+    return impl_->Fail(SystemError(EINVAL));
   }
-  const std::string& path = impl_->PathOf(file);
-  if (path.empty()) return false;
-  Pending* p = impl_->Stage(path, file.find('/') == std::string_view::npos ? impl_->lastFolder : std::string_view());
-  if (p == nullptr) return false;
-  p->changed = p->document.Set(section, key, value) || p->changed;
-  p->edits.append(section).append(1, '\0').append(key).append(1, '\0').append(value).append(1, '\0');
-  if (impl_->depth > 0) return true;
-  auto node = impl_->pending.extract(path);
-  return impl_->Commit(path, node.mapped());
+  if (impl_->batches == 0) return impl_->WriteAlone(path, file, section, key, value);
+  Hold(file);
+  Open& o = impl_->open[path];
+  if (!o.error.empty()) return impl_->Fail(o.error);
+  if (!o.document) o.document.emplace();
+  o.changed = o.document->Set(section, key, value) || o.changed;
+  return true;
 }
 
-void FileProfileStore::BeginBatch() { ++impl_->depth; }
+void FileProfileStore::BeginBatch() { ++impl_->batches; }
+
+void FileProfileStore::Hold(std::string_view file) {
+  const std::string path = ProfilePath(file, impl_->folder);
+  if (impl_->batches == 0 || path.empty()) return;
+  Open& o = impl_->open[path];
+  if (o.lock || !o.error.empty() || !impl_->Lock(o, path, file)) return;
+  o.error = impl_->Reload(o, path);
+}
 
 bool FileProfileStore::EndBatch() {
-  if (impl_->depth == 0) return false;
-  if (--impl_->depth > 0) return true;
-  impl_->checkedInBatch.clear();
-  auto batch = std::move(impl_->pending);
-  impl_->pending.clear();
+  if (impl_->batches == 0) return false;
+  if (--impl_->batches > 0) return true;
   bool ok = true;
-  for (auto& [path, p] : batch) ok = impl_->Commit(path, p) && ok;
+  for (auto& [path, o] : impl_->open) {
+    if (!o.error.empty()) {
+      ok = impl_->Fail(o.error);
+      o = Open{};
+    } else if (o.lock) {
+      ok = impl_->Land(o) && ok;
+    }
+  }
+  if (impl_->snapshots == 0) impl_->open.clear();
+  if (ok) impl_->lastError.clear();
   return ok;
 }
 
-ProfileStore& DefaultProfileStore() {
-  static FileProfileStore store;
-  return store;
+void FileProfileStore::BeginSnapshot() { ++impl_->snapshots; }
+
+void FileProfileStore::EndSnapshot() {
+  if (impl_->snapshots > 0 && --impl_->snapshots == 0 && impl_->batches == 0) impl_->open.clear();
 }
 
-std::string FileProfileStore::PathOf(std::string_view file) const { return ProfilePath(file, impl_->Folder()); }
+void FileProfileStore::ReadAfresh() {
+  for (auto& [path, o] : impl_->open) {
+    if (!o.lock && o.error.empty()) o.read = false;
+  }
+}
+
+std::string FileProfileStore::LastError() const { return impl_->lastError; }
+
+std::string FileProfileStore::PathOf(std::string_view file) const { return ProfilePath(file, impl_->folder); }
 
 }  // namespace glyphmaze::storage

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,10 +12,13 @@
 
 namespace glyphmaze::storage {
 
-// Profile files on disk, in the form IniDocument reads and writes.
+// Profile files on disk, in the form IniDocument reads and writes. Nothing
+// is kept open, nor kept at all between snapshots: outside one every read
+// reads the file.
 //
-// - A file name without "/" lies in the data folder, made on the first write
-//   to it; a name with "/" is used as given and its folder is never made.
+// - A file name without "/" lies in the data folder, found when the store is
+//   made and made on the first write to it; a name with "/" is used as given
+//   and its folder is never made.
 // - Each write is a read-modify-write under an advisory lock on
 //   "<file>.lock" and an atomic replace (see ReplaceFile), both beside the
 //   file that symbolic links at the path lead to, so a write either lands
@@ -28,12 +30,6 @@ namespace glyphmaze::storage {
 //   file: it succeeds even where the file could not be written.
 // - A lock held by another writer for longer than Options::lockWait fails
 //   the write.
-// - The parsed file is kept and reused while the file's identity (device,
-//   inode, size, modification and change times) is the one last read or
-//   written, so a read costs one stat(2). The version kept is held open, so
-//   that no later file can be given its inode; where times are kept in whole
-//   seconds, a kept copy is trusted only once the file's change time lies
-//   two seconds before the moment it was read.
 // - Writes refused (false, nothing written): a blank section or key, a key
 //   that holds "=" or begins with "[", ";" or "#", a line break or NUL anywhere,
 //   a file name that cannot be a file, and a write after which the file
@@ -41,23 +37,19 @@ namespace glyphmaze::storage {
 //   blank section or key.
 // - A file larger than Options::maxFileSize, or one that cannot be read,
 //   reads as missing and is never written over.
-// - Inside a batch, reads see one version of each file: its identity is
-//   checked at the batch's first read of it, not at every read, so a scan of
-//   thousands of keys costs one stat(2).
-// - Inside a batch, Write returns whether the write was accepted; EndBatch
-//   whether every file reached the disk. A store destroyed inside a batch
-//   drops the batch's writes.
+// - A batch holds the lock of each file from its first write to it (or from
+//   Hold) to its end, and reads the file afresh under it; EndBatch writes
+//   each changed file once. Inside a batch, Write returns whether the write
+//   was accepted; EndBatch whether every file reached the disk. A store
+//   destroyed inside a batch drops the batch's writes.
 // - One thread at a time.
 class FileProfileStore final : public ProfileStore {
  public:
   struct Options {
-    std::string dataFolder{};  // empty: DataFolder(), looked up at every call
+    std::string dataFolder{};  // empty: DataFolder()
     WriteBytes writeBytes{};   // writes the temporary file; empty: WriteAll
     std::size_t maxFileSize = std::size_t{64} << 20;  // at most 4 GiB
     std::chrono::milliseconds lockWait{2000};
-    // Changes what the store sees of every file identity it takes; tests
-    // make a file system's times coarse with it.
-    std::function<void(FileIdentity&)> seeIdentity{};
   };
 
   FileProfileStore();
@@ -74,6 +66,11 @@ class FileProfileStore final : public ProfileStore {
              std::string_view value) override;
   void BeginBatch() override;
   bool EndBatch() override;
+  void Hold(std::string_view file) override;
+  void BeginSnapshot() override;
+  void EndSnapshot() override;
+  void ReadAfresh() override;
+  std::string LastError() const override;
 
   // The path that file stands for; empty when it cannot be a file.
   std::string PathOf(std::string_view file) const;

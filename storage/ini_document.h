@@ -5,16 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
-
-#include "storage/profile_store.h"
 
 namespace glyphmaze::storage {
 
-// A profile file held as its text with an index of its headers and entries,
-// so that an edit changes only the value or adds only the lines it must and
-// every other byte of the file comes out as it went in.
+// A profile file held as its bytes and the spans of its headers and entries
+// in them, so that an edit changes only the value or adds only the lines it
+// must and every other byte of the file comes out as it went in.
 //
 // How lines are read:
 // - A line ends at "\n" or, in a file without one, at "\r". New lines take
@@ -32,9 +29,10 @@ namespace glyphmaze::storage {
 //   section or a key occurs twice, the first one counts, for reads and edits.
 // Blanks are spaces, tabs and carriage returns.
 //
-// Lookups are binary searches of sorted indexes, so their cost does not
-// depend on which names the file holds. Beside the text, a header costs 32
-// bytes and an entry 12. Precondition: the text is shorter than 4 GiB.
+// Sections are found through their names in order, keys by a walk of their
+// section, or, in a large section, through its keys in order; comparisons
+// stop at the first byte that differs. Precondition: the text, with what
+// edits add, stays under 4 GiB.
 class IniDocument {
  public:
   // Never fails: any bytes make some document.
@@ -49,11 +47,8 @@ class IniDocument {
   // The name as the file holds it: without its edge blanks.
   static std::string_view TrimName(std::string_view name);
 
-  // The value as written; nullopt when the section or the key is missing.
-  std::optional<std::string> Get(std::string_view section, std::string_view key) const {
-    const auto value = View(section, key);
-    return value ? std::optional<std::string>(*value) : std::nullopt;
-  }
+  // The value; nullopt when the section or the key is missing.
+  std::optional<std::string> Get(std::string_view section, std::string_view key) const;
   // As Get, as a view into the document, valid until its next edit.
   std::optional<std::string_view> View(std::string_view section, std::string_view key) const;
 
@@ -69,55 +64,41 @@ class IniDocument {
   std::string Text() const;
 
  private:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  struct Span {
+    std::uint32_t at, size;  // in text_
+  };
+  // A value or key at or past fileSize_ was written by Set.
   struct Entry {
-    std::uint32_t key, keyLength;  // in text_
-    std::uint32_t prefix;          // the key's first bytes, see Prefix
+    Span key, value;     // the value as written, quotes and all
+    std::uint32_t next;  // the section's next entry, in file order, then those Set added
   };
   struct Section {
-    std::uint32_t name, nameLength;  // in text_; past fileSize_ for a section added by Set
-    std::uint32_t first;             // its entries, entries_[first] up to the next section's first
-    std::uint32_t insertAt;          // where keys added to it go: after its last entry, else its header
-  };
-  // A section by its name's first bytes, so that a search reads the names
-  // themselves only where those agree.
-  struct Named {
-    std::uint64_t prefix;
-    std::uint32_t section;
-  };
-  struct Added {
-    std::uint32_t section;
-    std::string key, value;  // the value as written, quotes and all
-  };
-  using AddedKey = std::pair<std::uint32_t, std::string>;
-  struct AddedLess {
-    bool operator()(const AddedKey& a, const AddedKey& b) const {
-      return a.first != b.first ? a.first < b.first : CompareNames(a.second, b.second) < 0;
-    }
+    Span name;
+    std::uint32_t insertAt;     // where added keys go: after its last entry, else its header
+    std::uint32_t first, last;  // its entries
+    std::uint32_t count;
   };
 
-  std::string_view Name(const Section& section) const { return {text_.data() + section.name, section.nameLength}; }
-  std::string_view Key(const Entry& entry) const { return {text_.data() + entry.key, entry.keyLength}; }
-  std::pair<std::uint32_t, std::uint32_t> ValueRange(const Entry& entry) const;
+  std::string_view Of(Span span) const { return {text_.data() + span.at, span.size}; }
+  Span Append(std::string_view text);
   std::optional<std::uint32_t> FindSection(std::string_view name) const;
   std::optional<std::uint32_t> FindEntry(std::uint32_t section, std::string_view key) const;
-  std::string_view WrittenValue(std::uint32_t entry) const;
-  std::uint32_t AddSection(std::string_view name);
+  const std::vector<std::uint32_t>& KeysInOrder(std::uint32_t section) const;
+  Span OriginalValue(const Entry& entry) const;
+  void AddEntry(std::uint32_t section, Span key, Span value);
+  void AppendAdded(std::string& out, const Section& section, bool withHeader) const;
 
-  std::string text_;  // the file, then the names of sections added by Set
+  std::string text_;  // the file, then what Set wrote
   std::uint32_t fileSize_ = 0;
+  std::uint32_t fileEntries_ = 0;  // entries_ up to here were read from the file
   char break_ = '\n';
   std::string_view lineEnd_ = "\n";
-  std::vector<Entry> entries_;      // each section's sorted by key, the first of a name first
-  std::vector<Section> sections_;   // in file order, then those added by Set
-  // sections_ sorted by name, the first of a name first.
-  std::vector<Named> byName_;
-  // Values written by Set over those of entries, quotes and all, and for
-  // each entry its value's place there plus one (0: none); empty until the
-  // first such write.
-  std::vector<std::pair<std::uint32_t, std::string>> values_;
-  std::vector<std::uint32_t> valueOf_;
-  std::vector<Added> added_;                        // in the order Set added them
-  std::map<AddedKey, std::uint32_t, AddedLess> addedIndex_;  // into added_
+  std::vector<Entry> entries_;
+  std::vector<Section> sections_;      // in file order, then those Set added
+  std::vector<std::uint32_t> byName_;  // sections_ ordered by name, the first of a name first
+  // The entries of each large section that was looked up, ordered by key.
+  mutable std::map<std::uint32_t, std::vector<std::uint32_t>> byKey_;
 };
 
 }  // namespace glyphmaze::storage

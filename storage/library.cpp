@@ -21,13 +21,12 @@ class NumberKey {
   char* end_;
 };
 
-// A scan reads one version of the file: the store checks whether the file
-// changed once for the scan rather than once a key.
-struct OneVersion {
-  explicit OneVersion(ProfileStore& s) : store(s) { store.BeginBatch(); }
-  ~OneVersion() { store.EndBatch(); }
-  OneVersion(const OneVersion&) = delete;
-  OneVersion& operator=(const OneVersion&) = delete;
+// A scan reads the file once.
+struct OneReading {
+  explicit OneReading(ProfileStore& s) : store(s) { store.BeginSnapshot(); }
+  ~OneReading() { store.EndSnapshot(); }
+  OneReading(const OneReading&) = delete;
+  OneReading& operator=(const OneReading&) = delete;
   ProfileStore& store;
 };
 
@@ -54,7 +53,7 @@ std::vector<std::string> Library::GamesList(GamesListEnd end) const {
 }
 
 std::vector<Library::ListedGame> Library::ListedGames(GamesListEnd end) const {
-  const OneVersion oneVersion(store_);
+  const OneReading oneReading(store_);
   std::vector<ListedGame> games;
   for (int k = 1; k <= kMaxGames; ++k) {
     std::string name = Read("games", NumberKey(k).View(), "none");
@@ -66,7 +65,7 @@ std::vector<Library::ListedGame> Library::ListedGames(GamesListEnd end) const {
 }
 
 std::vector<std::string> Library::NewGameWords(std::string_view game) const {
-  const OneVersion oneVersion(store_);
+  const OneReading oneReading(store_);
   std::vector<std::string> words;
   for (int n = 1; n <= kMaxWords; ++n) {
     std::string word = Read(game, NumberKey(n).View(), "none");
@@ -77,7 +76,7 @@ std::vector<std::string> Library::NewGameWords(std::string_view game) const {
 }
 
 std::vector<std::string> Library::DesignerWordCells(std::string_view game) const {
-  const OneVersion oneVersion(store_);
+  const OneReading oneReading(store_);
   std::vector<std::string> cells;
   for (int i = 1; i <= kMaxWords; ++i) {
     std::string word = Read(game, NumberKey(i).View(), "none");
@@ -96,12 +95,25 @@ bool Library::CanNameSection(std::string_view name) {
   return name.find_first_not_of(" \t") != std::string_view::npos && IsStorableText(name);
 }
 
-Library::Batch::Batch(Library& library) : store_(&library.store_) { store_->BeginBatch(); }
+Library::Batch::Batch(Library& library) : store_(&library.store_) {
+  store_->BeginBatch();
+  store_->Hold(library.file_);
+}
 
 Library::Batch::~Batch() { Commit(); }
 
 bool Library::Batch::Commit() {
   return store_ == nullptr || std::exchange(store_, nullptr)->EndBatch();
+}
+
+Library::Action::Action(const Library& library) : library_(library) {
+  library_.store_.BeginSnapshot();
+  if (++library_.actions_ > 1) library_.store_.ReadAfresh();
+}
+
+Library::Action::~Action() {
+  if (--library_.actions_ > 0) library_.store_.ReadAfresh();
+  library_.store_.EndSnapshot();
 }
 
 }  // namespace glyphmaze::storage

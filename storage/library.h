@@ -22,8 +22,9 @@ enum class GamesListEnd {
 };
 
 // The game library: one profile file of a store. The windows reach the file
-// only through it. Every read goes to the store, so a window sees what
-// another window (or program) wrote at its next read.
+// only through it. A read outside an Action reads the file; inside one, the
+// reads share one reading of it, so a window sees what another window (or
+// program) wrote at its next action.
 class Library {
  public:
   // file: a name without "/" lies in the store's data folder.
@@ -60,8 +61,15 @@ class Library {
   // line break and no NUL.
   static bool CanNameSection(std::string_view name);
 
+  // Why the last write or batch that failed failed: the system's error text,
+  // "another program holds the library's lock", or "the library would pass
+  // its size limit of N bytes"; empty after one that succeeded.
+  std::string LastError() const { return store_.LastError(); }
+
   // Writes made while a Batch lives reach the file once, when it is
-  // committed or ends, all or nothing; reads inside it see them.
+  // committed or ends, all or nothing; reads inside it see them. The file's
+  // lock is held from the batch's start to its end, so that what the batch
+  // read stays true while it writes; no message box may wait meanwhile.
   class Batch {
    public:
     explicit Batch(Library& library);
@@ -75,21 +83,25 @@ class Library {
     ProfileStore* store_;
   };
 
-  ProfileStore& Store() const { return store_; }
-  const std::string& File() const { return file_; }
+  // The reads of one player action (an event handler, or one command-line
+  // operation) made while it lives share one reading of the file. An Action
+  // begun or ended inside another means that the player was waited for (a
+  // modal window ran its own actions): the next read reads the file again.
+  class Action {
+   public:
+    explicit Action(const Library& library);
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+   private:
+    const Library& library_;
+  };
 
  private:
   ProfileStore& store_;
   std::string file_;
+  mutable int actions_ = 0;
 };
-
-// The decimal number at the start of text (sign, point and exponent allowed,
-// blanks before it skipped), else 0. Never depends on the locale.
-double ReadNumber(std::string_view text);
-
-// The general number form: at most 15 significant digits, "." as the point,
-// no trailing zeros, and the exponent form (1.53935185185185E-03) when the
-// plain form would need more than 15 digits after the point.
-std::string FormatGeneralNumber(double value);
 
 }  // namespace glyphmaze::storage

@@ -1,8 +1,7 @@
+#include "storage/number_text.h"
+
 #include <charconv>
 #include <cmath>
-#include <string>
-
-#include "storage/library.h"
 
 namespace glyphmaze::storage {
 

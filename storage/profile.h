@@ -1,11 +1,21 @@
 #pragma once
 
-// The two profile-file calls through which every value kept between runs is
-// read and written. They reach the store that CurrentProfileStore() names.
-//
-// A file name without a directory lies in the game's data folder
-// ($XDG_CONFIG_HOME/glyphmaze, else ~/.config/glyphmaze); a name with a
+// The two profile-file calls, for programs that keep their values through
+// them. The game's windows use storage::Library instead. Each call works on
+// the file it names through a file store of its own, made for that call and
+// gone after it: a file name without a directory lies in the game's data
+// folder ($XDG_CONFIG_HOME/glyphmaze, else ~/.config/glyphmaze); a name with a
 // directory is used as given.
+
+namespace glyphmaze::storage {
+class ProfileStore;
+
+// What the calls do, over a store given: the calls are these over a file store.
+unsigned long GetProfileString(ProfileStore& store, const char* section, const char* key, const char* defaultValue,
+                               char* buffer, unsigned long size, const char* fileName);
+int WriteProfileString(ProfileStore& store, const char* section, const char* key, const char* value,
+                       const char* fileName);
+}  // namespace glyphmaze::storage
 
 extern "C" {
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace glyphmaze::storage {
 
@@ -21,8 +19,7 @@ class ProfileStore {
 
   // As Read, but copies the value into out without making a string: up to
   // its first NUL, and at most capacity characters. Returns how many it
-  // copied, nothing when the value is missing; adds no NUL. The profile calls
-  // read through it, since they only copy the value out.
+  // copied, nothing when the value is missing; adds no NUL.
   virtual std::optional<std::size_t> ReadInto(std::string_view file, std::string_view section, std::string_view key,
                                               char* out, std::size_t capacity);
 
@@ -34,6 +31,21 @@ class ProfileStore {
   // medium once, when it ends, all or nothing. Reads inside see the writes.
   virtual void BeginBatch() {}
   virtual bool EndBatch() { return true; }
+  // Inside a batch: file is held for the batch from now on, as it is at its
+  // first write otherwise, so that what the batch reads of it stays true
+  // until the batch ends.
+  virtual void Hold(std::string_view /*file*/) {}
+
+  // Snapshots nest; while one lives, the reads of a file share one reading
+  // of it, and a write is seen by the reads after it. ReadAfresh makes the
+  // next read of each file read it again.
+  virtual void BeginSnapshot() {}
+  virtual void EndSnapshot() {}
+  virtual void ReadAfresh() {}
+
+  // Why the last Write or EndBatch that failed failed; empty after one that
+  // succeeded.
+  virtual std::string LastError() const { return {}; }
 
  protected:
   // What ReadInto copies of value.
@@ -45,8 +57,7 @@ class ProfileStore {
 bool IsStorableText(std::string_view text);
 
 // Orders names by their bytes with ASCII letters taken in lower case.
-// Ordered lookups cost the same whatever names they hold. Inline: every step
-// of a lookup runs it.
+// Inline: every step of a lookup runs it.
 inline int CompareNames(std::string_view a, std::string_view b) {
   const auto lower = [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
   const std::size_t common = a.size() < b.size() ? a.size() : b.size();
@@ -64,62 +75,8 @@ struct NameLess {
   bool operator()(std::string_view a, std::string_view b) const { return CompareNames(a, b) < 0; }
 };
 
-// Keeps everything in memory; for tests and as the reference behaviour. Takes
-// and refuses names as the file store does (see FileProfileStore).
-class MemoryProfileStore final : public ProfileStore {
- public:
-  std::optional<std::string> Read(std::string_view file, std::string_view section,
-                                  std::string_view key) override;
-  bool Write(std::string_view file, std::string_view section, std::string_view key,
-             std::string_view value) override;
-
-  // Sections in the order they were created, each with its keys in order; the
-  // names keep the letter case of the write that created them.
-  struct Section {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> entries;
-  };
-  const std::vector<Section>& Sections(std::string_view file) const;
-  int WriteCount() const { return writes_; }
-
- private:
-  using NameIndex = std::map<std::string, std::size_t, NameLess>;
-  const std::string* Find(std::string_view file, std::string_view section, std::string_view key) const;
-  struct File {
-    std::vector<Section> sections;
-    NameIndex sectionIndex;            // section by name
-    std::vector<NameIndex> keyIndex;   // per section: entry by key
-  };
-  std::map<std::string, File, std::less<>> files_;
-  int writes_ = 0;
-};
-
-// The store the profile calls use: the file store unless a test has put
-// another in its place.
-ProfileStore& CurrentProfileStore();
-
-// Puts a store in place of the current one for as long as it lives.
-class ScopedProfileStore {
- public:
-  explicit ScopedProfileStore(ProfileStore& store);
-  ~ScopedProfileStore();
-  ScopedProfileStore(const ScopedProfileStore&) = delete;
-  ScopedProfileStore& operator=(const ScopedProfileStore&) = delete;
-
- private:
-  ProfileStore* previous_;
-};
-
-// Writes made while it lives reach the current store's medium once, at its end.
-class ProfileBatch {
- public:
-  ProfileBatch() : store_(CurrentProfileStore()) { store_.BeginBatch(); }
-  ~ProfileBatch() { store_.EndBatch(); }
-  ProfileBatch(const ProfileBatch&) = delete;
-  ProfileBatch& operator=(const ProfileBatch&) = delete;
-
- private:
-  ProfileStore& store_;
-};
-
 }  // namespace glyphmaze::storage
+
+// The store's reference implementation, which includers of this header have
+// always had at hand.
+#include "storage/memory_profile_store.h"  // IWYU pragma: export

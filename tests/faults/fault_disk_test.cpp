@@ -197,6 +197,7 @@ TEST_P(BlockedFolderFaultTest, folderThatCannotBeMadeLeavesEverythingAsItWas) {
   const fs::path blocker = home_ / "blocker";
   WriteBytes(blocker, "not a folder\n");
   GetParam().point(blocker);
+  UseStore();  // finds the data folder anew
 
   StartPlayAndWrite();
 

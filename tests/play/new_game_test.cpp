@@ -7,7 +7,7 @@
 #include "fakes/fakes.h"
 #include "play/form1.h"
 #include "storage/library.h"
-#include "storage/profile_store.h"
+#include "storage/memory_profile_store.h"
 
 namespace glyphmaze {
 namespace {
