@@ -1,79 +1,66 @@
 #include "storage/file_io.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
+#include <cstdlib>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace glyphmaze::storage {
 
 namespace {
 
-bool ReadAll(int fd, std::string& bytes, std::size_t expected) {
-  bytes.resize(expected);
-  std::size_t done = 0;
-  while (done < expected) {
-    const ssize_t n = read(fd, bytes.data() + done, expected - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) break;  // shrunk while being read: keep what is there
-    done += static_cast<std::size_t>(n);
-  }
-  bytes.resize(done);
-  return true;
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-void FlushFolder(const std::string& folder) {
-  const Descriptor dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) fsync(dir.get());
+// Under root, gives fd the owner and group of folder: what a file or folder
+// of the user's gets when root makes it for them.
+void TakeFolderOwner(int fd, const std::string& folder) {
+  struct stat info {};
+  if (geteuid() == 0 && stat(folder.c_str(), &info) == 0) fchown(fd, info.st_uid, info.st_gid);
 }
 
 bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Whether name is "<prefix><pid>-<n>" of a writer whose process has ended.
-bool IsLeftover(std::string_view name, std::string_view prefix) {
-  if (!name.starts_with(prefix)) return false;
-  name.remove_prefix(prefix.size());
-  const std::size_t dash = name.find('-');
-  if (dash == std::string_view::npos || !AllDigits(name.substr(0, dash)) || !AllDigits(name.substr(dash + 1))) {
-    return false;
-  }
-  if (dash > 9) return false;  // no process id is that long
-  const pid_t pid = static_cast<pid_t>(std::stol(std::string(name.substr(0, dash))));
-  return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH;
+  return !text.empty() && text.size() < 10 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Under the lock no living writer of target is between making its temporary
-// file and renaming it, so those of ended processes are leftovers.
+// file and renaming it: those of ended processes are leftovers.
 void RemoveLeftovers(const std::string& target) {
   const std::string prefix = target.substr(target.rfind('/') + 1) + ".tmp-";
   DIR* dir = opendir(FolderOf(target).c_str());
   if (dir == nullptr) return;
   while (const dirent* entry = readdir(dir)) {
-    if (IsLeftover(entry->d_name, prefix)) unlinkat(dirfd(dir), entry->d_name, 0);
+    std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix)) continue;
+    name.remove_prefix(prefix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || !AllDigits(name.substr(0, dash)) || !AllDigits(name.substr(dash + 1))) continue;
+    const auto pid = static_cast<pid_t>(std::atol(std::string(name.substr(0, dash)).c_str()));
+    if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH) unlinkat(dirfd(dir), entry->d_name, 0);
   }
   closedir(dir);
 }
 
-// A file beside target that no other writer uses: made exclusively, under a
-// name holding the process id and a count.
+// A file beside target that no other writer uses, made exclusively.
 Descriptor MakeTemporary(const std::string& target, mode_t mode, std::string& name) {
   static unsigned made = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::array<char, 32> suffix;
-    std::snprintf(suffix.data(), suffix.size(), ".tmp-%ld-%u", static_cast<long>(getpid()), made++);
-    name = target + suffix.data();
+    name = target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(made++);
     Descriptor fd(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (fd.get() >= 0 || errno != EEXIST) return fd;
   }
@@ -81,10 +68,9 @@ Descriptor MakeTemporary(const std::string& target, mode_t mode, std::string& na
 }
 
 bool InGroup(gid_t group) {
-  if (getegid() == group) return true;
   std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
   groups.resize(static_cast<std::size_t>(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
-  return std::find(groups.begin(), groups.end(), group) != groups.end();
+  return getegid() == group || std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
 // Where this process may not give the new file the old one's owner or group,
@@ -106,12 +92,39 @@ void KeepAccess(int fd, const struct stat& old) {
 
 }  // namespace
 
-Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
+std::string DataFolder() {
+  // A relative XDG_CONFIG_HOME is invalid by the XDG rules and is ignored.
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
+    return std::string(config).append("/glyphmaze");
   }
-  return *this;
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') {
+    const passwd* entry = getpwuid(getuid());
+    home = entry != nullptr ? entry->pw_dir : nullptr;
+  }
+  return home == nullptr || home[0] == '\0' ? std::string() : std::string(home).append("/.config/glyphmaze");
+}
+
+std::string ProfilePath(std::string_view fileName, std::string_view folder) {
+  if (fileName.empty() || fileName == "." || fileName == ".." || fileName.ends_with('/')) return {};
+  if (fileName.find('/') != std::string_view::npos) return std::string(fileName);
+  if (folder.empty()) return {};
+  return std::string(folder).append(folder.ends_with('/') ? "" : "/").append(fileName);
+}
+
+int MakeFolders(const std::string& folder) {
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string part = folder.substr(0, slash);
+    if (mkdir(part.c_str(), 0700) == 0) {
+      const Descriptor made(open(part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      TakeFolderOwner(made.get(), FolderOf(part));
+    } else if (errno != EEXIST) {
+      return errno;
+    }
+    if (slash == std::string::npos) break;
+  }
+  struct stat info {};
+  return stat(folder.c_str(), &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? 0 : ENOTDIR);
 }
 
 Descriptor::~Descriptor() {
@@ -119,25 +132,22 @@ Descriptor::~Descriptor() {
 }
 
 LoadedFile LoadFile(const std::string& path, std::size_t maxSize) {
-  LoadedFile file;
   // Non-blocking, so that a FIFO in the file's place cannot hang the open.
   const Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (fd.get() < 0 && errno == ENOENT) return file;
-  file.status = LoadedFile::Status::Unreadable;
   struct stat info {};
-  if (fd.get() < 0 || fstat(fd.get(), &info) != 0) {
-    file.error = errno;
-  } else if (S_ISDIR(info.st_mode)) {
-    file.error = EISDIR;
-  } else if (!S_ISREG(info.st_mode)) {
-    file.error = EINVAL;
-  } else if (static_cast<std::uint64_t>(info.st_size) > maxSize) {
-    file.error = EFBIG;
-  } else if (!ReadAll(fd.get(), file.bytes, static_cast<std::size_t>(info.st_size))) {
-    file.error = errno;
-  } else {
-    file.status = LoadedFile::Status::Loaded;
+  if (fd.get() < 0 || fstat(fd.get(), &info) != 0) return {errno, {}};
+  if (!S_ISREG(info.st_mode)) return {S_ISDIR(info.st_mode) ? EISDIR : EINVAL, {}};
+  if (static_cast<std::uint64_t>(info.st_size) > maxSize) return {EFBIG, {}};
+  LoadedFile file{0, std::string(static_cast<std::size_t>(info.st_size), '\0')};
+  std::size_t done = 0;
+  while (done < file.bytes.size()) {
+    const ssize_t n = read(fd.get(), file.bytes.data() + done, file.bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return {errno, {}};
+    if (n == 0) break;  // shrunk while being read: keep what is there
+    done += static_cast<std::size_t>(n);
   }
+  file.bytes.resize(done);
   return file;
 }
 
@@ -152,12 +162,6 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string FollowLinks(std::string path) {
   for (int hop = 0; hop < 40; ++hop) {  // as many as the kernel follows
     std::array<char, PATH_MAX> target;
@@ -167,11 +171,6 @@ std::string FollowLinks(std::string path) {
     path = next.starts_with('/') ? std::string(next) : FolderOf(path).append("/").append(next);
   }
   return path;
-}
-
-void TakeFolderOwner(int fd, const std::string& folder) {
-  struct stat info {};
-  if (geteuid() == 0 && stat(folder.c_str(), &info) == 0) fchown(fd, info.st_uid, info.st_gid);
 }
 
 int ReplaceFile(const std::string& target, std::string_view bytes, const WriteBytes& writeBytes) {
@@ -186,41 +185,34 @@ int ReplaceFile(const std::string& target, std::string_view bytes, const WriteBy
   // first file takes the umask.
   const Descriptor fd = MakeTemporary(target, hadOld ? 0600 : 0666, temporary);
   if (fd.get() < 0) return errno;
-  if (hadOld) {
-    KeepAccess(fd.get(), old);
-  } else {
-    TakeFolderOwner(fd.get(), FolderOf(target));
-  }
+  hadOld ? KeepAccess(fd.get(), old) : TakeFolderOwner(fd.get(), FolderOf(target));
+  errno = EIO;
   if (!writeBytes(fd.get(), bytes) || fsync(fd.get()) != 0 || rename(temporary.c_str(), target.c_str()) != 0) {
-    const int error = errno != 0 ? errno : EIO;
+    const int error = errno;
     unlink(temporary.c_str());
     return error;
   }
   // The new file is in place; a folder that cannot be flushed does not undo that.
-  FlushFolder(FolderOf(target));
+  const Descriptor folder(open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() >= 0) fsync(folder.get());
   return 0;
 }
 
 FileLock::FileLock(const std::string& lockPath, std::chrono::milliseconds wait)
     : fd_(open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644)) {
-  if (fd_.get() < 0) {
-    error_ = errno;
-    return;
-  }
+  error_ = fd_.get() < 0 ? errno : 0;
   // One made under a strict umask, or by root, would shut the file's other users out.
   struct stat info {};
-  if (fstat(fd_.get(), &info) == 0 && info.st_uid == geteuid() && (info.st_mode & 0444) != 0444) {
+  if (fd_.get() >= 0 && fstat(fd_.get(), &info) == 0 && info.st_uid == geteuid() && (info.st_mode & 0444) != 0444) {
     fchmod(fd_.get(), (info.st_mode & 0777) | 0444);
   }
   TakeFolderOwner(fd_.get(), FolderOf(lockPath));
   const auto deadline = std::chrono::steady_clock::now() + wait;
-  while (flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
+  while (error_ == 0 && flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
-    error_ = errno;
-    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return;
+    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) error_ = errno;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  error_ = 0;
 }
 
 }  // namespace glyphmaze::storage

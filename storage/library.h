@@ -7,7 +7,7 @@
 #include "storage/profile_store.h"
 
 // The rules of the game library file: which keys each reader visits, where it
-// stops, and how numbers are read and written.
+// stops, and how its writes are grouped.
 namespace glyphmaze::storage {
 
 inline constexpr const char* kLibraryFile = "wsearch.ini";
@@ -48,11 +48,11 @@ class Library {
   std::vector<ListedGame> ListedGames(GamesListEnd end) const;
   // The words a new game plays: keys "1" to "16" of the game's section, up to
   // the first "none", missing key or empty value.
-  std::vector<std::string> NewGameWords(std::string_view game) const;
+  std::vector<std::string> NewGameWords(std::string_view game) const { return Words(game, ""); }
   // The values the designer puts into word cells 1, 2, ...: keys "1" to "16",
   // up to the first "none", "games" or missing key; an empty value is an empty
   // cell and reading goes on. Cells past the returned ones keep what they held.
-  std::vector<std::string> DesignerWordCells(std::string_view game) const;
+  std::vector<std::string> DesignerWordCells(std::string_view game) const { return Words(game, "games"); }
   // A single key of section "settings" ("Practice", "Visible", "Time", "Title")
   // with its default ("0", "1", "0", "0").
   std::string Setting(std::string_view key) const;
@@ -99,6 +99,8 @@ class Library {
   };
 
  private:
+  std::vector<std::string> Words(std::string_view game, std::string_view alsoEnds) const;
+
   ProfileStore& store_;
   std::string file_;
   mutable int actions_ = 0;

@@ -11,7 +11,7 @@ namespace glyphmaze::storage {
 
 // Keeps everything in memory; for tests and as the reference behaviour. Takes
 // and refuses names as the file store does (see FileProfileStore). One
-// thread: nothing to lock, so batches and snapshots change nothing.
+// thread and nothing to lock: batches and snapshots change nothing.
 class MemoryProfileStore final : public ProfileStore {
  public:
   std::optional<std::string> Read(std::string_view file, std::string_view section,
@@ -29,6 +29,10 @@ class MemoryProfileStore final : public ProfileStore {
   int WriteCount() const { return writes_; }
 
  private:
+  struct NameLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return CompareNames(a, b) < 0; }
+  };
   using NameIndex = std::map<std::string, std::size_t, NameLess>;
   const std::string* Find(std::string_view file, std::string_view section, std::string_view key) const;
   struct File {

@@ -10,18 +10,16 @@ namespace glyphmaze::storage {
 unsigned long GetProfileString(ProfileStore& store, const char* section, const char* key, const char* defaultValue,
                                char* buffer, unsigned long size, const char* fileName) {
   if (buffer == nullptr || size == 0) return 0;
-  std::optional<std::size_t> found;
+  std::optional<std::string> found;
   if (section != nullptr && key != nullptr && fileName != nullptr && *section != '\0' && *fileName != '\0') {
-    // A value that holds a NUL is cut there: the caller sees a C string.
-    found = store.ReadInto(fileName, section, key, buffer, size - 1);
+    found = store.Read(fileName, section, key);
   }
-  if (!found) {
-    const char* text = defaultValue != nullptr ? defaultValue : "";
-    found = std::min<std::size_t>(std::strlen(text), size - 1);
-    std::memcpy(buffer, text, *found);
-  }
-  buffer[*found] = '\0';
-  return static_cast<unsigned long>(*found);
+  // A value that holds a NUL is cut there: the caller sees a C string.
+  const std::string_view text = found ? std::string_view(found->c_str()) : (defaultValue != nullptr ? defaultValue : "");
+  const std::size_t length = std::min<std::size_t>(text.size(), size - 1);
+  std::memcpy(buffer, text.data(), length);
+  buffer[length] = '\0';
+  return static_cast<unsigned long>(length);
 }
 
 int WriteProfileString(ProfileStore& store, const char* section, const char* key, const char* value,

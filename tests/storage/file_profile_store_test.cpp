@@ -13,9 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "storage/data_folder.h"
 #include "fakes/section_names.h"
 #include "storage/file_profile_store.h"
+#include "storage/profile.h"
 #include "temp_folder.h"
 
 namespace glyphmaze::storage {
@@ -298,17 +298,14 @@ TEST_F(FileStore, batchReadsFollowTheBatchsWritesAndEachFileNamed) {
   ASSERT_TRUE(store_.EndBatch());
 }
 
-TEST_F(FileStore, readIntoCopiesTheValueUpToItsNulAndTheRoom) {
+TEST_F(FileStore, valueHoldingANulReadsWholeAndTheCallCutsItThere) {
   WriteWholeFile(Path(), std::string("[games]\n1=FRUIT\n2=AB\0CD\n", 24));
+  EXPECT_EQ(store_.Read("wsearch.ini", "games", "2"), std::string("AB\0CD", 5));
   std::string out(8, '*');
-  EXPECT_EQ(store_.ReadInto("wsearch.ini", "games", "1", out.data(), 3), 3u);
-  EXPECT_EQ(out, "FRU*****");
-  EXPECT_EQ(store_.ReadInto("wsearch.ini", "games", "1", out.data(), 8), 5u);
-  EXPECT_EQ(out, "FRUIT***") << "no NUL is added";
-  EXPECT_EQ(store_.ReadInto("wsearch.ini", "games", "2", out.data(), 8), 2u);
-  EXPECT_EQ(store_.ReadInto("wsearch.ini", "games", "3", out.data(), 8), std::nullopt);
-  EXPECT_EQ(store_.ReadInto("wsearch.ini", "none", "1", out.data(), 8), std::nullopt);
-  EXPECT_EQ(out, "ABUIT***") << "a missing value copies nothing";
+  EXPECT_EQ(GetProfileString(store_, "games", "2", "d", out.data(), 8, "wsearch.ini"), 2u);
+  EXPECT_EQ(out, std::string("AB\0*****", 8));
+  EXPECT_EQ(GetProfileString(store_, "games", "1", "d", out.data(), 4, "wsearch.ini"), 3u);
+  EXPECT_EQ(out, std::string("FRU\0****", 8));
 }
 
 TEST_F(FileStore, writeOverAFreshChangeThatLooksUnchangedKeepsIt) {

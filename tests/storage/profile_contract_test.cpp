@@ -219,16 +219,13 @@ TYPED_TEST(ProfileContract, readsThatMoveBetweenSectionsFindEachOnesKeys) {
   EXPECT_EQ(this->Get("alpha", "1").text, "A1");
 }
 
-TYPED_TEST(ProfileContract, readIntoGivesWhatReadGivesCutToTheRoom) {
+TYPED_TEST(ProfileContract, readGivesTheValueWholeAndTheCallCutsItToTheRoom) {
   ASSERT_EQ(this->Put("games", "1", " FRUIT "), 1);
-  std::array<char, 8> out;
-  out.fill('*');
   EXPECT_EQ(this->store_->Read(kFile, "games", "1"), " FRUIT ");
-  EXPECT_EQ(this->store_->ReadInto(kFile, "games", "1", out.data(), out.size()), 7u);
-  EXPECT_EQ(std::string(out.data(), 8), " FRUIT *");
-  EXPECT_EQ(this->store_->ReadInto(kFile, "games", "1", out.data(), 2), 2u);
-  EXPECT_EQ(this->store_->ReadInto(kFile, "games", "2", out.data(), out.size()), std::nullopt);
-  EXPECT_EQ(this->store_->ReadInto("other.ini", "games", "1", out.data(), out.size()), std::nullopt);
+  EXPECT_EQ(this->Get("games", "1", "", 8).text, " FRUIT ");
+  EXPECT_EQ(this->Get("games", "1", "", 3).text, " F");
+  EXPECT_EQ(this->store_->Read(kFile, "games", "2"), std::nullopt);
+  EXPECT_EQ(this->store_->Read("other.ini", "games", "1"), std::nullopt);
 }
 
 TYPED_TEST(ProfileContract, manySectionsAndKeysReadBackInAnyCaseAndRewriteInPlace) {
