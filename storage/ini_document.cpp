@@ -10,9 +10,6 @@ namespace glyphmaze::storage {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// A section of up to this many entries is walked; a larger one is looked up
-// through its keys in order.
-constexpr std::uint32_t kWalked = 16;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -26,14 +23,29 @@ bool IsEnclosedInQuotes(std::string_view value) {
   return value.size() >= 2 && value.front() == '"' && value.back() == '"';
 }
 
-std::string EncodeValue(std::string_view value) {
-  const bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsEnclosedInQuotes(value));
-  return quote ? std::string(1, '"').append(value).append(1, '"') : std::string(value);
-}
-
 // The value of an entry line: after the key's "=", without the blanks around it.
 std::string_view ValueAfter(std::string_view content, std::size_t keyEnd) {
   return Trim(content.substr(content.find('=', keyEnd) + 1));
+}
+
+// Where name is, or would go, in order, which nameOf of its items sorts.
+template <typename NameOf>
+auto Place(const std::vector<std::uint32_t>& order, std::string_view name, NameOf nameOf) {
+  return std::lower_bound(order.begin(), order.end(), name,
+                          [&](std::uint32_t item, std::string_view n) { return CompareNames(nameOf(item), n) < 0; });
+}
+
+template <typename NameOf>
+std::optional<std::uint32_t> Find(const std::vector<std::uint32_t>& order, std::string_view name, NameOf nameOf) {
+  const auto at = Place(order, name, nameOf);
+  return at != order.end() && SameName(nameOf(*at), name) ? std::optional(*at) : std::nullopt;
+}
+
+// Puts the items in order, the first of a name first.
+template <typename NameOf>
+void Sort(std::vector<std::uint32_t>& order, NameOf nameOf) {
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return CompareNames(nameOf(a), nameOf(b)) < 0; });
 }
 
 }  // namespace
@@ -55,29 +67,23 @@ IniDocument IniDocument::Parse(std::string text) {
   }
   for (std::size_t at = 0; at < all.size();) {
     const std::size_t end = std::min(all.find(doc.break_, at), all.size()), next = std::min(end + 1, all.size());
-    std::string_view content = all.substr(at, end - at);
-    if (at == 0 && content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
+    std::string_view line = Trim(all.substr(at, end - at).substr(at == 0 && all.starts_with(kByteOrderMark) ? 3 : 0));
     at = next;
-    const std::string_view line = Trim(content);
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
     if (const std::size_t close = line.rfind(']'); line.front() == '[' && close != std::string_view::npos && close > 0) {
-      doc.sections_.push_back(Section{span(Trim(line.substr(1, close - 1))), static_cast<std::uint32_t>(next), kNone,
-                                      kNone, 0});
+      doc.sections_.push_back(Section{span(Trim(line.substr(1, close - 1))), static_cast<std::uint32_t>(next), kNone, kNone});
       continue;
     }
     const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos || doc.sections_.empty()) continue;
     const std::string_view key = Trim(line.substr(0, equals));
-    if (key.empty()) continue;
+    if (equals == std::string_view::npos || doc.sections_.empty() || key.empty()) continue;
     doc.AddEntry(static_cast<std::uint32_t>(doc.sections_.size() - 1), span(key), span(ValueAfter(line, equals)));
     doc.sections_.back().insertAt = static_cast<std::uint32_t>(next);
   }
   doc.fileEntries_ = static_cast<std::uint32_t>(doc.entries_.size());
   doc.byName_.resize(doc.sections_.size());
   std::iota(doc.byName_.begin(), doc.byName_.end(), 0U);
-  std::stable_sort(doc.byName_.begin(), doc.byName_.end(), [&doc](std::uint32_t a, std::uint32_t b) {
-    return CompareNames(doc.Of(doc.sections_[a].name), doc.Of(doc.sections_[b].name)) < 0;
-  });
+  Sort(doc.byName_, [&doc](std::uint32_t s) { return doc.Of(doc.sections_[s].name); });
   return doc;
 }
 
@@ -87,121 +93,61 @@ bool IniDocument::IsStorableSection(std::string_view name) { return IsStorableTe
 
 bool IniDocument::IsStorableKey(std::string_view key) {
   const std::string_view k = Trim(key);
-  return IsStorableText(key) && !k.empty() && k.find('=') == std::string_view::npos && k.front() != '[' &&
-         k.front() != ';' && k.front() != '#';
+  return IsStorableSection(key) && k.find('=') == std::string_view::npos && k.front() != '[' && k.front() != ';' &&
+         k.front() != '#';
 }
 
 IniDocument::Span IniDocument::Append(std::string_view text) {
   const std::string copy(text);  // text may lie in text_, which grows
-  const Span span{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(copy.size())};
   text_ += copy;
-  return span;
+  return Span{static_cast<std::uint32_t>(text_.size() - copy.size()), static_cast<std::uint32_t>(copy.size())};
 }
 
-void IniDocument::AddEntry(std::uint32_t section, Span k, Span v) {
+void IniDocument::AddEntry(std::uint32_t section, Span key, Span value) {
   const auto index = static_cast<std::uint32_t>(entries_.size());
-  entries_.push_back(Entry{k, v, kNone});
+  entries_.push_back(Entry{key, value, kNone});
   Section& s = sections_[section];
   (s.last == kNone ? s.first : entries_[s.last].next) = index;
   s.last = index;
-  ++s.count;
   if (const auto ordered = byKey_.find(section); ordered != byKey_.end()) {
-    std::vector<std::uint32_t>& keys = ordered->second;
-    const auto place = std::upper_bound(keys.begin(), keys.end(), index, [this](std::uint32_t a, std::uint32_t b) {
-      return CompareNames(Of(entries_[a].key), Of(entries_[b].key)) < 0;
-    });
-    keys.insert(place, index);
+    ordered->second.insert(Place(ordered->second, Of(key), KeyOf()), index);
   }
-}
-
-std::optional<std::uint32_t> IniDocument::FindSection(std::string_view name) const {
-  const auto at = std::lower_bound(byName_.begin(), byName_.end(), name, [this](std::uint32_t s, std::string_view n) {
-    return CompareNames(Of(sections_[s].name), n) < 0;
-  });
-  if (at == byName_.end() || !SameName(Of(sections_[*at].name), name)) return std::nullopt;
-  return *at;
-}
-
-const std::vector<std::uint32_t>& IniDocument::KeysInOrder(std::uint32_t section) const {
-  std::vector<std::uint32_t>& keys = byKey_[section];
-  if (keys.empty()) {
-    for (std::uint32_t e = sections_[section].first; e != kNone; e = entries_[e].next) keys.push_back(e);
-    std::stable_sort(keys.begin(), keys.end(), [this](std::uint32_t a, std::uint32_t b) {
-      return CompareNames(Of(entries_[a].key), Of(entries_[b].key)) < 0;
-    });
-  }
-  return keys;
 }
 
 std::optional<std::uint32_t> IniDocument::FindEntry(std::uint32_t section, std::string_view key) const {
-  if (sections_[section].count <= kWalked) {
-    for (std::uint32_t e = sections_[section].first; e != kNone; e = entries_[e].next) {
-      if (SameName(Of(entries_[e].key), key)) return e;
-    }
-    return std::nullopt;
+  std::vector<std::uint32_t>& keys = byKey_[section];
+  if (keys.empty()) {
+    for (std::uint32_t e = sections_[section].first; e != kNone; e = entries_[e].next) keys.push_back(e);
+    Sort(keys, KeyOf());
   }
-  const std::vector<std::uint32_t>& keys = KeysInOrder(section);
-  const auto at = std::lower_bound(keys.begin(), keys.end(), key, [this](std::uint32_t e, std::string_view k) {
-    return CompareNames(Of(entries_[e].key), k) < 0;
-  });
-  if (at == keys.end() || !SameName(Of(entries_[*at].key), key)) return std::nullopt;
-  return *at;
+  return Find(keys, key, KeyOf());
 }
 
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
-  const auto value = View(section, key);
-  return value ? std::optional<std::string>(*value) : std::nullopt;
-}
-
-std::optional<std::string_view> IniDocument::View(std::string_view section, std::string_view key) const {
-  const auto s = FindSection(Trim(section));
-  if (!s) return std::nullopt;
-  const auto e = FindEntry(*s, Trim(key));
+  const auto s = Find(byName_, Trim(section), NameOf());
+  const auto e = s ? FindEntry(*s, Trim(key)) : std::nullopt;
   if (!e) return std::nullopt;
   const std::string_view written = Of(entries_[*e].value);
-  return IsEnclosedInQuotes(written) ? written.substr(1, written.size() - 2) : written;
+  return std::string(IsEnclosedInQuotes(written) ? written.substr(1, written.size() - 2) : written);
 }
 
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   const std::string_view s = Trim(section), k = Trim(key);
-  const std::string encoded = EncodeValue(value);
-  auto found = FindSection(s);
-  if (found) {
-    if (const auto e = FindEntry(*found, k)) {
-      if (Of(entries_[*e].value) == encoded) return false;
-      entries_[*e].value = Append(encoded);
-      return true;
-    }
-  } else {
+  const bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsEnclosedInQuotes(value));
+  const std::string written = quote ? std::string(1, '"').append(value).append(1, '"') : std::string(value);
+  auto found = Find(byName_, s, NameOf());
+  if (!found) {
     found = static_cast<std::uint32_t>(sections_.size());
-    sections_.push_back(Section{Append(s), fileSize_, kNone, kNone, 0});
-    // Added only when no section has its name, so it goes where the search ends.
-    const auto at = std::lower_bound(byName_.begin(), byName_.end(), *found, [this](std::uint32_t a, std::uint32_t b) {
-      return CompareNames(Of(sections_[a].name), Of(sections_[b].name)) < 0;
-    });
-    byName_.insert(at, *found);
+    sections_.push_back(Section{Append(s), fileSize_, kNone, kNone});
+    byName_.insert(Place(byName_, Of(sections_.back().name), NameOf()), *found);
+  } else if (const auto e = FindEntry(*found, k)) {
+    if (Of(entries_[*e].value) == written) return false;
+    entries_[*e].value = Append(written);
+    return true;
   }
   const Span keySpan = Append(k);
-  AddEntry(*found, keySpan, Append(encoded));
+  AddEntry(*found, keySpan, Append(written));
   return true;
-}
-
-// Where an entry read from the file had its value there.
-IniDocument::Span IniDocument::OriginalValue(const Entry& entry) const {
-  const std::string_view all(text_.data(), fileSize_);
-  const std::size_t keyEnd = entry.key.at + entry.key.size;
-  const std::size_t lineEnd = std::min(all.find(break_, keyEnd), all.size());
-  const std::string_view value = ValueAfter(all.substr(0, lineEnd), keyEnd);
-  return Span{static_cast<std::uint32_t>(value.data() - all.data()), static_cast<std::uint32_t>(value.size())};
-}
-
-// The lines of the entries Set added to section, and its header when Set added it.
-void IniDocument::AppendAdded(std::string& out, const Section& section, bool withHeader) const {
-  if (withHeader) out.append("[").append(Of(section.name)).append("]").append(lineEnd_);
-  for (std::uint32_t e = section.first; e != kNone; e = entries_[e].next) {
-    if (e < fileEntries_) continue;
-    out.append(Of(entries_[e].key)).append("=").append(Of(entries_[e].value)).append(lineEnd_);
-  }
 }
 
 std::string IniDocument::Text() const {
@@ -212,23 +158,28 @@ std::string IniDocument::Text() const {
   bool ended = fileSize_ == 0 || text_[fileSize_ - 1] == break_;
   const auto copyTo = [&](std::uint32_t at) {
     out.append(text_, done, at - done);
-    done = at;
     if (at == fileSize_ && !ended) out += lineEnd_;
     ended = ended || at == fileSize_;
+    done = at;
   };
   for (const Section& section : sections_) {
     const bool added = section.name.at >= fileSize_;
-    bool grew = false;
-    for (std::uint32_t e = section.first; e != kNone && !added; e = entries_[e].next) {
+    bool grew = added;
+    for (std::uint32_t e = section.first; e != kNone; e = entries_[e].next) {
       grew = grew || e >= fileEntries_;
-      if (e >= fileEntries_ || entries_[e].value.at < fileSize_) continue;
-      const Span old = OriginalValue(entries_[e]);
-      out.append(text_, done, old.at - done).append(Of(entries_[e].value));
-      done = old.at + old.size;
+      if (added || e >= fileEntries_ || entries_[e].value.at < fileSize_) continue;
+      // A value read from the file and written over since.
+      const std::size_t keyEnd = entries_[e].key.at + entries_[e].key.size;
+      const std::string_view old = ValueAfter(std::string_view(text_).substr(0, std::min(text_.find(break_, keyEnd), std::size_t{fileSize_})), keyEnd);
+      out.append(text_, done, static_cast<std::size_t>(old.data() - text_.data()) - done).append(Of(entries_[e].value));
+      done = static_cast<std::uint32_t>(old.data() + old.size() - text_.data());
     }
-    if (added) copyTo(fileSize_);
-    if (grew && !added) copyTo(section.insertAt);
-    if (grew || added) AppendAdded(out, section, added);
+    if (!grew) continue;
+    copyTo(added ? fileSize_ : section.insertAt);
+    if (added) out.append("[").append(Of(section.name)).append("]").append(lineEnd_);
+    for (std::uint32_t e = section.first; e != kNone; e = entries_[e].next) {
+      if (e >= fileEntries_) out.append(Of(entries_[e].key)).append("=").append(Of(entries_[e].value)).append(lineEnd_);
+    }
   }
   out.append(text_, done, fileSize_ - done);
   return out;

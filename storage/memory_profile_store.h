@@ -2,45 +2,40 @@
 
 #include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "storage/ini_document.h"
 #include "storage/profile_store.h"
 
 namespace glyphmaze::storage {
 
-// Keeps everything in memory; for tests and as the reference behaviour. Takes
-// and refuses names as the file store does (see FileProfileStore). One
-// thread and nothing to lock: batches and snapshots change nothing.
+// Keeps each file as the text the file store would write, in memory; for
+// tests and as the reference behaviour. One thread and nothing to lock:
+// batches and snapshots change nothing.
 class MemoryProfileStore final : public ProfileStore {
  public:
-  std::optional<std::string> Read(std::string_view file, std::string_view section,
-                                  std::string_view key) override;
-  bool Write(std::string_view file, std::string_view section, std::string_view key,
-             std::string_view value) override;
-
-  // Sections in the order they were created, each with its keys in order; the
-  // names keep the letter case of the write that created them.
-  struct Section {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> entries;
-  };
-  const std::vector<Section>& Sections(std::string_view file) const;
+  std::optional<std::string> Read(std::string_view file, std::string_view section, std::string_view key) override {
+    const auto f = files_.find(file);
+    return f == files_.end() ? std::nullopt : f->second.Get(section, key);
+  }
+  // Takes and refuses names as the file store does (see FileProfileStore).
+  bool Write(std::string_view file, std::string_view section, std::string_view key, std::string_view value) override {
+    if (file.empty() || !IniDocument::IsStorableSection(section) || !IniDocument::IsStorableKey(key) ||
+        !IsStorableText(value)) {
+      return false;
+    }
+    ++writes_;
+    files_[std::string(file)].Set(section, key, value);
+    return true;
+  }
+  // The file as the file store would write it; empty when there is none.
+  std::string Text(std::string_view file) const {
+    const auto f = files_.find(file);
+    return f == files_.end() ? std::string() : f->second.Text();
+  }
   int WriteCount() const { return writes_; }
 
  private:
-  struct NameLess {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return CompareNames(a, b) < 0; }
-  };
-  using NameIndex = std::map<std::string, std::size_t, NameLess>;
-  const std::string* Find(std::string_view file, std::string_view section, std::string_view key) const;
-  struct File {
-    std::vector<Section> sections;
-    NameIndex sectionIndex;           // section by name
-    std::vector<NameIndex> keyIndex;  // per section: entry by key
-  };
-  std::map<std::string, File, std::less<>> files_;
+  std::map<std::string, IniDocument, std::less<>> files_;
   int writes_ = 0;
 };
 
