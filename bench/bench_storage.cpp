@@ -20,7 +20,6 @@
 #include <string>
 
 #include "bench/library_text.h"
-#include "storage/file_io.h"
 #include "storage/file_profile_store.h"
 #include "storage/ini_document.h"
 #include "storage/library.h"
@@ -30,7 +29,7 @@ namespace {
 
 using glyphmaze::storage::FileProfileStore;
 
-constexpr std::size_t kLimit = std::size_t{64} << 20;
+constexpr std::size_t kLimit = std::size_t{64} << 20;  // the store's size limit
 
 using glyphmaze::bench::GameName;
 using glyphmaze::bench::LibraryText;
@@ -77,8 +76,10 @@ Library& TheLibrary() {
 void FullParse(benchmark::State& state) {
   const std::string& path = TheLibrary().path;
   for (auto _ : state) {
-    auto file = glyphmaze::storage::LoadFile(path, kLimit);
-    benchmark::DoNotOptimize(glyphmaze::storage::IniDocument::Parse(std::move(file.bytes)));
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(std::filesystem::file_size(path), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    benchmark::DoNotOptimize(glyphmaze::storage::IniDocument::Parse(std::move(bytes)));
   }
 }
 
@@ -138,13 +139,15 @@ void BatchOf8000Writes(benchmark::State& state) {
   }
 }
 
-// What each write adds on a disk: the library's bytes replaced and flushed.
-void FlushToDisk(benchmark::State& state) {
-  const std::string target = TheLibrary().disk + "/wsearch.ini", text = LibraryText();
+// What each write adds on a disk: one write to the library there, which
+// replaces and flushes it, less the same write on the memory file system.
+void WriteOnDisk(benchmark::State& state) {
+  std::filesystem::copy_file(TheLibrary().path, TheLibrary().disk + "/wsearch.ini",
+                             std::filesystem::copy_options::overwrite_existing);
+  FileProfileStore store({.dataFolder = TheLibrary().disk});
+  int n = 0;
   for (auto _ : state) {
-    if (glyphmaze::storage::ReplaceFile(target, text, glyphmaze::storage::WriteAll) != 0) {
-      state.SkipWithError("replace failed");
-    }
+    if (!store.Write("wsearch.ini", "games", "1", GameName(1 + (n++ & 1)))) state.SkipWithError("write failed");
   }
 }
 
@@ -157,7 +160,7 @@ GLYPHMAZE_BENCH(OneRead);
 GLYPHMAZE_BENCH(GamesListScan);
 GLYPHMAZE_BENCH(OneWrite);
 GLYPHMAZE_BENCH(BatchOf8000Writes);
-GLYPHMAZE_BENCH(FlushToDisk);
+GLYPHMAZE_BENCH(WriteOnDisk);
 
 // Keeps each benchmark's median time per iteration, in microseconds.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -225,9 +228,9 @@ int main(int argc, char** argv) {
                 t["FullParse"]);
     std::printf("games-list scan / one parse: %.2f (target <= 2)\n", t["GamesListScan"] / t["FullParse"]);
   }
-  if (has({"OneWrite", "BatchOf8000Writes", "FlushToDisk"})) {
-    std::printf("one write: %.0f us; a batch of 8000 writes: %.0f us; on a disk, each adds the flush of the file: %.0f us\n",
-                t["OneWrite"], t["BatchOf8000Writes"], t["FlushToDisk"]);
+  if (has({"OneWrite", "BatchOf8000Writes", "WriteOnDisk"})) {
+    std::printf("one write: %.0f us; a batch of 8000 writes: %.0f us; on a disk, each adds the flush: %.0f us\n",
+                t["OneWrite"], t["BatchOf8000Writes"], t["WriteOnDisk"] - t["OneWrite"]);
     std::printf("batch of 8000 writes / one write: %.2f (target <= 3)\n", t["BatchOf8000Writes"] / t["OneWrite"]);
   }
   if (has({"CraftedNames", "RandomNames"})) {

@@ -1,39 +1,66 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
-#include "storage/file_io.h"
 #include "storage/ini_document.h"
 #include "storage/profile_store.h"
 
 namespace glyphmaze::storage {
 
+// $XDG_CONFIG_HOME/glyphmaze when that is an absolute path, else
+// ~/.config/glyphmaze ($HOME, else the password database's); empty when no
+// home is known. The folder need not exist.
+std::string DataFolder();
+
+// A name holding "/" as given, any other in folder; empty for a name that
+// cannot be a file ("", ".", ".." or one ending in "/").
+std::string ProfilePath(std::string_view fileName, std::string_view folder);
+
+// False, with errno set, when not all of bytes could be written.
+using WriteBytes = std::function<bool(int fd, std::string_view bytes)>;
+bool WriteAll(int fd, std::string_view bytes);
+
+// An open file descriptor, closed when the object goes.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);  // other closes the old one
+    return *this;
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor();
+  int get() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+};
+
 // Profile files on disk, in the form IniDocument reads and writes. Nothing
-// is held open, nor kept past the snapshot or batch that read it: outside
-// both, every read reads the file.
-//
-// - A file name without "/" lies in the data folder, found when the store is
-//   made and made on the first write to it; a name with "/" is used as given
-//   and its folder is never made.
-// - Each write is a read-modify-write under an advisory lock on
-//   "<file>.lock" and an atomic replace (see ReplaceFile), both beside the
-//   file that symbolic links at the path lead to, so a write lands whole or
-//   leaves the old file as it was, and writers in other processes, through
-//   whichever path, lose nothing of each other's writes.
-// - A write that leaves the file's bytes as they are takes no lock and does
-//   not replace the file: it succeeds even where the file could not be written.
-// - Refused (false, nothing written): a blank section or key, a key that
-//   holds "=" or begins with "[", ";" or "#", a line break or NUL anywhere, a
-//   file name that cannot be a file, a lock held by another for longer than
-//   lockWait, and a write after which the file would pass maxFileSize.
-// - A file larger than maxFileSize, or one that cannot be read, reads as
-//   missing and is never written over.
+// is held open, nor kept past the snapshot or batch that read it.
+// - A name without "/" lies in the data folder, found when the store is made
+//   and made at the first write; a name with "/" is used as given.
+// - A write reads the file under an advisory lock on "<file>.lock" and
+//   replaces it atomically (ReplaceFile), both beside the file that links at
+//   the path lead to: it lands whole or not at all, and loses nothing that
+//   other writers, through whichever path, wrote before it. A write that
+//   changes no byte takes no lock and succeeds wherever the file lies.
+// - Refused: a blank section or key, a key holding "=" or beginning with
+//   "[", ";" or "#", a line break or NUL anywhere, a name that cannot be a
+//   file, a lock held by another past lockWait, and a file that would pass
+//   maxFileSize. A larger file, or one that cannot be read, reads as missing
+//   and is never written over.
 // - A batch holds each file's lock from Hold, or its first write to it, to
-//   its end, reading the file afresh under it, and writes it once at its
-//   end. A store destroyed inside a batch drops the batch's writes.
+//   its end, and reads the file afresh under it. A store destroyed inside a
+//   batch drops the batch's writes.
 // - One thread at a time.
 class FileProfileStore final : public ProfileStore {
  public:
@@ -67,7 +94,7 @@ class FileProfileStore final : public ProfileStore {
   struct Open {
     bool read = false;                    // document is what the file held when last read
     std::optional<IniDocument> document;  // nullopt: there was no file
-    std::optional<FileLock> lock;         // held for the batch
+    Descriptor lock;                      // held for the batch: closing it lets the lock go
     std::string target;                   // where the links at the path lead
     bool changed = false;                 // the batch changed the document
     std::string error;                    // why the batch's writes to it cannot land

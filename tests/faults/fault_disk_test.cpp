@@ -11,7 +11,7 @@
 #include <cstring>
 #include <functional>
 
-#include "storage/file_io.h"
+#include "storage/file_profile_store.h"
 #include "tests/faults/fault_fixture.h"
 
 namespace glyphmaze::faults {
