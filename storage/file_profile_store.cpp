@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
-#include <vector>
 
 namespace glyphmaze::storage {
 
@@ -75,12 +74,6 @@ Descriptor MakeTemporary(const std::string& target, mode_t mode, std::string& na
   return Descriptor();
 }
 
-bool InGroup(gid_t group) {
-  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
-  groups.resize(static_cast<std::size_t>(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
-  return getegid() == group || std::find(groups.begin(), groups.end(), group) != groups.end();
-}
-
 // Where this process may not give the new file the old one's owner or group,
 // they are its own, and the mode grants the new owner or group no more than
 // it had as a user of the old file.
@@ -94,7 +87,7 @@ void KeepAccess(int fd, const struct stat& old) {
   mode_t mode = old.st_mode & (owner && group ? 07777 : 0777);
   const mode_t others = mode & 07;
   if (!group) mode &= ~070U | (others << 3);
-  if (!owner) mode &= ~0700U | ((InGroup(old.st_gid) ? (old.st_mode >> 3) & 07 : others) << 6);
+  if (!owner) mode &= ~0700U | ((group_member(old.st_gid) != 0 ? (old.st_mode >> 3) & 07 : others) << 6);
   fchmod(fd, mode);  // failing, the file keeps the 0600 it was made with
 }
 
@@ -229,8 +222,6 @@ bool WriteAll(int fd, std::string_view bytes) {
   }
   return true;
 }
-
-
 
 FileProfileStore::FileProfileStore(Options options)
     : options_(std::move(options)), folder_(options_.dataFolder.empty() ? DataFolder() : options_.dataFolder) {}

@@ -12,9 +12,8 @@
 
 namespace glyphmaze::storage {
 
-// $XDG_CONFIG_HOME/glyphmaze when that is an absolute path, else
-// ~/.config/glyphmaze ($HOME, else the password database's); empty when no
-// home is known. The folder need not exist.
+// $XDG_CONFIG_HOME/glyphmaze when that is absolute, else ~/.config/glyphmaze
+// ($HOME, else the password database's); empty when no home is known.
 std::string DataFolder();
 
 // A name holding "/" as given, any other in folder; empty for a name that
@@ -86,7 +85,6 @@ class FileProfileStore final : public ProfileStore {
   void ReadAfresh() override;
   std::string LastError() const override { return lastError_; }
 
-  // The path that file stands for; empty when it cannot be a file.
   std::string PathOf(std::string_view file) const { return ProfilePath(file, folder_); }
 
  private:

@@ -6,8 +6,8 @@
 
 #include "storage/profile_store.h"
 
-// The rules of the game library file: which keys each reader visits, where it
-// stops, and how its writes are grouped.
+// The rules of the game library file: which keys each reader visits and
+// where it stops.
 namespace glyphmaze::storage {
 
 inline constexpr const char* kLibraryFile = "wsearch.ini";
@@ -21,21 +21,18 @@ enum class GamesListEnd {
   NoneOrGames,  // the designer, and the main window after the designer closes
 };
 
-// The game library: one profile file of a store. The windows reach the file
-// only through it. A read outside an Action reads the file; inside one, the
-// reads share one reading of it, so a window sees what another window (or
-// program) wrote at its next action.
+// The game library: one profile file of a store, which the windows reach
+// only through it. Each read reads the file, or inside an Action the reading
+// the action's reads share: a window sees what others wrote at its next action.
 class Library {
  public:
   // file: a name without "/" lies in the store's data folder.
   explicit Library(ProfileStore& store, std::string file = kLibraryFile);
 
-  // One read as through a fresh 32-character buffer: the value cut to 31
-  // characters, or defaultValue when the file, section or key is missing or
-  // the section name is empty.
+  // One read as through a fresh 32-character buffer: the value (up to a NUL)
+  // cut to 31 characters, else defaultValue, also for an empty section name.
   std::string Read(std::string_view section, std::string_view key, std::string_view defaultValue) const;
-  // One write; false when it was refused or failed, which the game's callers
-  // do not look at. Inside a Batch, whether the write was accepted.
+  // Whether the write was made (inside a Batch: accepted).
   bool Write(std::string_view section, std::string_view key, std::string_view value);
 
   // Keys "1" to "4096" of section "games", skipping empty values.
@@ -57,19 +54,17 @@ class Library {
   // with its default ("0", "1", "0", "0").
   std::string Setting(std::string_view key) const;
 
-  // Whether name can be the name of a section of the file: not blank, no
-  // line break and no NUL.
+  // Not blank, no line break and no NUL.
   static bool CanNameSection(std::string_view name);
 
-  // Why the last write or batch that failed failed: the system's error text,
-  // "another program holds the library's lock", or "the library would pass
-  // its size limit of N bytes"; empty after one that succeeded.
+  // Why the last write or batch failed: the system's error text, "another
+  // program holds the library's lock", or "the library would pass its size
+  // limit of N bytes"; empty after one that succeeded.
   std::string LastError() const { return store_.LastError(); }
 
-  // Writes made while a Batch lives reach the file once, when it is
-  // committed or ends, all or nothing; reads inside it see them. The file's
-  // lock is held from the batch's start to its end, so that what the batch
-  // read stays true while it writes; no message box may wait meanwhile.
+  // The writes made while a Batch lives reach the file once, at Commit or its
+  // end, all or nothing; reads inside see them. It holds the file's lock from
+  // start to end, so what it reads stays true: no message box may wait then.
   class Batch {
    public:
     explicit Batch(Library& library);
@@ -83,10 +78,9 @@ class Library {
     ProfileStore* store_;
   };
 
-  // The reads of one player action (an event handler, or one command-line
-  // operation) made while it lives share one reading of the file. An Action
-  // begun or ended inside another means that the player was waited for (a
-  // modal window ran its own actions): the next read reads the file again.
+  // The reads of one player action (an event handler, a command-line
+  // operation) share one reading of the file. One begun or ended inside
+  // another means the player was waited for: the next read reads again.
   class Action {
    public:
     explicit Action(const Library& library);

@@ -32,12 +32,12 @@ int WriteProfileString(ProfileStore& store, const char* section, const char* key
 
 extern "C" unsigned long GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue,
                                                   char* buffer, unsigned long size, const char* fileName) {
-  glyphmaze::storage::FileProfileStore store;
-  return glyphmaze::storage::GetProfileString(store, section, key, defaultValue, buffer, size, fileName);
+  glyphmaze::storage::FileProfileStore ownStore;
+  return glyphmaze::storage::GetProfileString(ownStore, section, key, defaultValue, buffer, size, fileName);
 }
 
 extern "C" int WritePrivateProfileStringA(const char* section, const char* key, const char* value,
                                           const char* fileName) {
-  glyphmaze::storage::FileProfileStore store;
-  return glyphmaze::storage::WriteProfileString(store, section, key, value, fileName);
+  glyphmaze::storage::FileProfileStore ownStore;
+  return glyphmaze::storage::WriteProfileString(ownStore, section, key, value, fileName);
 }

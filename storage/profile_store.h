@@ -20,28 +20,24 @@ class ProfileStore {
   virtual bool Write(std::string_view file, std::string_view section, std::string_view key,
                      std::string_view value) = 0;
 
-  // Batches nest; writes made inside the outermost one reach the backing
-  // medium once, when it ends, all or nothing. Reads inside see the writes.
-  // Hold keeps what the batch reads of file true until it ends, as its first
-  // write to the file does from then on.
+  // Batches nest; the writes inside the outermost reach the medium once, at
+  // its end, all or nothing, and reads inside see them. What the batch reads
+  // of a file stays true to its end from Hold, or from its first write there.
   virtual void BeginBatch() {}
   virtual bool EndBatch() { return true; }
   virtual void Hold(std::string_view /*file*/) {}
 
-  // Snapshots nest; while one lives, the reads of a file share one reading
-  // of it, and see the writes made meanwhile. After ReadAfresh the next read
-  // of each file reads it again.
+  // Snapshots nest; while one lives, the reads of a file share one reading of
+  // it, with the writes made since. ReadAfresh: the next reads read again.
   virtual void BeginSnapshot() {}
   virtual void EndSnapshot() {}
   virtual void ReadAfresh() {}
 
-  // Why the last Write or EndBatch that failed failed; empty after one that
-  // succeeded.
+  // Why the last Write or EndBatch failed; empty after one that succeeded.
   virtual std::string LastError() const { return {}; }
 };
 
-// Whether a section, key or value may be stored: no line break and no NUL,
-// which would forge lines of the file.
+// No line break and no NUL, which would forge lines of the file.
 inline bool IsStorableText(std::string_view text) { return text.find_first_of(std::string_view("\n\r\0", 3)) == std::string_view::npos; }
 
 // Orders names by their bytes with ASCII letters taken in lower case.
@@ -57,6 +53,5 @@ inline bool SameName(std::string_view a, std::string_view b) { return a.size() =
 
 }  // namespace glyphmaze::storage
 
-// The store's reference implementation, which includers of this header have
-// always had at hand.
+// The reference implementation, which includers have always had at hand.
 #include "storage/memory_profile_store.h"  // IWYU pragma: export
