@@ -100,6 +100,7 @@ int RunImport(const CommandLine& line, std::string_view program, storage::FilePr
   }
   const std::string target = LibraryFile(line);
   storage::Library library(store, target);
+  const storage::Library::Action oneReading(library);
   const ImportResult result = ImportGames(store, from, library);
   if (result.listsNoGame) {
     err << program << ": cannot import " << line.importFile << ": it lists no game\n";

@@ -83,7 +83,11 @@ int EndOfList(const storage::Library& library) {
 // The names the main window lists at start-up, which reads on past a
 // "games" marker (a superset of the designer's list), as sections: an
 // ordered lookup that ignores letter case.
-using NameSet = std::set<std::string, storage::NameLess>;
+struct NameLess {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return storage::CompareNames(a, b) < 0; }
+};
+using NameSet = std::set<std::string, NameLess>;
 NameSet ListedNames(const storage::Library& library) {
   NameSet names;
   for (const std::string& name : library.GamesList(storage::GamesListEnd::NoneOnly)) {

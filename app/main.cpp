@@ -11,18 +11,13 @@
 #include "platform/main_window.h"
 #include "platform/qt_seams.h"
 #include "play/form1.h"
-#include "storage/data_folder.h"
 #include "storage/file_profile_store.h"
 
 // The composition root: the Qt adapters, the main form and its window.
 // Closing the window ends the program.
 int main(int argc, char* argv[]) {
   const auto line = glyphmaze::app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  // One store for the windows and the profile calls alike. Nothing changes
-  // the environment while the program runs, so the data folder is looked up
-  // once rather than at every read and write.
-  glyphmaze::storage::FileProfileStore store({.dataFolder = glyphmaze::storage::DataFolder()});
-  const glyphmaze::storage::ScopedProfileStore everyCaller(store);
+  glyphmaze::storage::FileProfileStore store;
   if (const auto status = glyphmaze::app::RunWithoutWindow(line, "glyphmaze", store, std::cout, std::cerr)) {
     return *status;
   }

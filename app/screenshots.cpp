@@ -74,7 +74,6 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Glyphmaze");
   const QTemporaryDir folder;
   glyphmaze::storage::FileProfileStore store({folder.path().toStdString(), {}});
-  const glyphmaze::storage::ScopedProfileStore everyCaller(store);
   glyphmaze::platform::QtPlatform services(store);
   glyphmaze::app::ImportGames(store, GLYPHMAZE_SOURCE_DIR "/examples/wsearch.ini", services.library);
 

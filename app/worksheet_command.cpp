@@ -57,7 +57,7 @@ std::variant<std::vector<Worksheet>, std::string> Sheets(const CommandLine& line
 int RunWorksheet(const CommandLine& line, std::string_view program, storage::FileProfileStore& store, std::ostream& out,
                  std::ostream& err) {
   const storage::Library library(store, LibraryFile(line));
-  const auto sheets = Sheets(line, library, store.PathOf(library.File()));
+  const auto sheets = Sheets(line, library, store.PathOf(LibraryFile(line)));
   if (const auto* why = std::get_if<std::string>(&sheets)) {
     err << program << ": " << *why << "\n";
     return 1;

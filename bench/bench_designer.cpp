@@ -20,7 +20,7 @@
 
 #include "designer/form2.h"
 #include "bench/library_text.h"
-#include "storage/file_io.h"
+#include "storage/file_profile_store.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "tests/fakes/fakes.h"

@@ -20,7 +20,7 @@
 #include "engine/system_clock.h"
 #include "play/form1.h"
 #include "storage/library.h"
-#include "storage/profile_store.h"
+#include "storage/file_profile_store.h"
 
 namespace {
 
@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
 
   SoakPlatform seams;
   glyphmaze::engine::SystemClock clock;
-  glyphmaze::storage::Library library(glyphmaze::storage::CurrentProfileStore());
+  glyphmaze::storage::FileProfileStore store;
+  glyphmaze::storage::Library library(store);
   glyphmaze::Form1 form(glyphmaze::Platform{seams, clock, seams, seams, library, seams}, clock.Ticks());
   form.Form_Load();
   if (form.List2.ListCount() == 0) {

@@ -1,63 +1,71 @@
 // The file store on a full library: 4096 games of 16 words (about 70,000
-// lines), on a file of names crafted to collide in a hash table, and on
+// lines), on files of names crafted against its index of sections, and on
 // large files. Each benchmark runs five times; after the table come the
 // medians and the ratios the store is held to, each ratio measured in this
 // run, then the peak memory of reading and writing large files.
+//
+// The writes run on a memory file system where there is one (/dev/shm), so
+// that they time the store's own work; what the flush to disk adds is timed
+// apart, on the temporary folder's disk.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <string>
 
 #include "bench/library_text.h"
-#include "tests/fakes/section_names.h"
-#include "storage/file_io.h"
 #include "storage/file_profile_store.h"
 #include "storage/ini_document.h"
 #include "storage/library.h"
-#include "storage/profile.h"
+#include "tests/fakes/section_names.h"
 
 namespace {
 
 using glyphmaze::storage::FileProfileStore;
 
-constexpr std::size_t kLimit = std::size_t{64} << 20;
+constexpr std::size_t kLimit = std::size_t{64} << 20;  // the store's size limit
 
 using glyphmaze::bench::GameName;
 using glyphmaze::bench::LibraryText;
-
 using glyphmaze::testing::SectionNames;
 
-std::string MakeFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "glyphmaze-bench-XXXXXX").string();
+std::string MakeFolder(const std::filesystem::path& under) {
+  std::string pattern = (under / "glyphmaze-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) std::abort();
   return pattern;
 }
 
+std::filesystem::path MemoryFolder() {
+  return std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+}
+
 void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
-// The library in a folder of its own, with a store over it that the profile
-// calls use.
+// The library as the game finds it: in the data folder, which the
+// environment names, through a store made as the game makes its own.
 struct Library {
   Library() {
+    std::filesystem::create_directories(folder);
     WriteFile(path, LibraryText());
     WriteFile(folder + "/crafted.ini", SectionNames(300000, true));
     WriteFile(folder + "/random.ini", SectionNames(300000, false));
+    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
   }
-  ~Library() { std::filesystem::remove_all(folder); }
+  ~Library() {
+    std::filesystem::remove_all(home);
+    std::filesystem::remove_all(disk);
+  }
 
-  const std::string folder = MakeFolder();
+  const std::string home = MakeFolder(MemoryFolder());
+  const std::string disk = MakeFolder(std::filesystem::temp_directory_path());
+  const std::string folder = home + "/glyphmaze";
   const std::string path = folder + "/" + glyphmaze::storage::kLibraryFile;
-  FileProfileStore store{FileProfileStore::Options{.dataFolder = folder}};
-  glyphmaze::storage::ScopedProfileStore scope{store};
 };
 
 Library& TheLibrary() {
@@ -68,52 +76,35 @@ Library& TheLibrary() {
 void FullParse(benchmark::State& state) {
   const std::string& path = TheLibrary().path;
   for (auto _ : state) {
-    auto file = glyphmaze::storage::LoadFile(path, kLimit);
-    benchmark::DoNotOptimize(glyphmaze::storage::IniDocument::Parse(std::move(file.bytes)));
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(std::filesystem::file_size(path), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    benchmark::DoNotOptimize(glyphmaze::storage::IniDocument::Parse(std::move(bytes)));
   }
 }
 
 // A first read of a file of 300,000 section names (3.3 MB): crafted, and random.
 void FirstRead(benchmark::State& state, const char* file) {
   TheLibrary();
-  for (auto _ : state) {
-    FileProfileStore store(FileProfileStore::Options{.dataFolder = TheLibrary().folder});
-    benchmark::DoNotOptimize(store.Read(file, "settings", "Visible"));
-  }
+  FileProfileStore store;
+  for (auto _ : state) benchmark::DoNotOptimize(store.Read(file, "settings", "Visible"));
 }
 void CraftedNames(benchmark::State& state) { FirstRead(state, "crafted.ini"); }
 void RandomNames(benchmark::State& state) { FirstRead(state, "random.ini"); }
 
-void CachedRead(benchmark::State& state) {
+// One read outside any action: the file read and parsed for it alone.
+void OneRead(benchmark::State& state) {
   TheLibrary();
-  std::array<char, 32> buffer;
-  for (auto _ : state) {
-    buffer.fill(' ');
-    benchmark::DoNotOptimize(GetPrivateProfileStringA("games", "2048", "none", buffer.data(), 32, "wsearch.ini"));
-  }
-}
-
-// Reads inside a batch see one version of the file and skip the stat(2).
-void CachedReadInBatch(benchmark::State& state) {
-  TheLibrary();
-  std::array<char, 32> buffer;
-  const glyphmaze::storage::ProfileBatch batch;
-  for (auto _ : state) {
-    buffer.fill(' ');
-    benchmark::DoNotOptimize(GetPrivateProfileStringA("games", "2048", "none", buffer.data(), 32, "wsearch.ini"));
-  }
-}
-
-// The floor under a cached read: the stat(2) that tells whether the file changed.
-void StatOfTheFile(benchmark::State& state) {
-  const std::string& path = TheLibrary().path;
-  for (auto _ : state) benchmark::DoNotOptimize(glyphmaze::storage::IdentityOf(path));
+  FileProfileStore store;
+  for (auto _ : state) benchmark::DoNotOptimize(store.Read("wsearch.ini", "games", "2048"));
 }
 
 void GamesListScan(benchmark::State& state) {
   TheLibrary();
+  FileProfileStore store;
+  const glyphmaze::storage::Library library(store);
   for (auto _ : state) {
-    auto games = glyphmaze::storage::Library(TheLibrary().store).GamesList(glyphmaze::storage::GamesListEnd::NoneOnly);
+    auto games = library.GamesList(glyphmaze::storage::GamesListEnd::NoneOnly);
     if (games.size() != 4096) state.SkipWithError("the scan did not list every game");
     benchmark::DoNotOptimize(games);
   }
@@ -121,28 +112,42 @@ void GamesListScan(benchmark::State& state) {
 
 void OneWrite(benchmark::State& state) {
   TheLibrary();
+  FileProfileStore store;
   int n = 0;
   for (auto _ : state) {
-    const std::string value = GameName(1 + (n++ & 1));
-    if (WritePrivateProfileStringA("games", "1", value.c_str(), "wsearch.ini") == 0) state.SkipWithError("write failed");
+    if (!store.Write("wsearch.ini", "games", "1", GameName(1 + (n++ & 1)))) state.SkipWithError("write failed");
   }
 }
 
 // Rewrites every word of 500 games: 8,000 keys, the file's size unchanged.
 void BatchOf8000Writes(benchmark::State& state) {
   TheLibrary();
+  FileProfileStore store;
   int n = 0;
   for (auto _ : state) {
     const char mark = (n++ & 1) ? 'X' : 'Y';
-    glyphmaze::storage::ProfileBatch batch;
+    store.BeginBatch();
     for (int g = 1; g <= 500; ++g) {
       const std::string game = GameName(g);
       for (int w = 1; w <= 16; ++w) {
         std::string word = "WORD" + std::to_string(g * 16 + w);
         word[0] = mark;
-        WritePrivateProfileStringA(game.c_str(), std::to_string(w).c_str(), word.c_str(), "wsearch.ini");
+        store.Write("wsearch.ini", game, std::to_string(w), word);
       }
     }
+    if (!store.EndBatch()) state.SkipWithError("batch failed");
+  }
+}
+
+// What each write adds on a disk: one write to the library there, which
+// replaces and flushes it, less the same write on the memory file system.
+void WriteOnDisk(benchmark::State& state) {
+  std::filesystem::copy_file(TheLibrary().path, TheLibrary().disk + "/wsearch.ini",
+                             std::filesystem::copy_options::overwrite_existing);
+  FileProfileStore store({.dataFolder = TheLibrary().disk});
+  int n = 0;
+  for (auto _ : state) {
+    if (!store.Write("wsearch.ini", "games", "1", GameName(1 + (n++ & 1)))) state.SkipWithError("write failed");
   }
 }
 
@@ -151,12 +156,11 @@ void BatchOf8000Writes(benchmark::State& state) {
 GLYPHMAZE_BENCH(FullParse);
 GLYPHMAZE_BENCH(CraftedNames);
 GLYPHMAZE_BENCH(RandomNames);
-GLYPHMAZE_BENCH(CachedRead);
-GLYPHMAZE_BENCH(CachedReadInBatch);
-GLYPHMAZE_BENCH(StatOfTheFile);
+GLYPHMAZE_BENCH(OneRead);
 GLYPHMAZE_BENCH(GamesListScan);
 GLYPHMAZE_BENCH(OneWrite);
 GLYPHMAZE_BENCH(BatchOf8000Writes);
+GLYPHMAZE_BENCH(WriteOnDisk);
 
 // Keeps each benchmark's median time per iteration, in microseconds.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -183,7 +187,7 @@ long PeakKilobytes() {
 // fresh process.
 void PrintMemory(const char* what, const std::string& text) {
   TheLibrary();
-  const std::string folder = MakeFolder();
+  const std::string folder = MakeFolder(MemoryFolder());
   WriteFile(folder + "/big.ini", text);
   for (const bool write : {false, true}) {
     std::fflush(stdout);
@@ -218,17 +222,15 @@ int main(int argc, char** argv) {
     return true;
   };
   std::printf("\nmedians of five runs:\n");
-  if (has({"CachedRead", "StatOfTheFile", "CachedReadInBatch"})) {
-    std::printf("one cached read: %.3f us, of which the stat(2) of the file %.3f us; inside a batch (no stat): %.3f us\n",
-                t["CachedRead"], t["StatOfTheFile"], t["CachedReadInBatch"]);
-  }
+  if (has({"OneRead"})) std::printf("one read outside an action (the file read and parsed): %.0f us\n", t["OneRead"]);
   if (has({"GamesListScan", "FullParse"})) {
-    std::printf("games-list scan (one batch): %.0f us; one parse of the file: %.0f us\n", t["GamesListScan"],
+    std::printf("games-list scan (as the game does it): %.0f us; one parse of the file: %.0f us\n", t["GamesListScan"],
                 t["FullParse"]);
     std::printf("games-list scan / one parse: %.2f (target <= 2)\n", t["GamesListScan"] / t["FullParse"]);
   }
-  if (has({"OneWrite", "BatchOf8000Writes"})) {
-    std::printf("one write: %.0f us; a batch of 8000 writes: %.0f us\n", t["OneWrite"], t["BatchOf8000Writes"]);
+  if (has({"OneWrite", "BatchOf8000Writes", "WriteOnDisk"})) {
+    std::printf("one write: %.0f us; a batch of 8000 writes: %.0f us; on a disk, each adds the flush: %.0f us\n",
+                t["OneWrite"], t["BatchOf8000Writes"], t["WriteOnDisk"] - t["OneWrite"]);
     std::printf("batch of 8000 writes / one write: %.2f (target <= 3)\n", t["BatchOf8000Writes"] / t["OneWrite"]);
   }
   if (has({"CraftedNames", "RandomNames"})) {

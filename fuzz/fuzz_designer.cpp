@@ -43,17 +43,17 @@ class NotingStore final : public storage::ProfileStore {
   std::optional<std::string> Read(std::string_view file, std::string_view section, std::string_view key) override {
     return store_.Read(file, section, key);
   }
-  std::optional<std::size_t> ReadInto(std::string_view file, std::string_view section, std::string_view key,
-                                      char* out, std::size_t capacity) override {
-    return store_.ReadInto(file, section, key, out, capacity);
-  }
   bool Write(std::string_view file, std::string_view section, std::string_view key, std::string_view value) override {
     if (!storage::SameName(section, "games")) wordSections.emplace(section);
     return store_.Write(file, section, key, value);
   }
   void BeginBatch() override { store_.BeginBatch(); }
   bool EndBatch() override { return store_.EndBatch(); }
-  void LockInBatch(std::string_view file) override { store_.LockInBatch(file); }
+  void Hold(std::string_view file) override { store_.Hold(file); }
+  void BeginSnapshot() override { store_.BeginSnapshot(); }
+  void EndSnapshot() override { store_.EndSnapshot(); }
+  void ReadAfresh() override { store_.ReadAfresh(); }
+  std::string LastError() const override { return store_.LastError(); }
 
   std::set<std::string> wordSections;
 

@@ -22,6 +22,7 @@
 #include "play/form1.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
+#include "storage/number_text.h"
 #include "tests/fakes/fakes.h"
 #include "text/utf8.h"
 

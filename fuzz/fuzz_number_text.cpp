@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fuzz/scratch.h"
-#include "storage/library.h"
+#include "storage/number_text.h"
 
 namespace {
 

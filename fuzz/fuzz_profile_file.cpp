@@ -18,9 +18,8 @@
 #include <vector>
 
 #include "fuzz/scratch.h"
-#include "storage/file_profile_store.h"
 #include "storage/profile.h"
-#include "storage/profile_store.h"
+#include "storage/profile_store.h"  // SameName
 
 namespace {
 
@@ -219,11 +218,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // A store of its own for each input: what it keeps of the file between
-  // calls must agree with the file, but not across the inputs, which replace
-  // the file behind its back.
-  glyphmaze::storage::FileProfileStore store;
-  const glyphmaze::storage::ScopedProfileStore scope(store);
   FuzzedDataProvider in(data, size);
   const bool noFile = in.ConsumeBool();
   const std::string bytes = in.ConsumeRandomLengthString(size);

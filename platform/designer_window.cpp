@@ -15,11 +15,14 @@ DesignerWindow::DesignerWindow(const Platform& services, DesignerRun& run, QWidg
     : form_(WithMessages(services, messages_), run),
       window_(Loaded(form_), parent) {
   window_.ShowMessagesOver(messages_);
+  window_.ReadOncePerAction(services.library);
 }
 
 DesignerWindow::DesignerWindow(const Platform& services, MessageBox& messages, DesignerRun& run, QWidget* parent)
     : form_(WithMessages(services, messages), run),
-      window_(Loaded(form_), parent) {}
+      window_(Loaded(form_), parent) {
+  window_.ReadOncePerAction(services.library);
+}
 
 Form2& DesignerWindow::Loaded(Form2& form) {
   form.Form_Load();

@@ -266,7 +266,12 @@ void FormWindow::ShowModal() {
 }
 
 void FormWindow::Run(const std::function<void()>& action) {
-  action();
+  if (library_ != nullptr) {
+    const storage::Library::Action oneReading(*library_);
+    action();
+  } else {
+    action();
+  }
   Sync();
 }
 

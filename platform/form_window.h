@@ -8,6 +8,7 @@
 
 #include "controls/form.h"
 #include "platform/twips.h"
+#include "storage/library.h"
 
 class QMenuBar;
 class QTimer;
@@ -37,6 +38,10 @@ class FormWindow : public QWidget {
   // Boxes open over this window, and it shows what the handler has drawn so
   // far while the box waits for the player.
   void ShowMessagesOver(QtMessageBox& messages);
+
+  // Each player's action on the window reads library once (see
+  // storage::Library::Action).
+  void ReadOncePerAction(const storage::Library& library) { library_ = &library; }
 
   // Shows the window modally over its parent; returns once it has closed.
   void ShowModal();
@@ -81,6 +86,7 @@ class FormWindow : public QWidget {
   void Remirror(const Control& model);  // shows the model again though it did not change
 
   Form& form_;
+  const storage::Library* library_ = nullptr;
   TwipScale scale_;
   QWidget* client_ = nullptr;
   std::vector<Mirrored> mirrors_;

@@ -31,6 +31,7 @@ constexpr const char* kAboutText =
 
 MainWindow::MainWindow(Form1& form, QWidget* parent)
     : FormWindow(form, parent), form_(form), menuBar_(new QMenuBar(this)) {
+  ReadOncePerAction(form.Services().library);
   for (const ListBox* list : {&form_.List1, &form_.List2}) Widget<QListView>(*list)->setStyleSheet(kListStyle);
   menuBar_->setObjectName("menuBar");
   menuBar_->setAccessibleName("Menu bar");

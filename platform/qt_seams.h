@@ -42,10 +42,9 @@ class QtBeeper final : public Beeper {
 };
 
 // The adapters and the Platform that points at them. The library lies in the
-// given store, by default the one the profile calls use.
+// given store.
 struct QtPlatform {
-  explicit QtPlatform(storage::ProfileStore& store = storage::CurrentProfileStore(),
-                      std::string file = storage::kLibraryFile)
+  explicit QtPlatform(storage::ProfileStore& store, std::string file = storage::kLibraryFile)
       : library(store, std::move(file)) {}
   QtPlatform(const QtPlatform&) = delete;
   QtPlatform& operator=(const QtPlatform&) = delete;

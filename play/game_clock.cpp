@@ -4,6 +4,7 @@
 #include "play/form1.h"
 #include "play/time_text.h"
 #include "storage/library.h"
+#include "storage/number_text.h"
 
 namespace glyphmaze {
 

@@ -3,6 +3,7 @@
 #include "engine/puzzle_code.h"
 #include "play/form1.h"
 #include "storage/library.h"
+#include "storage/number_text.h"
 
 namespace glyphmaze {
 

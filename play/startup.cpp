@@ -2,6 +2,7 @@
 
 #include "play/form1.h"
 #include "storage/library.h"
+#include "storage/number_text.h"
 
 namespace glyphmaze {
 

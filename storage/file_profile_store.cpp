@@ -1,286 +1,353 @@
 #include "storage/file_profile_store.h"
 
-#include <cerrno>
-#include <cstring>
-#include <map>
-#include <set>
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "storage/data_folder.h"
-#include "storage/ini_document.h"
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
 
 namespace glyphmaze::storage {
 
 namespace {
 
-// How long after a change a file system that keeps whole seconds may still
-// show the same times: two seconds on FAT.
-constexpr std::int64_t kCoarseTickNs = 2'000'000'000;
+std::string SystemError(int error) { return std::strerror(error); }
 
-// The wall-clock time, the clock file times are taken from.
-std::int64_t NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+// The whole file; ENOENT when there is none, another error for one larger
+// than the store's limit, no regular file, or one that cannot be read.
+struct LoadedFile {
+  int error = 0;
+  std::string bytes;
+};
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A version of a file, held open so that its inode is not given to another.
-struct Version {
-  FileIdentity identity;
-  Descriptor file;
-  std::int64_t readAtNs = 0;  // when these bytes were known to be the file's
-};
-
-bool Trusted(const Version& kept, const std::optional<FileIdentity>& now) {
-  return now && kept.identity == *now && (now->HasFineTimes() || kept.readAtNs - now->changedNs >= kCoarseTickNs);
+// Under root, gives fd the owner and group of folder: what a file or folder
+// of the user's gets when root makes it for them.
+void TakeFolderOwner(int fd, const std::string& folder) {
+  struct stat info {};
+  if (geteuid() == 0 && stat(folder.c_str(), &info) == 0) fchown(fd, info.st_uid, info.st_gid);
 }
 
-struct Kept {
-  Version version;
-  IniDocument document;
-};
+// Under the lock no living writer of target is between making its temporary
+// file and renaming it: those of ended processes are leftovers.
+void RemoveLeftovers(const std::string& target) {
+  const std::string prefix = target.substr(target.rfind('/') + 1) + ".tmp-";
+  DIR* dir = opendir(FolderOf(target).c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir)) {
+    // "<prefix><pid>-<n>", digits only, as MakeTemporary names them.
+    const std::string_view name = entry->d_name;
+    const std::size_t dash = name.find('-', prefix.size());
+    if (!name.starts_with(prefix) || dash == std::string_view::npos || dash == prefix.size() || dash > prefix.size() + 9 ||
+        dash + 1 == name.size() || name.find_first_not_of("0123456789-", prefix.size()) != std::string_view::npos ||
+        name.find('-', dash + 1) != std::string_view::npos) {
+      continue;
+    }
+    const auto pid = static_cast<pid_t>(std::atol(entry->d_name + prefix.size()));
+    if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH) unlinkat(dirfd(dir), entry->d_name, 0);
+  }
+  closedir(dir);
+}
 
-// The writes to one file not yet on disk, applied to the version of the file
-// they started from; replayed over a newer version if another writer came
-// between.
-struct Pending {
-  std::optional<Version> base;  // nullopt: there was no file
-  IniDocument document;
-  std::string edits;  // "section\0key\0value\0" for each, in order; names and values hold no NUL
-  bool changed = false;      // whether the edits changed the document's text
-  std::string folderToMake;  // the data folder, for a file name without "/"
-};
+// A file beside target that no other writer uses, made exclusively.
+Descriptor MakeTemporary(const std::string& target, mode_t mode, std::string& name) {
+  static unsigned made = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(made++);
+    Descriptor fd(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (fd.get() >= 0 || errno != EEXIST) return fd;
+  }
+  return Descriptor();
+}
+
+// Where this process may not give the new file the old one's owner or group,
+// they are its own, and the mode grants the new owner or group no more than
+// it had as a user of the old file.
+void KeepAccess(int fd, const struct stat& old) {
+  bool owner = fchown(fd, old.st_uid, old.st_gid) == 0;
+  bool group = owner;
+  if (!owner) {
+    owner = old.st_uid == geteuid();
+    group = fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+  }
+  mode_t mode = old.st_mode & (owner && group ? 07777 : 0777);
+  const mode_t others = mode & 07;
+  if (!group) mode &= ~070U | (others << 3);
+  if (!owner) mode &= ~0700U | ((group_member(old.st_gid) != 0 ? (old.st_mode >> 3) & 07 : others) << 6);
+  fchmod(fd, mode);  // failing, the file keeps the 0600 it was made with
+}
+
+int MakeFolders(const std::string& folder) {
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string part = folder.substr(0, slash);
+    if (mkdir(part.c_str(), 0700) == 0) {
+      const Descriptor made(open(part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      TakeFolderOwner(made.get(), FolderOf(part));
+    } else if (errno != EEXIST) {
+      return errno;
+    }
+    if (slash == std::string::npos) break;
+  }
+  struct stat info {};
+  return stat(folder.c_str(), &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? 0 : ENOTDIR);
+}
+
+LoadedFile LoadFile(const std::string& path, std::size_t maxSize) {
+  // Non-blocking, so that a FIFO in the file's place cannot hang the open.
+  const Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat info {};
+  if (fd.get() < 0 || fstat(fd.get(), &info) != 0) return {errno, {}};
+  if (!S_ISREG(info.st_mode)) return {S_ISDIR(info.st_mode) ? EISDIR : EINVAL, {}};
+  if (static_cast<std::uint64_t>(info.st_size) > maxSize) return {EFBIG, {}};
+  LoadedFile file{0, std::string(static_cast<std::size_t>(info.st_size), '\0')};
+  std::size_t done = 0;
+  while (done < file.bytes.size()) {
+    const ssize_t n = read(fd.get(), file.bytes.data() + done, file.bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return {errno, {}};
+    if (n == 0) break;  // shrunk while being read: keep what is there
+    done += static_cast<std::size_t>(n);
+  }
+  file.bytes.resize(done);
+  return file;
+}
+
+std::string FollowLinks(std::string path) {
+  for (int hop = 0; hop < 40; ++hop) {  // as many as the kernel follows
+    std::array<char, PATH_MAX> target;
+    const ssize_t n = readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0 || n == PATH_MAX) return path;  // not a link, or gone
+    const std::string_view next(target.data(), static_cast<std::size_t>(n));
+    path = next.starts_with('/') ? std::string(next) : FolderOf(path).append("/").append(next);
+  }
+  return path;
+}
+
+int ReplaceFile(const std::string& target, std::string_view bytes, const WriteBytes& writeBytes) {
+  struct stat old {};
+  const bool hadOld = stat(target.c_str(), &old) == 0;
+  // The rename would replace a file that this user may not write (its mode,
+  // or the immutable flag); such a file stays as it is.
+  if (hadOld && access(target.c_str(), W_OK) != 0) return errno;
+  RemoveLeftovers(target);
+  std::string temporary;
+  // Readable by its writer alone until it has the old file's access; a
+  // first file takes the umask.
+  const Descriptor fd = MakeTemporary(target, hadOld ? 0600 : 0666, temporary);
+  if (fd.get() < 0) return errno;
+  hadOld ? KeepAccess(fd.get(), old) : TakeFolderOwner(fd.get(), FolderOf(target));
+  errno = EIO;
+  if (!writeBytes(fd.get(), bytes) || fsync(fd.get()) != 0 || rename(temporary.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    unlink(temporary.c_str());
+    return error;
+  }
+  // The new file is in place; a folder that cannot be flushed does not undo that.
+  const Descriptor folder(open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() >= 0) fsync(folder.get());
+  return 0;
+}
+
+// An exclusive flock on lockPath, made if missing and opened for reading
+// only, so that every user who may read it can lock it; waits at most `wait`.
+// 0, or EWOULDBLOCK when another held it all the wait, or why it failed.
+int TakeLock(const std::string& lockPath, std::chrono::milliseconds wait, Descriptor& lock) {
+  lock = Descriptor(open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
+  if (lock.get() < 0) return errno;
+  // One made under a strict umask, or by root, would shut the file's other users out.
+  struct stat info {};
+  if (fstat(lock.get(), &info) == 0 && info.st_uid == geteuid() && (info.st_mode & 0444) != 0444) {
+    fchmod(lock.get(), (info.st_mode & 0777) | 0444);
+  }
+  TakeFolderOwner(lock.get(), FolderOf(lockPath));
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  while (flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EINTR && (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline)) {
+      const int error = errno;
+      lock = Descriptor();
+      return error;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return 0;
+}
 
 }  // namespace
 
-struct FileProfileStore::Impl {
-  Options options;
-  std::map<std::string, Kept> kept;  // by path
-  std::map<std::string, Pending> pending;
-  std::set<std::string> checkedInBatch;  // the batch's later reads take the kept copy as it is
-  // The locks the batch holds, by path; nullopt: not had in time, so the
-  // batch's writes to that file are dropped.
-  std::map<std::string, std::optional<FileLock>> batchLocks;
-  std::map<std::string, std::string> batchLockErrors;  // why a lock was not had
-  int depth = 0;
-  std::string lastError;  // of the last write or batch
-
-  // The last file named and where it lies, for the lookups of a scan.
-  std::string lastFile, lastFolder, lastPath;
-
-  std::string Folder() const { return options.dataFolder.empty() ? DataFolder() : options.dataFolder; }
-
-  const std::string& PathOf(std::string_view name) {
-    if (options.dataFolder.empty() || name != lastFile || lastFolder != options.dataFolder) {
-      lastFolder = Folder();
-      lastPath = ProfilePath(name, lastFolder);
-      lastFile = name;
-    }
-    return lastPath;
+std::string DataFolder() {
+  // A relative XDG_CONFIG_HOME is invalid by the XDG rules and is ignored.
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
+    return std::string(config).append("/glyphmaze");
   }
-
-  std::optional<FileIdentity> Identity(const std::string& path) const {
-    auto identity = IdentityOf(path);
-    if (identity && options.seeIdentity) options.seeIdentity(*identity);
-    return identity;
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') {
+    const passwd* entry = getpwuid(getuid());
+    home = entry != nullptr ? entry->pw_dir : nullptr;
   }
-
-  LoadedFile Load(const std::string& path) const {
-    LoadedFile file = LoadFile(path, options.maxFileSize);
-    if (file.status == LoadedFile::Status::Loaded && options.seeIdentity) options.seeIdentity(file.identity);
-    return file;
-  }
-
-  // The file as it is now, read again when it changed; nullptr when there is
-  // none or it cannot be read, which unreadable then tells.
-  Kept* Current(const std::string& path, bool* unreadable = nullptr) {
-    const auto it = kept.find(path);
-    if (depth > 0 && it != kept.end() && checkedInBatch.contains(path)) return &it->second;
-    if (depth > 0) checkedInBatch.insert(path);
-    if (it != kept.end() && Trusted(it->second.version, Identity(path))) return &it->second;
-    const std::int64_t readAt = NowNs();
-    LoadedFile file = Load(path);
-    if (unreadable != nullptr) *unreadable = file.status == LoadedFile::Status::Unreadable;
-    if (file.status != LoadedFile::Status::Loaded) {
-      if (it != kept.end()) kept.erase(it);
-      return nullptr;
-    }
-    Kept fresh{Version{file.identity, std::move(file.file), readAt}, IniDocument::Parse(std::move(file.bytes))};
-    return &kept.insert_or_assign(path, std::move(fresh)).first->second;
-  }
-
-  // The value a read sees, as a view into the document that holds it.
-  std::optional<std::string_view> Find(std::string_view file, std::string_view section, std::string_view key) {
-    // Names that are blank or hold a line break are in no file.
-    if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableSection(key)) return std::nullopt;
-    const std::string& path = PathOf(file);
-    if (path.empty()) return std::nullopt;
-    if (const auto p = pending.find(path); p != pending.end()) return p->second.document.View(section, key);
-    const Kept* current = Current(path);
-    if (current == nullptr) return std::nullopt;
-    return current->document.View(section, key);
-  }
-
-  // The file's pending writes, begun from its kept copy; nullptr when the
-  // file cannot be read.
-  Pending* Stage(const std::string& path, std::string_view folderToMake) {
-    if (const auto p = pending.find(path); p != pending.end()) return &p->second;
-    bool unreadable = false;
-    Kept* current = Current(path, &unreadable);
-    if (unreadable) return nullptr;
-    Pending p;
-    p.folderToMake = folderToMake;
-    if (current != nullptr) {
-      p.base = std::move(current->version);
-      p.document = std::move(current->document);
-      kept.erase(path);
-    }
-    return &pending.emplace(path, std::move(p)).first->second;
-  }
-
-  // Puts the file's current version under the pending writes.
-  bool Rebase(const std::string& path, Pending& p) const {
-    const std::int64_t readAt = NowNs();
-    LoadedFile file = Load(path);
-    if (file.status == LoadedFile::Status::Unreadable) return false;
-    const bool loaded = file.status == LoadedFile::Status::Loaded;
-    p.document = loaded ? IniDocument::Parse(std::move(file.bytes)) : IniDocument();
-    p.changed = false;
-    const std::string_view edits = p.edits;
-    for (std::size_t at = 0; at < edits.size();) {
-      std::string_view part[3];
-      for (std::string_view& field : part) {
-        const std::size_t end = edits.find('\0', at);
-        field = edits.substr(at, end - at);
-        at = end + 1;
-      }
-      p.changed = p.document.Set(part[0], part[1], part[2]) || p.changed;
-    }
-    p.base.reset();
-    if (loaded) p.base = Version{file.identity, std::move(file.file), readAt};
-    return true;
-  }
-
-  bool Fail(std::string reason) {
-    lastError = std::move(reason);
-    return false;
-  }
-  // errno is the failed call's; a failure that set none is told as an I/O error.
-  bool FailWithErrno() { return Fail(std::strerror(errno != 0 ? errno : EIO)); }
-
-  bool Keep(const std::string& path, Pending& p) {
-    if (p.base) kept.insert_or_assign(path, Kept{std::move(*p.base), std::move(p.document)});
-    return true;
-  }
-
-  bool Commit(const std::string& path, Pending& p) {
-    const auto held = batchLocks.find(path);
-    if (held != batchLocks.end() && !held->second) return Fail(batchLockErrors[path]);
-    // Writes that change nothing take no lock, unless the file changed since.
-    if (!p.changed && p.base && Trusted(*p.base, Identity(path))) return Keep(path, p);
-    errno = 0;
-    if (!p.folderToMake.empty() && !MakeFolders(p.folderToMake)) return FailWithErrno();
-    const std::string target = FollowLinks(path);
-    std::optional<FileLock> lock;
-    if (held == batchLocks.end()) {
-      lock = FileLock::Acquire(target + ".lock", options.lockWait);
-      if (!lock && errno == EWOULDBLOCK) return Fail("another program holds the library's lock");
-      if (!lock) return FailWithErrno();
-    }
-    const auto now = Identity(path);
-    if ((p.base ? !Trusted(*p.base, now) : now.has_value()) && !Rebase(path, p)) return FailWithErrno();
-    if (!p.changed) return Keep(path, p);
-    const std::string text = p.document.Text();
-    if (text.size() > options.maxFileSize) {
-      return Fail("the library would pass its size limit of " + std::to_string(options.maxFileSize) + " bytes");
-    }
-    auto replaced = ReplaceFile(target, text, options.writeBytes ? options.writeBytes : WriteAll);
-    if (!replaced) return FailWithErrno();
-    if (options.seeIdentity) options.seeIdentity(replaced->identity);
-    Version written{replaced->identity, std::move(replaced->file), NowNs()};
-    kept.insert_or_assign(path, Kept{std::move(written), std::move(p.document)});
-    return true;
-  }
-};
-
-FileProfileStore::FileProfileStore() : FileProfileStore(Options{}) {}
-
-FileProfileStore::FileProfileStore(Options options) : impl_(std::make_unique<Impl>()) {
-  impl_->options = std::move(options);
+  return home == nullptr || home[0] == '\0' ? std::string() : std::string(home).append("/.config/glyphmaze");
 }
 
-FileProfileStore::~FileProfileStore() = default;
+std::string ProfilePath(std::string_view fileName, std::string_view folder) {
+  if (fileName.empty() || fileName == "." || fileName == ".." || fileName.ends_with('/')) return {};
+  if (fileName.find('/') != std::string_view::npos) return std::string(fileName);
+  if (folder.empty()) return {};
+  return std::string(folder).append(folder.ends_with('/') ? "" : "/").append(fileName);
+}
+
+Descriptor::~Descriptor() {
+  if (fd_ >= 0) close(fd_);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+FileProfileStore::FileProfileStore(Options options)
+    : options_(std::move(options)), folder_(options_.dataFolder.empty() ? DataFolder() : options_.dataFolder) {}
+
+// Reads the file into open; its error when it cannot be read.
+std::string FileProfileStore::Reload(Open& open, const std::string& path) const {
+  LoadedFile file = LoadFile(path, options_.maxFileSize);
+  open.read = true;
+  open.document.reset();
+  if (file.error == 0) open.document = IniDocument::Parse(std::move(file.bytes));
+  return file.error == 0 || file.error == ENOENT ? std::string() : SystemError(file.error);
+}
 
 std::optional<std::string> FileProfileStore::Read(std::string_view file, std::string_view section,
                                                   std::string_view key) {
-  if (const auto value = impl_->Find(file, section, key)) return std::string(*value);
-  return std::nullopt;
+  // Names that are blank or hold a line break are in no file.
+  const std::string path = PathOf(file);
+  if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableSection(key) || path.empty()) {
+    return std::nullopt;
+  }
+  Open alone;
+  Open& open = Shared() ? open_[path] : alone;
+  if (!open.read) Reload(open, path);
+  return open.document ? open.document->Get(section, key) : std::nullopt;
 }
 
-std::optional<std::size_t> FileProfileStore::ReadInto(std::string_view file, std::string_view section,
-                                                      std::string_view key, char* out, std::size_t capacity) {
-  if (const auto value = impl_->Find(file, section, key)) return CopyOut(*value, out, capacity);
-  return std::nullopt;
+// Takes the lock of path into open, making the data folder for a bare name
+// first; false with open.error set when it cannot.
+bool FileProfileStore::Lock(Open& open, const std::string& path, std::string_view file) const {
+  if (const int error = file.find('/') == std::string_view::npos ? MakeFolders(folder_) : 0) {
+    open.error = SystemError(error);
+    return false;
+  }
+  open.target = FollowLinks(path);
+  if (const int error = TakeLock(open.target + ".lock", options_.lockWait, open.lock)) {
+    open.error = error == EWOULDBLOCK ? "another program holds the library's lock" : SystemError(error);
+  }
+  return open.lock.get() >= 0;
+}
+
+// Writes the document when it changed and lets the lock go; false with
+// lastError_ set when the file could not be written.
+bool FileProfileStore::Land(Open& open) {
+  std::string error;
+  if (open.changed) {
+    const std::string text = open.document->Text();
+    if (text.size() > options_.maxFileSize) {
+      error = "the library would pass its size limit of " + std::to_string(options_.maxFileSize) + " bytes";
+    } else if (const int failed = ReplaceFile(open.target, text, options_.writeBytes ? options_.writeBytes : WriteAll)) {
+      error = SystemError(failed);
+    }
+  }
+  open.lock = Descriptor();
+  open.changed = false;
+  open.read = open.read && error.empty();  // a document that did not land is read again
+  return error.empty() || Fail(error);
+}
+
+bool FileProfileStore::WriteAlone(const std::string& path, std::string_view file, std::string_view section,
+                                  std::string_view key, std::string_view value) {
+  Open open;
+  if (std::string error = Reload(open, path); !error.empty()) return Fail(error);
+  if (!open.document || open.document->Set(section, key, value)) {
+    if (!Lock(open, path, file)) return Fail(open.error);
+    if (std::string error = Reload(open, path); !error.empty()) return Fail(error);
+    if (!open.document) open.document.emplace();
+    open.changed = open.document->Set(section, key, value);
+    if (!Land(open)) return false;
+  }
+  if (Shared()) open_[path] = std::move(open);
+  return true;
+}
+
+bool FileProfileStore::Fail(std::string error) {
+  lastError_ = std::move(error);
+  return false;
 }
 
 bool FileProfileStore::Write(std::string_view file, std::string_view section, std::string_view key,
                              std::string_view value) {
-  impl_->lastError.clear();
-  if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableKey(key) || !IsStorableText(value)) {
-    return impl_->Fail(std::strerror(EINVAL));
+  lastError_.clear();
+  const std::string path = PathOf(file);
+  if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableKey(key) || !IsStorableText(value) ||
+      path.empty()) {
+    return Fail(SystemError(EINVAL));
   }
-  const std::string& path = impl_->PathOf(file);
-  if (path.empty()) return impl_->Fail(std::strerror(EINVAL));
-  errno = 0;
-  Pending* p = impl_->Stage(path, file.find('/') == std::string_view::npos ? impl_->lastFolder : std::string_view());
-  if (p == nullptr) return impl_->FailWithErrno();
-  p->changed = p->document.Set(section, key, value) || p->changed;
-  p->edits.append(section).append(1, '\0').append(key).append(1, '\0').append(value).append(1, '\0');
-  if (impl_->depth > 0) return true;
-  auto node = impl_->pending.extract(path);
-  return impl_->Commit(path, node.mapped());
+  if (batches_ == 0) return WriteAlone(path, file, section, key, value);
+  Hold(file);
+  Open& open = open_[path];
+  if (!open.error.empty()) return Fail(open.error);
+  if (!open.document) open.document.emplace();
+  open.changed = open.document->Set(section, key, value) || open.changed;
+  return true;
 }
 
-void FileProfileStore::BeginBatch() { ++impl_->depth; }
-
-// The lock file lies beside the file, in the data folder for a name without
-// "/", which the batch's first write would make anyway.
-void FileProfileStore::LockInBatch(std::string_view file) {
-  if (impl_->depth == 0) return;
-  const std::string path = impl_->PathOf(file);
-  if (path.empty() || impl_->batchLocks.contains(path)) return;
-  if (file.find('/') == std::string_view::npos) MakeFolders(impl_->lastFolder);
-  errno = 0;
-  auto lock = FileLock::Acquire(FollowLinks(path) + ".lock", impl_->options.lockWait);
-  if (!lock) {
-    impl_->batchLockErrors[path] = errno == EWOULDBLOCK || errno == 0 ? "another program holds the library's lock"
-                                                                      : std::strerror(errno);
-  }
-  impl_->batchLocks.emplace(path, std::move(lock));
-  // What the batch read before it held the lock is looked at again.
-  impl_->checkedInBatch.erase(path);
+void FileProfileStore::Hold(std::string_view file) {
+  const std::string path = PathOf(file);
+  if (batches_ == 0 || path.empty()) return;
+  Open& open = open_[path];
+  if (open.lock.get() >= 0 || !open.error.empty() || !Lock(open, path, file)) return;
+  open.error = Reload(open, path);
 }
 
-// The locks go only once every file is written.
 bool FileProfileStore::EndBatch() {
-  if (impl_->depth == 0) return impl_->Fail(std::strerror(EINVAL));
-  if (--impl_->depth > 0) return true;
-  impl_->lastError.clear();
-  impl_->checkedInBatch.clear();
-  auto batch = std::move(impl_->pending);
-  impl_->pending.clear();
+  if (batches_ == 0) return false;
+  if (--batches_ > 0) return true;
   bool ok = true;
-  for (auto& [path, p] : batch) ok = impl_->Commit(path, p) && ok;
-  for (const auto& [path, lock] : impl_->batchLocks) ok = ok && lock.has_value();
-  impl_->batchLocks.clear();
+  for (auto& [path, open] : open_) {
+    if (!open.error.empty()) {
+      ok = Fail(open.error);
+      open = Open();
+    } else if (open.lock.get() >= 0) {
+      ok = Land(open) && ok;
+    }
+  }
+  if (snapshots_ == 0) open_.clear();
+  if (ok) lastError_.clear();
   return ok;
 }
 
-ProfileStore& DefaultProfileStore() {
-  static FileProfileStore store;
-  return store;
+void FileProfileStore::EndSnapshot() {
+  if (snapshots_ > 0 && --snapshots_ == 0 && batches_ == 0) open_.clear();
 }
 
-std::string FileProfileStore::LastError() const { return impl_->lastError; }
-
-std::string FileProfileStore::PathOf(std::string_view file) const { return ProfilePath(file, impl_->Folder()); }
+void FileProfileStore::ReadAfresh() {
+  for (auto& [path, open] : open_) open.read = open.read && (open.lock.get() >= 0 || !open.error.empty());
+}
 
 }  // namespace glyphmaze::storage

@@ -1,92 +1,116 @@
 #pragma once
 
 #include <chrono>
-#include <cstddef>
 #include <functional>
-#include <memory>
+#include <map>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <utility>
 
-#include "storage/file_io.h"
+#include "storage/ini_document.h"
 #include "storage/profile_store.h"
 
 namespace glyphmaze::storage {
 
-// Profile files on disk, in the form IniDocument reads and writes.
-//
-// - A file name without "/" lies in the data folder, made on the first write
-//   to it; a name with "/" is used as given and its folder is never made.
-// - Each write is a read-modify-write under an advisory lock on
-//   "<file>.lock" and an atomic replace (see ReplaceFile), both beside the
-//   file that symbolic links at the path lead to, so a write either lands
-//   whole or leaves the old file as it was, and writers in other processes,
-//   through whichever path, lose nothing of each other's writes. The replace
-//   breaks a hard link to the file.
-// - A write that leaves the file's bytes as they are (the key holds the value
-//   already, written the same way) takes no lock and does not replace the
-//   file: it succeeds even where the file could not be written.
-// - A lock held by another writer for longer than Options::lockWait fails
-//   the write.
-// - The parsed file is kept and reused while the file's identity (device,
-//   inode, size, modification and change times) is the one last read or
-//   written, so a read costs one stat(2). The version kept is held open, so
-//   that no later file can be given its inode; where times are kept in whole
-//   seconds, a kept copy is trusted only once the file's change time lies
-//   two seconds before the moment it was read.
-// - Writes refused (false, nothing written): a blank section or key, a key
-//   that holds "=" or begins with "[", ";" or "#", a line break or NUL anywhere,
-//   a file name that cannot be a file, and a write after which the file
-//   would be larger than Options::maxFileSize. Reads find nothing under a
-//   blank section or key.
-// - A file larger than Options::maxFileSize, or one that cannot be read,
-//   reads as missing and is never written over.
-// - Inside a batch, reads see one version of each file: its identity is
-//   checked at the batch's first read of it, not at every read, so a scan of
-//   thousands of keys costs one stat(2).
-// - Inside a batch, Write returns whether the write was accepted; EndBatch
-//   whether every file reached the disk. A store destroyed inside a batch
-//   drops the batch's writes. A file locked for the batch (LockInBatch) is
-//   read again at the batch's next read of it and no other writer changes
-//   it until the batch ends.
+// $XDG_CONFIG_HOME/glyphmaze when that is absolute, else ~/.config/glyphmaze
+// ($HOME, else the password database's); empty when no home is known.
+std::string DataFolder();
+
+// A name holding "/" as given, any other in folder; empty for a name that
+// cannot be a file ("", ".", ".." or one ending in "/").
+std::string ProfilePath(std::string_view fileName, std::string_view folder);
+
+// False, with errno set, when not all of bytes could be written.
+using WriteBytes = std::function<bool(int fd, std::string_view bytes)>;
+bool WriteAll(int fd, std::string_view bytes);
+
+// An open file descriptor, closed when the object goes.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);  // other closes the old one
+    return *this;
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor();
+  int get() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+};
+
+// Profile files on disk, in the form IniDocument reads and writes. Nothing
+// is held open, nor kept past the snapshot or batch that read it.
+// - A name without "/" lies in the data folder, found when the store is made
+//   and made at the first write; a name with "/" is used as given.
+// - A write reads the file under an advisory lock on "<file>.lock" and
+//   replaces it atomically (ReplaceFile), both beside the file that links at
+//   the path lead to: it lands whole or not at all, and loses nothing that
+//   other writers, through whichever path, wrote before it. A write that
+//   changes no byte takes no lock and succeeds wherever the file lies.
+// - Refused: a blank section or key, a key holding "=" or beginning with
+//   "[", ";" or "#", a line break or NUL anywhere, a name that cannot be a
+//   file, a lock held by another past lockWait, and a file that would pass
+//   maxFileSize. A larger file, or one that cannot be read, reads as missing
+//   and is never written over.
+// - A batch holds each file's lock from Hold, or its first write to it, to
+//   its end, and reads the file afresh under it. A store destroyed inside a
+//   batch drops the batch's writes.
 // - One thread at a time.
 class FileProfileStore final : public ProfileStore {
  public:
   struct Options {
-    std::string dataFolder{};  // empty: DataFolder(), looked up at every call
+    std::string dataFolder{};  // empty: DataFolder()
     WriteBytes writeBytes{};   // writes the temporary file; empty: WriteAll
     std::size_t maxFileSize = std::size_t{64} << 20;  // at most 4 GiB
     std::chrono::milliseconds lockWait{2000};
-    // Changes what the store sees of every file identity it takes; tests
-    // make a file system's times coarse with it.
-    std::function<void(FileIdentity&)> seeIdentity{};
   };
 
-  FileProfileStore();
+  FileProfileStore() : FileProfileStore(Options{}) {}
   explicit FileProfileStore(Options options);
-  ~FileProfileStore() override;
-  FileProfileStore(const FileProfileStore&) = delete;
-  FileProfileStore& operator=(const FileProfileStore&) = delete;
 
   std::optional<std::string> Read(std::string_view file, std::string_view section,
                                   std::string_view key) override;
-  std::optional<std::size_t> ReadInto(std::string_view file, std::string_view section, std::string_view key,
-                                      char* out, std::size_t capacity) override;
   bool Write(std::string_view file, std::string_view section, std::string_view key,
              std::string_view value) override;
-  void BeginBatch() override;
+  void BeginBatch() override { ++batches_; }
   bool EndBatch() override;
-  std::string LastError() const override;
-  // Holds the file's lock (see above) from now until the outermost batch
-  // ends, waiting for it as a write does.
-  void LockInBatch(std::string_view file) override;
+  void Hold(std::string_view file) override;
+  void BeginSnapshot() override { ++snapshots_; }
+  void EndSnapshot() override;
+  void ReadAfresh() override;
+  std::string LastError() const override { return lastError_; }
 
-  // The path that file stands for; empty when it cannot be a file.
-  std::string PathOf(std::string_view file) const;
+  std::string PathOf(std::string_view file) const { return ProfilePath(file, folder_); }
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  // What a snapshot or a batch knows of one file.
+  struct Open {
+    bool read = false;                    // document is what the file held when last read
+    std::optional<IniDocument> document;  // nullopt: there was no file
+    Descriptor lock;                      // held for the batch: closing it lets the lock go
+    std::string target;                   // where the links at the path lead
+    bool changed = false;                 // the batch changed the document
+    std::string error;                    // why the batch's writes to it cannot land
+  };
+
+  bool Shared() const { return snapshots_ > 0 || batches_ > 0; }
+  std::string Reload(Open& open, const std::string& path) const;
+  bool Lock(Open& open, const std::string& path, std::string_view file) const;
+  bool Land(Open& open);
+  bool WriteAlone(const std::string& path, std::string_view file, std::string_view section, std::string_view key,
+                  std::string_view value);
+  bool Fail(std::string error);
+
+  Options options_;
+  std::string folder_;               // the data folder
+  std::map<std::string, Open> open_;  // by path, while a snapshot or a batch lives
+  int snapshots_ = 0, batches_ = 0;
+  std::string lastError_;
 };
 
 }  // namespace glyphmaze::storage

@@ -1,9 +1,5 @@
 #include "storage/library.h"
 
-#include <array>
-#include <charconv>
-#include <optional>
-#include <string>
 #include <utility>
 
 #include "text/utf8.h"
@@ -12,24 +8,12 @@ namespace glyphmaze::storage {
 
 namespace {
 
-// A key "1", "2", ... of the scans.
-class NumberKey {
- public:
-  explicit NumberKey(int n) : end_(std::to_chars(text_.data(), text_.data() + text_.size(), n).ptr) {}
-  std::string_view View() const { return {text_.data(), static_cast<std::size_t>(end_ - text_.data())}; }
-
- private:
-  std::array<char, 12> text_{};
-  char* end_;
-};
-
-// A scan reads one version of the file: the store checks whether the file
-// changed once for the scan rather than once a key.
-struct OneVersion {
-  explicit OneVersion(ProfileStore& s) : store(s) { store.BeginBatch(); }
-  ~OneVersion() { store.EndBatch(); }
-  OneVersion(const OneVersion&) = delete;
-  OneVersion& operator=(const OneVersion&) = delete;
+// A scan reads the file once.
+struct OneReading {
+  explicit OneReading(ProfileStore& s) : store(s) { store.BeginSnapshot(); }
+  ~OneReading() { store.EndSnapshot(); }
+  OneReading(const OneReading&) = delete;
+  OneReading& operator=(const OneReading&) = delete;
   ProfileStore& store;
 };
 
@@ -39,10 +23,9 @@ Library::Library(ProfileStore& store, std::string file) : store_(store), file_(s
 
 // A character takes at most four bytes.
 std::string Library::Read(std::string_view section, std::string_view key, std::string_view defaultValue) const {
-  std::array<char, kReadCharacters * 4> buffer;
-  std::optional<std::size_t> found;
-  if (!section.empty()) found = store_.ReadInto(file_, section, key, buffer.data(), buffer.size());
-  const std::string_view value = found ? std::string_view(buffer.data(), *found) : defaultValue;
+  const std::optional<std::string> found = section.empty() ? std::nullopt : store_.Read(file_, section, key);
+  // What a C buffer shows of the value: up to its first NUL.
+  const std::string_view value = found ? std::string_view(found->c_str()) : defaultValue;
   return std::string(text::FirstCharacters(value, kReadCharacters));
 }
 
@@ -57,10 +40,10 @@ std::vector<std::string> Library::GamesList(GamesListEnd end) const {
 }
 
 std::vector<Library::ListedGame> Library::ListedGames(GamesListEnd end) const {
-  const OneVersion oneVersion(store_);
+  const OneReading oneReading(store_);
   std::vector<ListedGame> games;
   for (int k = 1; k <= kMaxGames; ++k) {
-    std::string name = Read("games", NumberKey(k).View(), "none");
+    std::string name = Read("games", std::to_string(k), "none");
     if (name.empty()) continue;
     if (name == "none" || (end == GamesListEnd::NoneOrGames && name == "games")) break;
     games.push_back({k, std::move(name)});
@@ -68,23 +51,13 @@ std::vector<Library::ListedGame> Library::ListedGames(GamesListEnd end) const {
   return games;
 }
 
-std::vector<std::string> Library::NewGameWords(std::string_view game) const {
-  const OneVersion oneVersion(store_);
-  std::vector<std::string> words;
-  for (int n = 1; n <= kMaxWords; ++n) {
-    std::string word = Read(game, NumberKey(n).View(), "none");
-    if (word.empty() || word == "none") break;
-    words.push_back(std::move(word));
-  }
-  return words;
-}
-
-std::vector<std::string> Library::DesignerWordCells(std::string_view game) const {
-  const OneVersion oneVersion(store_);
+// Keys "1" to "16" up to the first "none", missing key or alsoEnds.
+std::vector<std::string> Library::Words(std::string_view game, std::string_view alsoEnds) const {
+  const OneReading oneReading(store_);
   std::vector<std::string> cells;
-  for (int i = 1; i <= kMaxWords; ++i) {
-    std::string word = Read(game, NumberKey(i).View(), "none");
-    if (word == "none" || word == "games") break;
+  for (int n = 1; n <= kMaxWords; ++n) {
+    std::string word = Read(game, std::to_string(n), "none");
+    if (word == "none" || word == alsoEnds) break;
     cells.push_back(std::move(word));
   }
   return cells;
@@ -93,8 +66,7 @@ std::vector<std::string> Library::DesignerWordCells(std::string_view game) const
 std::string Library::GameDirections(std::string_view game) const { return Read(game, kDirectionsKey, ""); }
 
 std::string Library::Setting(std::string_view key) const {
-  const std::string_view defaultValue = SameName(key, "Visible") ? "1" : "0";
-  return Read("settings", key, defaultValue);
+  return Read("settings", key, SameName(key, "Visible") ? "1" : "0");
 }
 
 bool Library::CanNameSection(std::string_view name) {
@@ -103,13 +75,21 @@ bool Library::CanNameSection(std::string_view name) {
 
 Library::Batch::Batch(Library& library) : store_(&library.store_) {
   store_->BeginBatch();
-  store_->LockInBatch(library.file_);
+  store_->Hold(library.file_);
 }
 
 Library::Batch::~Batch() { Commit(); }
 
-bool Library::Batch::Commit() {
-  return store_ == nullptr || std::exchange(store_, nullptr)->EndBatch();
+bool Library::Batch::Commit() { return store_ == nullptr || std::exchange(store_, nullptr)->EndBatch(); }
+
+Library::Action::Action(const Library& library) : library_(library) {
+  library_.store_.BeginSnapshot();
+  if (++library_.actions_ > 1) library_.store_.ReadAfresh();
+}
+
+Library::Action::~Action() {
+  if (--library_.actions_ > 0) library_.store_.ReadAfresh();
+  library_.store_.EndSnapshot();
 }
 
 }  // namespace glyphmaze::storage

@@ -6,8 +6,8 @@
 
 #include "storage/profile_store.h"
 
-// The rules of the game library file: which keys each reader visits, where it
-// stops, and how numbers are read and written.
+// The rules of the game library file: which keys each reader visits and
+// where it stops.
 namespace glyphmaze::storage {
 
 inline constexpr const char* kLibraryFile = "wsearch.ini";
@@ -25,23 +25,20 @@ enum class GamesListEnd {
   NoneOrGames,  // the designer, and the main window after the designer closes
 };
 
-// The game library: one profile file of a store. The windows reach the file
-// only through it. Every read goes to the store, so a window sees what
-// another window (or program) wrote at its next read.
+// The game library: one profile file of a store, which the windows reach
+// only through it. Each read reads the file, or inside an Action the reading
+// the action's reads share: a window sees what others wrote at its next action.
 class Library {
  public:
   // file: a name without "/" lies in the store's data folder.
   explicit Library(ProfileStore& store, std::string file = kLibraryFile);
 
-  // One read as through a fresh 32-character buffer: the value cut to 31
-  // characters (UTF-8 characters, text::FirstCharacters), or defaultValue when the file, section or key is missing or
-  // the section name is empty.
+  // One read as through a fresh 32-character buffer: the value (up to a NUL)
+  // cut to 31 characters (UTF-8 characters, text::FirstCharacters), else
+  // defaultValue, also for an empty section name.
   std::string Read(std::string_view section, std::string_view key, std::string_view defaultValue) const;
-  // One write; false when it was refused or failed, which the game's callers
-  // do not look at. Inside a Batch, whether the write was accepted.
+  // Whether the write was made (inside a Batch: accepted).
   bool Write(std::string_view section, std::string_view key, std::string_view value);
-  // Why the last write or batch that failed did so (ProfileStore::LastError).
-  std::string LastError() const { return store_.LastError(); }
 
   // Keys "1" to "4096" of section "games", skipping empty values.
   std::vector<std::string> GamesList(GamesListEnd end) const;
@@ -53,11 +50,11 @@ class Library {
   std::vector<ListedGame> ListedGames(GamesListEnd end) const;
   // The words a new game plays: keys "1" to "16" of the game's section, up to
   // the first "none", missing key or empty value.
-  std::vector<std::string> NewGameWords(std::string_view game) const;
+  std::vector<std::string> NewGameWords(std::string_view game) const { return Words(game, ""); }
   // The values the designer puts into word cells 1, 2, ...: keys "1" to "16",
   // up to the first "none", "games" or missing key; an empty value is an empty
   // cell and reading goes on. Cells past the returned ones keep what they held.
-  std::vector<std::string> DesignerWordCells(std::string_view game) const;
+  std::vector<std::string> DesignerWordCells(std::string_view game) const { return Words(game, "games"); }
   // The value of the game's key kDirectionsKey as stored, the empty text when
   // it is missing: which directions its words are hidden in.
   std::string GameDirections(std::string_view game) const;
@@ -65,16 +62,17 @@ class Library {
   // with its default ("0", "1", "0", "0").
   std::string Setting(std::string_view key) const;
 
-  // Whether name can be the name of a section of the file: not blank, no
-  // line break and no NUL.
+  // Not blank, no line break and no NUL.
   static bool CanNameSection(std::string_view name);
 
-  // Writes made while a Batch lives reach the file once, when it is
-  // committed or ends, all or nothing; reads inside it see them. While it
-  // lives no other process writes the file, so what it reads stays true
-  // until its writes land; when the file cannot be had for it in time, its
-  // writes are dropped and Commit fails. No message box may open while one
-  // lives: another program would wait for the player.
+  // Why the last write or batch failed: the system's error text, "another
+  // program holds the library's lock", or "the library would pass its size
+  // limit of N bytes"; empty after one that succeeded.
+  std::string LastError() const { return store_.LastError(); }
+
+  // The writes made while a Batch lives reach the file once, at Commit or its
+  // end, all or nothing; reads inside see them. It holds the file's lock from
+  // start to end, so what it reads stays true: no message box may wait then.
   class Batch {
    public:
     explicit Batch(Library& library);
@@ -88,21 +86,26 @@ class Library {
     ProfileStore* store_;
   };
 
-  ProfileStore& Store() const { return store_; }
-  const std::string& File() const { return file_; }
+  // The reads of one player action (an event handler, a command-line
+  // operation) share one reading of the file. One begun or ended inside
+  // another means the player was waited for: the next read reads again.
+  class Action {
+   public:
+    explicit Action(const Library& library);
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+   private:
+    const Library& library_;
+  };
 
  private:
+  std::vector<std::string> Words(std::string_view game, std::string_view alsoEnds) const;
+
   ProfileStore& store_;
   std::string file_;
+  mutable int actions_ = 0;
 };
-
-// The decimal number at the start of text (sign, point and exponent allowed,
-// blanks before it skipped), else 0. Never depends on the locale.
-double ReadNumber(std::string_view text);
-
-// The general number form: at most 15 significant digits, "." as the point,
-// no trailing zeros, and the exponent form (1.53935185185185E-03) when the
-// plain form would need more than 15 digits after the point.
-std::string FormatGeneralNumber(double value);
 
 }  // namespace glyphmaze::storage

@@ -3,42 +3,41 @@
 #include <algorithm>
 #include <cstring>
 
-#include "storage/profile_store.h"
+#include "storage/file_profile_store.h"
 
 namespace glyphmaze::storage {
 
-ProfileStore& DefaultProfileStore();  // the file store, file_profile_store.cpp
-
-namespace {
-ProfileStore* g_override = nullptr;
+unsigned long GetProfileString(ProfileStore& store, const char* section, const char* key, const char* defaultValue,
+                               char* buffer, unsigned long size, const char* fileName) {
+  if (buffer == nullptr || size == 0) return 0;
+  std::optional<std::string> found;
+  if (section != nullptr && key != nullptr && fileName != nullptr && *section != '\0' && *fileName != '\0') {
+    found = store.Read(fileName, section, key);
+  }
+  // A value that holds a NUL is cut there: the caller sees a C string.
+  const std::string_view text = found ? std::string_view(found->c_str()) : (defaultValue != nullptr ? defaultValue : "");
+  const std::size_t length = std::min<std::size_t>(text.size(), size - 1);
+  std::memcpy(buffer, text.data(), length);
+  buffer[length] = '\0';
+  return static_cast<unsigned long>(length);
 }
 
-ProfileStore& CurrentProfileStore() { return g_override != nullptr ? *g_override : DefaultProfileStore(); }
-
-ScopedProfileStore::ScopedProfileStore(ProfileStore& store) : previous_(g_override) { g_override = &store; }
-ScopedProfileStore::~ScopedProfileStore() { g_override = previous_; }
+int WriteProfileString(ProfileStore& store, const char* section, const char* key, const char* value,
+                       const char* fileName) {
+  if (section == nullptr || key == nullptr || value == nullptr || fileName == nullptr) return 0;
+  return store.Write(fileName, section, key, value) ? 1 : 0;
+}
 
 }  // namespace glyphmaze::storage
 
 extern "C" unsigned long GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue,
                                                   char* buffer, unsigned long size, const char* fileName) {
-  if (buffer == nullptr || size == 0) return 0;
-  std::optional<std::size_t> found;
-  if (section != nullptr && key != nullptr && fileName != nullptr && *section != '\0' && *fileName != '\0') {
-    // A value that holds a NUL is cut there: the caller sees a C string.
-    found = glyphmaze::storage::CurrentProfileStore().ReadInto(fileName, section, key, buffer, size - 1);
-  }
-  if (!found) {
-    const char* text = defaultValue != nullptr ? defaultValue : "";
-    found = std::min<std::size_t>(std::strlen(text), size - 1);
-    std::memcpy(buffer, text, *found);
-  }
-  buffer[*found] = '\0';
-  return static_cast<unsigned long>(*found);
+  glyphmaze::storage::FileProfileStore ownStore;
+  return glyphmaze::storage::GetProfileString(ownStore, section, key, defaultValue, buffer, size, fileName);
 }
 
 extern "C" int WritePrivateProfileStringA(const char* section, const char* key, const char* value,
                                           const char* fileName) {
-  if (section == nullptr || key == nullptr || value == nullptr || fileName == nullptr) return 0;
-  return glyphmaze::storage::CurrentProfileStore().Write(fileName, section, key, value) ? 1 : 0;
+  glyphmaze::storage::FileProfileStore ownStore;
+  return glyphmaze::storage::WriteProfileString(ownStore, section, key, value, fileName);
 }

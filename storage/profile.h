@@ -1,26 +1,29 @@
 #pragma once
 
-// The two profile-file calls through which every value kept between runs is
-// read and written. They reach the store that CurrentProfileStore() names.
-//
-// A file name without a directory lies in the game's data folder
-// ($XDG_CONFIG_HOME/glyphmaze, else ~/.config/glyphmaze); a name with a
-// directory is used as given.
+// The two profile-file calls. The game's windows use storage::Library; these
+// serve other programs. Each call works on the file it names through a file
+// store made for that call alone: a name without a directory lies in the
+// data folder ($XDG_CONFIG_HOME/glyphmaze, else ~/.config/glyphmaze).
+
+namespace glyphmaze::storage {
+class ProfileStore;
+// What the calls do, over any store.
+unsigned long GetProfileString(ProfileStore& store, const char* section, const char* key, const char* defaultValue,
+                               char* buffer, unsigned long size, const char* fileName);
+int WriteProfileString(ProfileStore& store, const char* section, const char* key, const char* value,
+                       const char* fileName);
+}  // namespace glyphmaze::storage
 
 extern "C" {
-
-// Places the value of key in section (or defaultValue when the file, section or
-// key is missing) into buffer, cut to size - 1 characters and always ended by
-// a NUL inside size; returns the number of characters placed, not counting the
-// NUL. A null buffer or a size of 0 writes nothing and returns 0. Section and
-// key names match without regard to letter case.
+// Places the value of key in section (defaultValue when the file, section or
+// key is missing), up to its first NUL and cut to size - 1 characters, in
+// buffer with a NUL after it; returns its length. A null buffer or a size of
+// 0 gets nothing. Names match without regard to letter case.
 unsigned long GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue,
                                        char* buffer, unsigned long size, const char* fileName);
-
 // Sets key in section to value, creating the file, section and key as needed
-// and leaving every other line as it was. Returns non-zero on success and 0
-// when the write failed or was refused (a null or empty name, or a line break
-// or NUL in a name or value); a failed write leaves the file as it was.
+// and leaving every other line as it was. 0 when the write failed or was
+// refused (a null or blank name, a line break or NUL in any part); the file
+// is as it was then.
 int WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* fileName);
-
 }

@@ -18,7 +18,7 @@
 #include "platform/qt_printer.h"
 #include "platform/qt_seams.h"
 #include "play/form1.h"
-#include "storage/profile_store.h"
+#include "storage/memory_profile_store.h"
 
 namespace glyphmaze::platform {
 namespace {
@@ -41,8 +41,7 @@ class PdfFilePrinter final : public Printer {
 // A board of random letters and a word list of 16 words, as during a game.
 struct GameForm {
   storage::MemoryProfileStore store;
-  storage::ScopedProfileStore scoped{store};
-  QtPlatform services;
+  QtPlatform services{store};
   PdfFilePrinter pdf;
   Form1 form{Platform{services.messages, services.clock, services.pointer, services.beeper, services.library, pdf}};
   GameForm() {

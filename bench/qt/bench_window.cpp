@@ -66,7 +66,6 @@ struct Library {
   }
   storage::ProfileStore* Open() { return &store; }
   storage::MemoryProfileStore store;
-  storage::ScopedProfileStore scoped{store};
 };
 
 // The same library as the file of a fresh data folder, which is the data
@@ -104,7 +103,7 @@ class LibraryFile {
 // A form after start-up, on the real Qt seams, with an empty library.
 struct StartedForm {
   Library library{0};
-  QtPlatform services;
+  QtPlatform services{library.store};
   Form1 form{services.platform()};
   StartedForm() { form.Form_Load(); }
 };
@@ -168,8 +167,8 @@ BENCHMARK_TEMPLATE(BM_WindowStartUp, LibraryFile)->Name("BM_WindowStartUp/file")
 
 // The parts of start-up on their own: the form's reads, and the widgets.
 void BM_FormLoad(benchmark::State& state) {
-  const Library library(static_cast<int>(state.range(0)));
-  QtPlatform services;
+  Library library(static_cast<int>(state.range(0)));
+  QtPlatform services(library.store);
   for (auto _ : state) {
     Form1 form(services.platform());
     form.Form_Load();
@@ -179,8 +178,8 @@ void BM_FormLoad(benchmark::State& state) {
 BENCHMARK(BM_FormLoad)->ArgName("games")->Arg(0)->Arg(4096)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_WindowBuild(benchmark::State& state) {
-  const Library library(static_cast<int>(state.range(0)));
-  QtPlatform services;
+  Library library(static_cast<int>(state.range(0)));
+  QtPlatform services(library.store);
   Form1 form(services.platform());
   form.Form_Load();
   for (auto _ : state) {

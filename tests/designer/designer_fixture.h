@@ -11,7 +11,7 @@
 
 #include "designer/form2.h"
 #include "fakes/fakes.h"
-#include "storage/profile_store.h"
+#include "storage/memory_profile_store.h"
 
 namespace glyphmaze::testing {
 

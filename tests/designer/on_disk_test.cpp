@@ -13,7 +13,7 @@
 #include <iterator>
 
 #include "designer_fixture.h"
-#include "storage/file_io.h"
+#include "storage/file_profile_store.h"
 #include "storage/file_profile_store.h"
 
 namespace glyphmaze::testing {

@@ -9,7 +9,7 @@
 
 #include "seams/platform.h"
 #include "storage/library.h"
-#include "storage/profile_store.h"
+#include "storage/memory_profile_store.h"
 
 namespace glyphmaze::testing {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/profile_store.h"
+#include "storage/memory_profile_store.h"
 
 namespace glyphmaze::testing {
 

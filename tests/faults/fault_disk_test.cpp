@@ -11,7 +11,7 @@
 #include <cstring>
 #include <functional>
 
-#include "storage/file_io.h"
+#include "storage/file_profile_store.h"
 #include "tests/faults/fault_fixture.h"
 
 namespace glyphmaze::faults {
@@ -197,6 +197,7 @@ TEST_P(BlockedFolderFaultTest, folderThatCannotBeMadeLeavesEverythingAsItWas) {
   const fs::path blocker = home_ / "blocker";
   WriteBytes(blocker, "not a folder\n");
   GetParam().point(blocker);
+  UseStore();  // finds the data folder anew
 
   StartPlayAndWrite();
 

@@ -14,7 +14,6 @@
 
 #include "play/form1.h"
 #include "storage/file_profile_store.h"
-#include "storage/profile_store.h"
 #include "tests/fakes/fakes.h"
 
 namespace glyphmaze::faults {
@@ -62,8 +61,8 @@ inline ::testing::AssertionResult KeepsEveryOtherLine(const std::string& before,
 }
 
 // A scratch data folder for one test: XDG_CONFIG_HOME points at home, the
-// library file is home/glyphmaze/wsearch.ini, and a store of its own serves
-// the profile calls, so no test sees another's file or kept copy.
+// library file is home/glyphmaze/wsearch.ini, and the store, made anew by
+// UseStore, finds its data folder there when it is made.
 class FaultTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -81,7 +80,6 @@ class FaultTest : public ::testing::Test {
   void TearDown() override {
     form_.reset();
     fakes_.reset();
-    scope_.reset();
     store_.reset();
     if (oldConfigHome_) {
       setenv("XDG_CONFIG_HOME", oldConfigHome_->c_str(), 1);
@@ -93,9 +91,7 @@ class FaultTest : public ::testing::Test {
   }
 
   void UseStore(storage::FileProfileStore::Options options = {}) {
-    scope_.reset();
     store_ = std::make_unique<storage::FileProfileStore>(std::move(options));
-    scope_ = std::make_unique<storage::ScopedProfileStore>(*store_);
   }
 
   void WriteLibrary(const std::string& bytes) {
@@ -117,7 +113,6 @@ class FaultTest : public ::testing::Test {
  private:
   std::optional<std::string> oldConfigHome_;
   std::unique_ptr<storage::FileProfileStore> store_;
-  std::unique_ptr<storage::ScopedProfileStore> scope_;
 };
 
 // A small library with two games, in the form the designer writes.

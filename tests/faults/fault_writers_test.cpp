@@ -138,5 +138,45 @@ TEST_F(WriterFaultTest, writerThatMayNotKeepTheGroupGrantsItNoMoreThanOthersHad)
   EXPECT_EQ(info.st_mode & 07777, 0644u);
 }
 
+// Root runs the game with a user's HOME that holds no data folder yet, not
+// even ~/.config: the folders and the library it makes are the user's, so
+// the user's own runs save as before.
+TEST_F(WriterFaultTest, runAsRootInAHomeWithoutConfigMakesTheUsersFolders) {
+  if (geteuid() != 0) GTEST_SKIP() << "runs the game as root in nobody's home, so it needs root";
+  const fs::path home = home_ / "user";
+  fs::create_directories(home);
+  for (const fs::path& p : {home_, home}) ASSERT_EQ(lchown(p.c_str(), kNobody, kNobody), 0) << p;
+  ASSERT_EQ(chmod(home.c_str(), 0755), 0);
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome != nullptr ? oldHome : "";
+  setenv("HOME", home.c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  UseStore();
+  StartUp();  // as root: writes "Visible" into a new library
+  setenv("HOME", savedHome.c_str(), 1);
+  const fs::path library = home / ".config/glyphmaze/wsearch.ini";
+  for (const fs::path& made : {home / ".config", home / ".config/glyphmaze", library, fs::path(library) += ".lock"}) {
+    struct stat info {};
+    ASSERT_EQ(stat(made.c_str(), &info), 0) << made;
+    EXPECT_EQ(info.st_uid, kNobody) << made;
+    EXPECT_EQ(info.st_gid, kNobody) << made;
+  }
+  // A first file named by the path of another folder of the user's.
+  const fs::path given = home / "elsewhere.ini";
+  ASSERT_TRUE(storage::FileProfileStore().Write(given.string(), "games", "1", "FRUIT"));
+  struct stat info {};
+  ASSERT_EQ(stat(given.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EXIT(
+      {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) std::_Exit(2);
+        storage::FileProfileStore user({.dataFolder = (home / ".config/glyphmaze").string()});
+        const bool saved = user.Write("wsearch.ini", "settings", "Practice", "1") &&
+                           storage::FileProfileStore().Write(given.string(), "games", "2", "VEG");
+        std::_Exit(saved ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace glyphmaze::faults

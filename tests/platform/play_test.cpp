@@ -11,6 +11,7 @@
 #include "platform/board_widget.h"
 
 #include "storage/library.h"
+#include "storage/number_text.h"
 #include "window_fixture.h"
 
 namespace glyphmaze::platform::testing {

@@ -8,7 +8,7 @@
 #include "fakes/fakes.h"
 #include "play/form1.h"
 #include "storage/library.h"
-#include "storage/profile_store.h"
+#include "storage/memory_profile_store.h"
 #include "text/utf8.h"
 
 namespace glyphmaze {

@@ -22,10 +22,7 @@ TEST_F(StartUp, firstRunWithNoFileLeavesOnlySettingsVisibleOne) {
   EXPECT_EQ(form.BestTime, 0);
   EXPECT_EQ(form.BestTitle, "0");
   EXPECT_EQ(store.writes, (Writes{{"Settings", "Visible", "1"}}));
-  const auto& sections = store.memory.Sections("wsearch.ini");
-  ASSERT_EQ(sections.size(), 1u);
-  EXPECT_EQ(sections[0].name, "Settings");
-  EXPECT_EQ(sections[0].entries, (std::vector<std::pair<std::string, std::string>>{{"Visible", "1"}}));
+  EXPECT_EQ(store.memory.Text("wsearch.ini"), "[Settings]\nVisible=1\n");
 }
 
 TEST_F(StartUp, readsTheOptionsEachFollowedByItsReactionThenTheRecordThenTheGames) {

@@ -11,6 +11,7 @@
 
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
+#include "storage/number_text.h"
 #include "temp_folder.h"
 
 namespace glyphmaze::storage {

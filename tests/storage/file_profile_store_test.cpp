@@ -1,5 +1,5 @@
-// The file backend: where files lie, atomic and refused writes, the kept
-// parse, and batches.
+// The file backend: where files lie, atomic and refused writes, reads of
+// the file as it is, and batches.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +10,12 @@
 #include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include "storage/data_folder.h"
 #include "fakes/section_names.h"
 #include "storage/file_profile_store.h"
+#include "storage/profile.h"
 #include "temp_folder.h"
 
 namespace glyphmaze::storage {
@@ -183,15 +184,45 @@ TEST_F(FileStore, writeThroughADanglingLinkMakesItsTargetAndKeepsTheLink) {
   EXPECT_EQ(FileProfileStore(Options()).Read("wsearch.ini", "settings", "visible"), "1");
 }
 
-TEST_F(FileStore, temporaryFilesOfKilledWritersGoAtTheNextWrite) {
+// The process id of a child that has ended.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(FileStore, onlyTemporaryFilesOfEndedWritersGoAtTheNextWrite) {
   WriteWholeFile(Path(), "[games]\n1=FRUIT\n");
-  for (const char* left : {"wsearch.ini.tmp", "wsearch.ini.tmp-1f2e-0", "wsearch.ini.tmp-99-7"}) {
-    WriteWholeFile(folder_ / left, "[games]\n1=HALF");
-  }
-  WriteWholeFile(folder_ / "wsearch.ini.tmpl", "not a temporary file");
+  const std::string ended = std::to_string(EndedProcess()), living = std::to_string(getpid());
+  const std::vector<std::string> kept = {
+      "wsearch.ini.tmp",                    // a user's notes
+      "wsearch.ini.tmp-old.ini",            // another library
+      "wsearch.ini.tmp-" + ended,           // not of the form the store makes
+      "wsearch.ini.tmp-" + ended + "-7x",   //
+      "wsearch.ini.tmp-1f2e-0",             //
+      "wsearch.ini.tmp-" + living + "-99",  // a writer still at work
+      "wsearch.ini.tmpl",
+  };
+  for (const std::string& name : kept) WriteWholeFile(folder_ / name, "[games]\n1=HALF");
+  WriteWholeFile(folder_ / ("wsearch.ini.tmp-" + ended + "-0"), "[games]\n1=HALF");
+  WriteWholeFile(folder_ / ("wsearch.ini.tmp-" + ended + "-12"), "[games]\n1=HALF");
   ASSERT_TRUE(store_.Write("wsearch.ini", "games", "2", "VEG"));
-  EXPECT_EQ(Others(), std::vector<std::string>{"wsearch.ini.tmpl"});
+  std::vector<std::string> left = Others(), expected = kept;
+  std::sort(left.begin(), left.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
   EXPECT_EQ(ReadWholeFile(Path()), "[games]\n1=FRUIT\n2=VEG\n");
+}
+
+TEST_F(FileStore, dataFolderIsTheOneOfTheStoresMaking) {
+  ScopedEnvironment environment;
+  environment.Set("XDG_CONFIG_HOME", (folder_ / "first").c_str());
+  FileProfileStore store;
+  environment.Set("XDG_CONFIG_HOME", (folder_ / "second").c_str());
+  ASSERT_TRUE(store.Write("wsearch.ini", "games", "1", "FRUIT"));
+  EXPECT_EQ(ReadWholeFile(folder_ / "first/glyphmaze/wsearch.ini"), "[games]\n1=FRUIT\n");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "second"));
 }
 
 using glyphmaze::testing::SectionNames;
@@ -267,17 +298,14 @@ TEST_F(FileStore, batchReadsFollowTheBatchsWritesAndEachFileNamed) {
   ASSERT_TRUE(store_.EndBatch());
 }
 
-TEST_F(FileStore, readIntoCopiesTheValueUpToItsNulAndTheRoom) {
+TEST_F(FileStore, valueHoldingANulReadsWholeAndTheCallCutsItThere) {
   WriteWholeFile(Path(), std::string("[games]\n1=FRUIT\n2=AB\0CD\n", 24));
+  EXPECT_EQ(store_.Read("wsearch.ini", "games", "2"), std::string("AB\0CD", 5));
   std::string out(8, '*');
-  EXPECT_EQ(store_.ReadInto("wsearch.ini", "games", "1", out.data(), 3), 3u);
-  EXPECT_EQ(out, "FRU*****");
-  EXPECT_EQ(store_.ReadInto("wsearch.ini", "games", "1", out.data(), 8), 5u);
-  EXPECT_EQ(out, "FRUIT***") << "no NUL is added";
-  EXPECT_EQ(store_.ReadInto("wsearch.ini", "games", "2", out.data(), 8), 2u);
-  EXPECT_EQ(store_.ReadInto("wsearch.ini", "games", "3", out.data(), 8), std::nullopt);
-  EXPECT_EQ(store_.ReadInto("wsearch.ini", "none", "1", out.data(), 8), std::nullopt);
-  EXPECT_EQ(out, "ABUIT***") << "a missing value copies nothing";
+  EXPECT_EQ(GetProfileString(store_, "games", "2", "d", out.data(), 8, "wsearch.ini"), 2u);
+  EXPECT_EQ(out, std::string("AB\0*****", 8));
+  EXPECT_EQ(GetProfileString(store_, "games", "1", "d", out.data(), 4, "wsearch.ini"), 3u);
+  EXPECT_EQ(out, std::string("FRU\0****", 8));
 }
 
 TEST_F(FileStore, writeOverAFreshChangeThatLooksUnchangedKeepsIt) {
@@ -347,12 +375,15 @@ TEST_F(FileStore, failedBatchWritesNothingAtAll) {
   EXPECT_EQ(store_.Read("wsearch.ini", "games", "2"), std::nullopt);
 }
 
+// The batch takes the lock at its first write and reads the file again
+// under it, so what another writer did before then stays.
 TEST_F(FileStore, batchEndKeepsWhatAnotherWriterDidMeanwhile) {
   ASSERT_TRUE(store_.Write("wsearch.ini", "games", "1", "FRUIT"));
   store_.BeginBatch();
-  ASSERT_TRUE(store_.Write("wsearch.ini", "games", "2", "VEG"));
+  ASSERT_EQ(store_.Read("wsearch.ini", "games", "1"), "FRUIT");
   FileProfileStore other(Options());
   ASSERT_TRUE(other.Write("wsearch.ini", "Settings", "Visible", "0"));
+  ASSERT_TRUE(store_.Write("wsearch.ini", "games", "2", "VEG"));
   ASSERT_TRUE(store_.EndBatch());
   FileProfileStore fresh(Options());
   EXPECT_EQ(fresh.Read("wsearch.ini", "Settings", "Visible"), "0");

@@ -6,6 +6,7 @@
 
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
+#include "storage/number_text.h"
 #include "storage/profile_store.h"
 #include "temp_folder.h"
 

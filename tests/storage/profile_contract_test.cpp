@@ -1,5 +1,6 @@
 // What every caller relies on from the two profile calls, held against each
-// backend of the store.
+// backend of the store through the calls' own code, and the calls themselves
+// on a file they name.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -44,18 +45,29 @@ class ProfileContract : public ::testing::Test {
   Result Get(const char* section, const char* key, const char* defaultValue = "dflt", unsigned long size = 32) {
     std::array<char, 64> buffer;
     buffer.fill(' ');
-    const unsigned long count = GetPrivateProfileStringA(section, key, defaultValue, buffer.data(), size, kFile);
+    const unsigned long count = GetProfileString(*store_, section, key, defaultValue, buffer.data(), size, kFile);
     EXPECT_LT(count, size);
     EXPECT_EQ(buffer[count], '\0') << "the result ends with a NUL inside size";
     return {count, std::string(buffer.data(), count)};
   }
   int Put(const char* section, const char* key, const char* value) {
-    return WritePrivateProfileStringA(section, key, value, kFile);
+    return WriteProfileString(*store_, section, key, value, kFile);
   }
 
   Backend backend_;
   std::unique_ptr<ProfileStore> store_ = backend_.Make();
-  ScopedProfileStore scope_{*store_};
+};
+
+// Writes made while it lives reach the store's medium once, at its end.
+class Batch {
+ public:
+  explicit Batch(ProfileStore& store) : store_(store) { store_.BeginBatch(); }
+  ~Batch() { store_.EndBatch(); }
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+
+ private:
+  ProfileStore& store_;
 };
 
 using Backends = ::testing::Types<MemoryStoreBackend, FileStoreBackend>;
@@ -92,9 +104,9 @@ TYPED_TEST(ProfileContract, zeroSizeOrNullBufferWritesNothingAndReturnsZero) {
   ASSERT_EQ(this->Put("games", "1", "FRUIT"), 1);
   std::array<char, 8> buffer;
   buffer.fill('#');
-  EXPECT_EQ(GetPrivateProfileStringA("games", "1", "d", buffer.data(), 0, kFile), 0u);
+  EXPECT_EQ(GetProfileString(*this->store_, "games", "1", "d", buffer.data(), 0, kFile), 0u);
   EXPECT_EQ(std::string(buffer.data(), buffer.size()), "########");
-  EXPECT_EQ(GetPrivateProfileStringA("games", "1", "d", nullptr, 32, kFile), 0u);
+  EXPECT_EQ(GetProfileString(*this->store_, "games", "1", "d", nullptr, 32, kFile), 0u);
 }
 
 TYPED_TEST(ProfileContract, writeReplacesOnlyThatKeysValue) {
@@ -125,13 +137,14 @@ TYPED_TEST(ProfileContract, readUnderAnEmptySectionOrKeyGivesTheDefault) {
 }
 
 TYPED_TEST(ProfileContract, nullArgumentsAreRefusedOrReadAsTheDefault) {
-  EXPECT_EQ(WritePrivateProfileStringA(nullptr, "k", "v", kFile), 0);
-  EXPECT_EQ(WritePrivateProfileStringA("s", nullptr, "v", kFile), 0);
-  EXPECT_EQ(WritePrivateProfileStringA("s", "k", nullptr, kFile), 0);
-  EXPECT_EQ(WritePrivateProfileStringA("s", "k", "v", nullptr), 0);
+  ProfileStore& store = *this->store_;
+  EXPECT_EQ(WriteProfileString(store, nullptr, "k", "v", kFile), 0);
+  EXPECT_EQ(WriteProfileString(store, "s", nullptr, "v", kFile), 0);
+  EXPECT_EQ(WriteProfileString(store, "s", "k", nullptr, kFile), 0);
+  EXPECT_EQ(WriteProfileString(store, "s", "k", "v", nullptr), 0);
   std::array<char, 32> buffer{};
-  EXPECT_EQ(GetPrivateProfileStringA("s", "k", nullptr, buffer.data(), 32, kFile), 0u);
-  EXPECT_EQ(GetPrivateProfileStringA("s", "k", "d", buffer.data(), 32, nullptr), 1u);
+  EXPECT_EQ(GetProfileString(store, "s", "k", nullptr, buffer.data(), 32, kFile), 0u);
+  EXPECT_EQ(GetProfileString(store, "s", "k", "d", buffer.data(), 32, nullptr), 1u);
 }
 
 TYPED_TEST(ProfileContract, lineBreakOrNulInAnyPartIsRefusedAndWritesNothing) {
@@ -178,10 +191,10 @@ TYPED_TEST(ProfileContract, anyStorableValueReadsBackExactly) {
 
 TYPED_TEST(ProfileContract, readsInsideABatchSeeItsWritesAndNestedBatchesEndAsOne) {
   {
-    ProfileBatch outer;
+    Batch outer(*this->store_);
     ASSERT_EQ(this->Put("games", "1", "FRUIT"), 1);
     {
-      ProfileBatch inner;
+      Batch inner(*this->store_);
       ASSERT_EQ(this->Put("games", "2", "ANIMALS"), 1);
     }
     EXPECT_EQ(this->Get("games", "2").text, "ANIMALS");
@@ -195,7 +208,7 @@ TYPED_TEST(ProfileContract, readsInsideABatchSeeItsWritesAndNestedBatchesEndAsOn
 TYPED_TEST(ProfileContract, readsThatMoveBetweenSectionsFindEachOnesKeys) {
   ASSERT_EQ(this->Put("alpha", "1", "A1"), 1);
   ASSERT_EQ(this->Put("beta", "1", "B1"), 1);
-  ProfileBatch batch;
+  Batch batch(*this->store_);
   EXPECT_EQ(this->Get("alpha", "1").text, "A1");
   EXPECT_EQ(this->Get("BETA", "1").text, "B1");
   EXPECT_EQ(this->Get("Alpha", "1").text, "A1");
@@ -206,21 +219,18 @@ TYPED_TEST(ProfileContract, readsThatMoveBetweenSectionsFindEachOnesKeys) {
   EXPECT_EQ(this->Get("alpha", "1").text, "A1");
 }
 
-TYPED_TEST(ProfileContract, readIntoGivesWhatReadGivesCutToTheRoom) {
+TYPED_TEST(ProfileContract, readGivesTheValueWholeAndTheCallCutsItToTheRoom) {
   ASSERT_EQ(this->Put("games", "1", " FRUIT "), 1);
-  std::array<char, 8> out;
-  out.fill('*');
   EXPECT_EQ(this->store_->Read(kFile, "games", "1"), " FRUIT ");
-  EXPECT_EQ(this->store_->ReadInto(kFile, "games", "1", out.data(), out.size()), 7u);
-  EXPECT_EQ(std::string(out.data(), 8), " FRUIT *");
-  EXPECT_EQ(this->store_->ReadInto(kFile, "games", "1", out.data(), 2), 2u);
-  EXPECT_EQ(this->store_->ReadInto(kFile, "games", "2", out.data(), out.size()), std::nullopt);
-  EXPECT_EQ(this->store_->ReadInto("other.ini", "games", "1", out.data(), out.size()), std::nullopt);
+  EXPECT_EQ(this->Get("games", "1", "", 8).text, " FRUIT ");
+  EXPECT_EQ(this->Get("games", "1", "", 3).text, " F");
+  EXPECT_EQ(this->store_->Read(kFile, "games", "2"), std::nullopt);
+  EXPECT_EQ(this->store_->Read("other.ini", "games", "1"), std::nullopt);
 }
 
 TYPED_TEST(ProfileContract, manySectionsAndKeysReadBackInAnyCaseAndRewriteInPlace) {
   {
-    ProfileBatch oneWrite;
+    Batch oneWrite(*this->store_);
     for (int k = 1; k <= 300; ++k) {
       const std::string key = "Key" + std::to_string(k);
       ASSERT_EQ(this->Put("Games", key.c_str(), ("G" + std::to_string(k)).c_str()), 1);
@@ -237,6 +247,24 @@ TYPED_TEST(ProfileContract, manySectionsAndKeysReadBackInAnyCaseAndRewriteInPlac
   EXPECT_EQ(this->Get("Game300", "1").text, "LAST");
   EXPECT_EQ(this->Get("games", "key301", "none").text, "none");
   EXPECT_EQ(this->Get("game301", "1", "none").text, "none");
+}
+
+// The calls keep nothing between them: each reads and writes the file it
+// names as it is then, whoever wrote it last.
+TEST(ProfileCalls, eachCallWorksOnTheNamedFileAsItIsNow) {
+  const testing::TempFolder folder;
+  const std::string file = folder / "wsearch.ini";
+  std::array<char, 32> buffer{};
+  EXPECT_EQ(GetPrivateProfileStringA("games", "1", "none", buffer.data(), 32, file.c_str()), 4u);
+  ASSERT_EQ(WritePrivateProfileStringA("games", "1", "FRUIT", file.c_str()), 1);
+  EXPECT_EQ(testing::ReadWholeFile(file), "[games]\n1=FRUIT\n");
+  testing::WriteWholeFile(file, "[GAMES]\n1=EDITED\n");
+  EXPECT_EQ(GetPrivateProfileStringA("games", "1", "none", buffer.data(), 32, file.c_str()), 6u);
+  EXPECT_STREQ(buffer.data(), "EDITED");
+  ASSERT_EQ(WritePrivateProfileStringA("games", "2", "VEG", file.c_str()), 1);
+  EXPECT_EQ(testing::ReadWholeFile(file), "[GAMES]\n1=EDITED\n2=VEG\n");
+  EXPECT_EQ(WritePrivateProfileStringA("games", "1", "X", nullptr), 0);
+  EXPECT_EQ(WritePrivateProfileStringA("games\n[x]", "1", "X", file.c_str()), 0);
 }
 
 }  // namespace
