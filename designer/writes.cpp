@@ -96,6 +96,7 @@ Form2::Written Form2::PlaceInFile(int& key, const std::string& name) const {
     if (key == 0) return Written::GameGone;
   } else if (!name.empty()) {
     std::vector<int> keys;
+    keys.reserve(listed.size());
     for (const auto& game : listed) keys.push_back(game.key);
     key = NewKeyAfter(keys);
     if (key == 0) return Written::NoRoom;
