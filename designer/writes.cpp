@@ -83,23 +83,29 @@ Form2::Written Form2::WriteGame(int& key, const std::string& name, WordFilter fi
   return batch.Commit() && accepted ? Written::Yes : Written::Failed;
 }
 
-// Runs inside the save's batch, so the list read here is the file's until
+// Runs inside the save's batch, so what is read here is the file's until
 // the writes land, whatever another window (or program) did since this one
 // read it. The edited game goes back where it is listed now: the key it was
-// read from, or the nearest key that lists its name once another window has
-// moved it. A new game goes after the last listed one. A name listed as
+// read from while that still holds its name, else the nearest key that
+// lists it. A new game goes after the last listed one. A name listed as
 // another game without the overwrite question having been asked about it is
-// left alone: the save would take that game's words.
+// left alone: the save would take that game's words. The whole list is read
+// only where a single key cannot tell.
 Form2::Written Form2::PlaceInFile(int& key, const std::string& name) const {
-  const std::vector<storage::Library::ListedGame> listed =
-      platform_.library.ListedGames(storage::GamesListEnd::NoneOrGames);
+  std::optional<std::vector<storage::Library::ListedGame>> listed;
+  const auto current = [&]() -> const std::vector<storage::Library::ListedGame>& {
+    if (!listed) listed = platform_.library.ListedGames(storage::GamesListEnd::NoneOrGames);
+    return *listed;
+  };
   key = 0;
   if (!editName_.empty()) {
-    key = NearestKeyListing(listed, editName_, editKey_);
+    const bool inPlace = platform_.library.Read("games", std::to_string(editKey_), "none") == editName_;
+    key = inPlace ? editKey_ : NearestKeyListing(current(), editName_, editKey_);
     if (key == 0) return Written::GameGone;
   } else if (!name.empty()) {
     std::vector<int> keys;
-    for (const auto& game : listed) keys.push_back(game.key);
+    keys.reserve(current().size());
+    for (const auto& game : current()) keys.push_back(game.key);
     key = NewKeyAfter(keys);
     if (key == 0) return Written::NoRoom;
   }
@@ -107,8 +113,8 @@ Form2::Written Form2::PlaceInFile(int& key, const std::string& name) const {
   const std::string upper = designer::UpperCase(name);
   const auto same = [&upper](const std::string& listedName) { return designer::UpperCase(listedName) == upper; };
   if (std::any_of(List1.Items().begin(), List1.Items().end(), same)) return Written::Yes;
-  const bool taken =
-      std::any_of(listed.begin(), listed.end(), [&](const auto& game) { return game.key != key && same(game.name); });
+  const bool taken = std::any_of(current().begin(), current().end(),
+                                 [&](const auto& game) { return game.key != key && same(game.name); });
   return taken ? Written::NameTaken : Written::Yes;
 }
 
