@@ -104,6 +104,8 @@ std::string CodeErrorText(CodeError error) {
   switch (error) {
     case CodeError::Malformed:
       return "This is not a puzzle code. A puzzle code has twelve letters and digits, such as K7P2-MQX9-4DW3.";
+    case CodeError::Mistyped:
+      return "This puzzle code has a mistake in it: check it letter by letter.";
     case CodeError::NewerFormat:
       return "This puzzle code was made by another version of Glyphmaze, whose boards this one cannot make.";
     case CodeError::OtherWords:
@@ -116,7 +118,7 @@ std::variant<PuzzleCode, CodeError> DecodeCode(std::string_view text) {
   const std::optional<std::uint64_t> bits = ReadSymbols(text);
   if (!bits) return CodeError::Malformed;
   const std::uint64_t payload = Unmix(*bits >> kCheckBits);
-  if (PayloadCheck(payload) != (*bits & ((1u << kCheckBits) - 1))) return CodeError::Malformed;
+  if (PayloadCheck(payload) != (*bits & ((1u << kCheckBits) - 1))) return CodeError::Mistyped;
   PuzzleCode code;
   code.format = static_cast<std::uint32_t>(payload >> 48) & 0xFu;
   code.wordsCheck = static_cast<std::uint32_t>(payload >> 32) & 0xFFFFu;

@@ -41,7 +41,8 @@ std::uint32_t WordsCheck(std::span<const std::string> words, Directions directio
 std::string EncodeCode(const PuzzleCode& code);
 
 enum class CodeError {
-  Malformed,   // not 12 symbols of the alphabet, or its own check fails
+  Malformed,   // not 12 symbols of the alphabet
+  Mistyped,    // 12 symbols, but its own check fails
   NewerFormat, // made by a placement this one cannot rebuild
   OtherWords,  // made from another list of words
 };

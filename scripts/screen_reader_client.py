@@ -3,7 +3,7 @@
 # reads the board cell by cell through the name of the cell under the cursor,
 # finds every word with the arrow keys and Space, and reads the win message.
 # Run by scripts/check-screen-reader, with the game already started.
-import subprocess, sys, time
+import re, subprocess, sys, time
 import pyatspi
 from gi.repository import GLib
 
@@ -78,6 +78,12 @@ for lst in lists:
 words_list = [l for l in lists if l.name == "Word List"][0]
 words = items(words_list)
 print("playing", len(words), "words:", words)
+# The title names the game and its puzzle code; the menu bar's menus are named.
+print("title:", repr(window.name))
+assert re.fullmatch(r"Glyphmaze 1\.0 - .+ - ([2-9A-HJ-NP-Z]{4}-){2}[2-9A-HJ-NP-Z]{4}", window.name), window.name
+menus = [n.name for _, n in walk(window) if n.getRoleName() in ("menu", "menu item") and n.name in ("Game", "Help")]
+print("menus:", menus)
+assert menus[:2] == ["Game", "Help"], menus
 
 key("shift+Tab", "shift+Tab", "shift+Tab")
 pump(0.2)

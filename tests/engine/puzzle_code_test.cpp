@@ -60,20 +60,22 @@ TEST(PuzzleCodeText, refusesWhatIsNoCodeOrWasMistyped) {
   const struct {
     const char* name;
     std::string text;
+    CodeError error;
   } cases[] = {
-      {"empty", ""},
-      {"one symbol short", good.substr(0, good.size() - 1)},
-      {"one symbol too many", good + "2"},
-      {"a look-alike letter", lookAlike},
-      {"a zero", "0" + good.substr(1)},
-      {"a stray character", good.substr(0, 13) + "+"},
-      {"one symbol changed", changed},
-      {"two symbols swapped", swapped},
+      {"empty", "", CodeError::Malformed},
+      {"one symbol short", good.substr(0, good.size() - 1), CodeError::Malformed},
+      {"one symbol too many", good + "2", CodeError::Malformed},
+      {"a look-alike letter", lookAlike, CodeError::Malformed},
+      {"a zero", "0" + good.substr(1), CodeError::Malformed},
+      {"a stray character", good.substr(0, 13) + "+", CodeError::Malformed},
+      {"one symbol changed", changed, CodeError::Mistyped},
+      {"two symbols swapped", swapped, CodeError::Mistyped},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ErrorOf(DecodeCode(c.text)), CodeError::Malformed);
+    EXPECT_EQ(ErrorOf(DecodeCode(c.text)), c.error);
   }
+  EXPECT_EQ(CodeErrorText(CodeError::Mistyped), "This puzzle code has a mistake in it: check it letter by letter.");
   EXPECT_EQ(CodeErrorText(CodeError::Malformed),
             "This is not a puzzle code. A puzzle code has twelve letters and digits, such as K7P2-MQX9-4DW3.");
 }
