@@ -201,7 +201,14 @@ WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::si
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + text::Printable(text) + "\""; }
+// Appended, not concatenated: GCC 12's optimiser misreads "\"" + s as an
+// overlapping copy.
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted += text::Printable(text);
+  quoted += '"';
+  return quoted;
+}
 
 std::string ReasonText(const LeftOutWord& word) {
   switch (word.reason) {
