@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "designer/form2.h"
-#include "fakes/fakes.h"
+#include "tests/support/fakes.h"
 #include "storage/profile_store.h"
 
 namespace glyphmaze::testing {

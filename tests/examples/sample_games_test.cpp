@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/puzzle.h"
-#include "fakes/boards.h"
-#include "fakes/fakes.h"
+#include "tests/support/boards.h"
+#include "tests/support/fakes.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/board.h"
 #include "engine/word_placement.h"
@@ -53,22 +53,26 @@ inline bool ReadsAlong(const engine::Board& board, std::string_view word, engine
   return true;
 }
 
-// Where word can be read on the board in a straight line, if anywhere.
-inline std::optional<engine::WordPath> PathOf(const engine::Board& board, std::string_view word) {
-  for (int d = 0; d < 8; ++d)
-    for (int r = -1; r <= kBoardSize; ++r)
-      for (int c = -1; c <= kBoardSize; ++c)
-        if (ReadsAlong(board, word, {d, r, c})) return engine::WordPath{d, r, c};
-  return std::nullopt;
+// The cells that spell word in a straight line on the board, first letter
+// first, in the first of the engine's directions that holds it; empty when
+// the board holds it nowhere (or word is empty).
+inline std::vector<Cell> CellsOf(const engine::Board& board, std::string_view word) {
+  if (word.empty()) return {};
+  const int length = static_cast<int>(word.size());
+  for (std::size_t d = 0; d < engine::kDirections.size(); ++d)
+    for (int r = 0; r < kBoardSize; ++r)
+      for (int c = 0; c < kBoardSize; ++c) {
+        const engine::Direction step = engine::kDirections[d];
+        // The anchor lies one step before the first letter.
+        const engine::WordPath path{static_cast<int>(d), r - step.rowStep, c - step.colStep};
+        if (!ReadsAlong(board, word, path)) continue;
+        std::vector<Cell> cells;
+        for (int j = 1; j <= length; ++j) cells.push_back(CellOf(path, j));
+        return cells;
+      }
+  return {};
 }
 
-// Whether word can be read anywhere on the board in a straight line.
-inline bool BoardHolds(const engine::Board& board, std::string_view word) {
-  for (int d = 0; d < 8; ++d)
-    for (int r = -1; r <= kBoardSize; ++r)
-      for (int c = -1; c <= kBoardSize; ++c)
-        if (ReadsAlong(board, word, {d, r, c})) return true;
-  return false;
-}
+inline bool BoardHolds(const engine::Board& board, std::string_view word) { return !CellsOf(board, word).empty(); }
 
 }  // namespace glyphmaze::testing

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "seams/platform.h"
+#include "storage/library.h"
+#include "storage/profile_store.h"
+
+namespace glyphmaze::testing {
+
+// Answers message boxes from a script and records every one shown. With the
+// script used up it answers Ok or Yes.
+class FakeMessageBox final : public MessageBox {
+ public:
+  struct Shown {
+    std::string text;
+    MsgButtons buttons;
+    MsgIcon icon;
+  };
+  MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon) override {
+    shown.push_back({text, buttons, icon});
+    if (onShow) onShow();
+    if (!answers.empty()) {
+      const MsgAnswer answer = answers.front();
+      answers.pop_front();
+      return answer;
+    }
+    return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+  }
+  std::deque<MsgAnswer> answers;
+  std::vector<Shown> shown;
+  std::function<void()> onShow;  // runs while the box is "open"
+};
+
+// A clock set by the test. Ticks() repeats its value unless the test moves it.
+class FakeClock final : public Clock {
+ public:
+  double Now() override { return now; }
+  std::uint64_t Ticks() override {
+    ++ticksRead;
+    return ticks;
+  }
+  void AdvanceSeconds(double seconds) { now += seconds / 86400.0; }
+  double now = 45000.0;  // a date-time in days
+  std::uint64_t ticks = 1;
+  int ticksRead = 0;  // how often Ticks() was read: by the generator, once a new game or refill
+};
+
+class FakePointer final : public MousePointer {
+ public:
+  void Set(Pointer p) override { history.push_back(p); }
+  std::vector<Pointer> history;
+};
+
+class FakeBeeper final : public Beeper {
+ public:
+  void Beep() override { ++beeps; }
+  int beeps = 0;
+};
+
+// Prints on no paper: keeps each page it is handed (the page lives on in the
+// window that made it; onPage sees it as it was), answers the file dialog
+// from chosenPath and "saves" by recording the path.
+class FakePrinter final : public Printer {
+ public:
+  struct Saved {
+    const Form* page;
+    std::string path;
+  };
+  PrintResult Print(const Form& page) override {
+    printed.push_back(&page);
+    if (onPage) onPage(page);
+    return result;
+  }
+  std::optional<std::string> ChoosePdfFile(const std::string& fileName) override {
+    offered.push_back(fileName);
+    return chosenPath;
+  }
+  bool SavePdf(const Form& page, const std::string& path) override {
+    saved.push_back({&page, path});
+    if (onPage) onPage(page);
+    return saveWorks;
+  }
+  PrintResult result = PrintResult::Printed;
+  std::optional<std::string> chosenPath;  // none: the player cancels the dialog
+  bool saveWorks = true;
+  std::vector<const Form*> printed;
+  std::vector<std::string> offered;  // the file names the dialog offered
+  std::vector<Saved> saved;
+  std::function<void(const Form&)> onPage;
+};
+
+// All the fakes a window needs, and the Platform that points at them. The
+// library lies in the given store, else in a memory store of its own.
+struct FakePlatform {
+  FakePlatform() : library(ownStore) {}
+  explicit FakePlatform(storage::ProfileStore& store) : library(store) {}
+  FakePlatform(const FakePlatform&) = delete;
+  FakePlatform& operator=(const FakePlatform&) = delete;
+
+  storage::MemoryProfileStore ownStore;
+  storage::Library library;
+  FakeMessageBox messages;
+  FakeClock clock;
+  FakePointer pointer;
+  FakeBeeper beeper;
+  FakePrinter printer;
+  Platform platform() { return Platform{messages, clock, pointer, beeper, library, printer}; }
+};
+
+}  // namespace glyphmaze::testing
