@@ -138,6 +138,19 @@ std::string UsageText(std::string_view program) {
   return "Usage: " + name + " [--library FILE] [--import FILE]\nTry '" + name + " --help' for more.\n";
 }
 
+namespace {
+
+// The sample games as installed; a program run from its build tree, with none
+// installed, names the copy in its source tree.
+std::string SampleGames() {
+  const std::string installed = GLYPHMAZE_EXAMPLES_DIR "/wsearch.ini";
+  const std::string source = GLYPHMAZE_SOURCE_EXAMPLES_DIR "/wsearch.ini";
+  std::error_code error;
+  return !std::filesystem::exists(installed, error) && std::filesystem::exists(source, error) ? source : installed;
+}
+
+}  // namespace
+
 std::string HelpText(std::string_view program) {
   return "Usage: " + std::string(program) +
          " [--library FILE] [--import FILE]\n"
@@ -152,7 +165,7 @@ std::string HelpText(std::string_view program) {
          "      --version   show the version and exit\n"
          "\n"
          "The sample games: " +
-         std::string(program) + " --import " GLYPHMAZE_EXAMPLES_DIR "/wsearch.ini\n";
+         std::string(program) + " --import " + SampleGames() + "\n";
 }
 
 std::string LibraryFile(const CommandLine& line) {

@@ -69,7 +69,8 @@ class LetterSprites {
       pixelsPerTwip_ = pixelsPerTwip;
       for (QImage& sprite : sprites_) sprite = QImage();
     }
-    QImage& sprite = sprites_[static_cast<unsigned char>(cell.letter) + (cell.bold ? 256u : 0u) + (cell.centred ? 512u : 0u)];
+    QImage& sprite =
+        sprites_[static_cast<unsigned char>(cell.letter) + (cell.bold ? 256u : 0u) + (cell.centred ? 512u : 0u)];
     if (sprite.isNull()) sprite = Draw(cell, LetterFont(painter, cell.bold, pixelsPerTwip));
     return sprite;
   }
@@ -114,7 +115,8 @@ void PaintLetters(QPainter& painter, const GridPicture& cells, double pixelsPerT
       }
       const QImage& sprite = sprites.Get(cell, painter, pixelsPerTwip);
       const QPointF centre = box.center() - QPointF(Edge(1, pixelsPerTwip), Edge(1, pixelsPerTwip)) / 2;
-      painter.drawImage(QPointF(std::round(centre.x() * ratio) / ratio, std::round(centre.y() * ratio) / ratio), sprite);
+      painter.drawImage(QPointF(std::round(centre.x() * ratio) / ratio, std::round(centre.y() * ratio) / ratio),
+                        sprite);
     }
   }
 }
@@ -143,12 +145,22 @@ QSize BoardPixelSize(double pixelsPerTwip) {
   return QSize(side, side);
 }
 
-void PaintBoard(QPainter& painter, const PictureBox& picture, double pixelsPerTwip) {
-  painter.save();
+void PaintGrid(QPainter& painter, double pixelsPerTwip) {
   painter.fillRect(QRect(QPoint(0, 0), BoardPixelSize(pixelsPerTwip)), Qt::white);
   PaintLines(painter, pixelsPerTwip);
+}
+
+void PaintMarks(QPainter& painter, const PictureBox& picture, double pixelsPerTwip) {
+  painter.save();
   PaintLetters(painter, picture.Picture(), pixelsPerTwip);
   PaintRings(painter, picture.Rings(), pixelsPerTwip);
+  painter.restore();
+}
+
+void PaintBoard(QPainter& painter, const PictureBox& picture, double pixelsPerTwip) {
+  painter.save();
+  PaintGrid(painter, pixelsPerTwip);
+  PaintMarks(painter, picture, pixelsPerTwip);
   painter.restore();
 }
 

@@ -84,6 +84,17 @@ TEST_F(RunWithoutWindowTest, helpAndVersionPrintOnStandardOutput) {
   EXPECT_EQ(err_.str(), "");
 }
 
+// Run from the build tree, where nothing is installed, as much as installed.
+TEST_F(RunWithoutWindowTest, helpNamesSampleGamesThatAreThere) {
+  ASSERT_EQ(Run({"--help"}), 0);
+  const std::string help = out_.str();
+  const std::string lead = "The sample games: glyphmaze --import ";
+  const std::size_t at = help.find(lead);
+  ASSERT_NE(at, std::string::npos) << help;
+  const std::string path = help.substr(at + lead.size(), help.find('\n', at) - at - lead.size());
+  EXPECT_TRUE(std::filesystem::exists(path)) << path;
+}
+
 TEST_F(RunWithoutWindowTest, refusalPrintsTheReasonAndAShortUsageOnStandardErrorWithStatusTwo) {
   EXPECT_EQ(Run({"--frobnicate"}), 2);
   EXPECT_EQ(out_.str(), "");

@@ -1,6 +1,8 @@
 // Playing through the real widgets: games list, board presses, clock ticks.
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QListView>
 #include <QScrollBar>
 #include <QTest>
@@ -8,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/board_painter.h"
 #include "platform/board_widget.h"
 
 #include "storage/library.h"
@@ -224,6 +227,47 @@ TEST_F(PlayTest, theIdleAnimationRepaintsTheBoardUntilAGameStarts) {
   EXPECT_TRUE(window->findChild<QTimer*>("Timer2")->isActive());
   ClickGame("FRUIT");
   EXPECT_FALSE(window->findChild<QTimer*>("Timer2")->isActive());
+}
+
+// While the window is minimised no timer runs; shown again, the window runs
+// the ones its form has enabled, and only those.
+TEST_F(PlayTest, aMinimisedWindowRunsNoTimerAndGoesOnWhenShownAgain) {
+  auto* clock = window->findChild<QTimer*>("Timer1");
+  auto* idle = window->findChild<QTimer*>("Timer2");
+  const auto running = [&] { return std::pair{clock->isActive(), idle->isActive()}; };
+  EXPECT_EQ(running(), std::pair(false, true)) << "at rest";
+  window->showMinimized();
+  EXPECT_EQ(running(), std::pair(false, false)) << "minimised at rest";
+  window->showNormal();
+  EXPECT_EQ(running(), std::pair(false, true)) << "shown again at rest";
+
+  ClickGame("FRUIT");
+  EXPECT_EQ(running(), std::pair(true, false)) << "playing";
+  window->showMinimized();
+  EXPECT_EQ(running(), std::pair(false, false)) << "minimised while playing";
+  fakes.clock.AdvanceSeconds(70);
+  window->showNormal();
+  EXPECT_EQ(running(), std::pair(true, false)) << "shown again while playing";
+  ASSERT_TRUE(WaitFor([&] { return TickedAt("Time Taken 00:01:10"); })) << "the clock counts the time it was minimised";
+}
+
+// The board keeps its ground and lines from the first paint: each later
+// picture must still show as the whole board drawn afresh shows it.
+TEST_F(PlayTest, theBoardShowsEachPictureAsTheWholeBoardDrawnAfreshDoes) {
+  BoardWidget& board = window->Board();
+  board.clearFocus();  // no cursor
+  for (const char* game : {"ANIMALS", "FRUIT"}) {
+    ClickGame(game);
+    window->Sync();
+    const QImage shown = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage fresh(shown.size(), QImage::Format_RGB32);
+    fresh.setDevicePixelRatio(shown.devicePixelRatio());
+    fresh.fill(Qt::magenta);
+    QPainter painter(&fresh);
+    PaintBoard(painter, form->Picture1, window->Scale().PixelsPerTwip());
+    painter.end();
+    EXPECT_EQ(shown, fresh) << game;
+  }
 }
 
 }  // namespace
