@@ -17,12 +17,6 @@ namespace glyphmaze::platform {
 // pixelsPerTwip is in the painter's logical units; the printer passes its own.
 void PaintBoard(QPainter& painter, const PictureBox& picture, double pixelsPerTwip);
 
-// The two halves of PaintBoard. The white ground and the lines are the same
-// for every picture, so a window may draw them once and keep them; the
-// letters and rings are drawn over them.
-void PaintGrid(QPainter& painter, double pixelsPerTwip);
-void PaintMarks(QPainter& painter, const PictureBox& picture, double pixelsPerTwip);
-
 // The size PaintBoard covers: the cells and the last line.
 QSize BoardPixelSize(double pixelsPerTwip);
 

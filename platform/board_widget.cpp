@@ -81,16 +81,7 @@ QString BoardWidget::CursorText() const {
 void BoardWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const double perTwip = scale_.PixelsPerTwip();
-  // Only the letters and the rings change from one picture to the next.
-  const qreal ratio = devicePixelRatioF();
-  if (grid_.isNull() || grid_.devicePixelRatio() != ratio) {
-    grid_ = QPixmap(size() * ratio);
-    grid_.setDevicePixelRatio(ratio);
-    QPainter onGrid(&grid_);
-    PaintGrid(onGrid, perTwip);
-  }
-  painter.drawPixmap(0, 0, grid_);
-  PaintMarks(painter, model_, perTwip);
+  PaintBoard(painter, model_, perTwip);
   if (!hasFocus()) return;
   const double width = std::max(2.0, std::round(perTwip * 45));
   const double inset = std::max(1.0, std::round(perTwip * 15)) + width / 2;

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -51,7 +50,6 @@ class BoardWidget : public QWidget {
 
   const PictureBox& model_;
   TwipScale scale_;
-  QPixmap grid_;  // the ground and the lines, drawn at the first paint at the screen's pixel ratio
   int cursorRow_ = 0;
   int cursorColumn_ = 0;
 };

@@ -1,8 +1,6 @@
 // Playing through the real widgets: games list, board presses, clock ticks.
 #include <QCheckBox>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QListView>
 #include <QScrollBar>
 #include <QTest>
@@ -10,7 +8,6 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/board_painter.h"
 #include "platform/board_widget.h"
 
 #include "storage/library.h"
@@ -249,25 +246,6 @@ TEST_F(PlayTest, aMinimisedWindowRunsNoTimerAndGoesOnWhenShownAgain) {
   window->showNormal();
   EXPECT_EQ(running(), std::pair(true, false)) << "shown again while playing";
   ASSERT_TRUE(WaitFor([&] { return TickedAt("Time Taken 00:01:10"); })) << "the clock counts the time it was minimised";
-}
-
-// The board keeps its ground and lines from the first paint: each later
-// picture must still show as the whole board drawn afresh shows it.
-TEST_F(PlayTest, theBoardShowsEachPictureAsTheWholeBoardDrawnAfreshDoes) {
-  BoardWidget& board = window->Board();
-  board.clearFocus();  // no cursor
-  for (const char* game : {"ANIMALS", "FRUIT"}) {
-    ClickGame(game);
-    window->Sync();
-    const QImage shown = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QImage fresh(shown.size(), QImage::Format_RGB32);
-    fresh.setDevicePixelRatio(shown.devicePixelRatio());
-    fresh.fill(Qt::magenta);
-    QPainter painter(&fresh);
-    PaintBoard(painter, form->Picture1, window->Scale().PixelsPerTwip());
-    painter.end();
-    EXPECT_EQ(shown, fresh) << game;
-  }
 }
 
 }  // namespace
