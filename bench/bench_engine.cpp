@@ -1,8 +1,8 @@
 // The engine's costs: a whole new game, the games the placement bound is
-// for, a placement that finds no room, and one idle-animation refill. Each
-// game and the refill run twice: with a clock whose reading costs nothing,
-// and with the game's own clock. After the table come the medians of this
-// run side by side, the ratio of the two clocks, and the targets of the
+// for, a placement that finds no room, and one idle-animation refill, all on
+// the game's own clock; and one reading of that clock, with what it is of a
+// new game and of a refill (the counted readings of each, times the cost of
+// one). After the table come the medians of this run and the targets of the
 // figures that have one.
 #include <benchmark/benchmark.h>
 
@@ -21,14 +21,22 @@ using namespace glyphmaze;
 
 constexpr int kRepetitions = 9;
 
-class CheapClock final : public Clock {
+// The game's own clock, its readings counted.
+class CountedClock final : public Clock {
  public:
-  double Now() override { return 45000.0; }
-  std::uint64_t Ticks() override { return ++ticks_; }
-  std::uint64_t Reads() const { return ticks_; }
+  double Now() override {
+    ++reads_;
+    return clock_.Now();
+  }
+  std::uint64_t Ticks() override {
+    ++reads_;
+    return clock_.Ticks();
+  }
+  std::uint64_t Reads() const { return reads_; }
 
  private:
-  std::uint64_t ticks_ = 0;
+  engine::SystemClock clock_;
+  std::uint64_t reads_ = 0;
 };
 
 const std::vector<std::string> kFruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO", "ORANGE", "PEACH",
@@ -42,16 +50,17 @@ std::vector<std::string> WithFifteenLetterWord() {
   return words;
 }
 
+// Sixteen different words: thirteen letters of the alphabet from each of
+// sixteen starting letters, going on from A after Z.
 std::vector<std::string> SixteenThirteenLetterWords() {
   std::vector<std::string> words;
-  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXY";
-  for (std::size_t i = 0; i < 16; ++i) words.push_back(letters.substr(i % 12, 13));
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZABC";
+  for (std::size_t i = 0; i < 16; ++i) words.push_back(letters.substr(i, 13));
   return words;
 }
 
-template <class ClockType>
 void NewGame(benchmark::State& state, const std::vector<std::string>& words) {
-  ClockType clock;
+  CountedClock clock;
   engine::Random random{42, clock};
   engine::Board board;
   std::size_t leftOut = 0;
@@ -61,30 +70,30 @@ void NewGame(benchmark::State& state, const std::vector<std::string>& words) {
     benchmark::DoNotOptimize(board);
   }
   state.counters["leftOut"] = benchmark::Counter(static_cast<double>(leftOut), benchmark::Counter::kAvgIterations);
-  if constexpr (requires { clock.Reads(); }) {
-    state.counters["clockReads"] =
-        benchmark::Counter(static_cast<double>(clock.Reads()), benchmark::Counter::kAvgIterations);
-  }
+  state.counters["clockReads"] =
+      benchmark::Counter(static_cast<double>(clock.Reads()), benchmark::Counter::kAvgIterations);
 }
 
-template <class ClockType>
-void BM_NewGameOfSixteenFruit(benchmark::State& state) { NewGame<ClockType>(state, kFruit); }
-template <class ClockType>
-void BM_NewGameWithAFifteenLetterWord(benchmark::State& state) { NewGame<ClockType>(state, WithFifteenLetterWord()); }
-template <class ClockType>
-void BM_NewGameOfSixteenThirteenLetterWords(benchmark::State& state) {
-  NewGame<ClockType>(state, SixteenThirteenLetterWords());
-}
+void BM_NewGameOfSixteenFruit(benchmark::State& state) { NewGame(state, kFruit); }
+void BM_NewGameWithAFifteenLetterWord(benchmark::State& state) { NewGame(state, WithFifteenLetterWord()); }
+void BM_NewGameOfSixteenThirteenLetterWords(benchmark::State& state) { NewGame(state, SixteenThirteenLetterWords()); }
 
-template <class ClockType>
 void BM_IdleRefillWithoutDrawing(benchmark::State& state) {
-  ClockType clock;
+  CountedClock clock;
   engine::Random random{42, clock};
   engine::Board board;
   for (auto _ : state) {
     engine::FillBoard(board, random, engine::Fill::EveryCell);
     benchmark::DoNotOptimize(board);
   }
+  state.counters["clockReads"] =
+      benchmark::Counter(static_cast<double>(clock.Reads()), benchmark::Counter::kAvgIterations);
+}
+
+// One reading of the clock the generator reads, as the game makes it.
+void BM_ClockReading(benchmark::State& state) {
+  engine::SystemClock clock;
+  for (auto _ : state) benchmark::DoNotOptimize(clock.Ticks());
 }
 
 // A word that fits on an empty board but finds no room on this one: the
@@ -108,61 +117,61 @@ void BM_PlaceAWordWithNoRoom(benchmark::State& state) {
   if (placed != 0) state.SkipWithError("the word found room");
 }
 
-#define GLYPHMAZE_BOTH_CLOCKS(name)                                                                        \
-  BENCHMARK(name<CheapClock>)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);                     \
-  BENCHMARK(name<engine::SystemClock>)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
-
-GLYPHMAZE_BOTH_CLOCKS(BM_NewGameOfSixteenFruit);
-GLYPHMAZE_BOTH_CLOCKS(BM_NewGameWithAFifteenLetterWord);
-GLYPHMAZE_BOTH_CLOCKS(BM_NewGameOfSixteenThirteenLetterWords);
-GLYPHMAZE_BOTH_CLOCKS(BM_IdleRefillWithoutDrawing);
+#define GLYPHMAZE_BENCH(name) BENCHMARK(name)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
+GLYPHMAZE_BENCH(BM_NewGameOfSixteenFruit);
+GLYPHMAZE_BENCH(BM_NewGameWithAFifteenLetterWord);
+GLYPHMAZE_BENCH(BM_NewGameOfSixteenThirteenLetterWords);
+GLYPHMAZE_BENCH(BM_IdleRefillWithoutDrawing);
+GLYPHMAZE_BENCH(BM_ClockReading);
 BENCHMARK(BM_PlaceAWordWithNoRoom)->ArgName("board")->Arg(0)->Arg(1)->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 
-// Keeps the median of each benchmark, in microseconds.
+// Keeps the median of each benchmark, in microseconds, and of its clock
+// readings an iteration.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.aggregate_name == "median") {
-        const std::string& args = run.run_name.args;
-        micros[run.run_name.function_name + (args.empty() ? "" : "/" + args)] =
-            run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      }
+      if (run.aggregate_name != "median") continue;
+      const std::string& args = run.run_name.args;
+      const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
+      micros[name] = run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      if (const auto at = run.counters.find("clockReads"); at != run.counters.end()) reads[name] = at->second;
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> micros;
+  std::map<std::string, double> reads;
 };
 
 struct Figure {
   const char* benchmark;
   const char* what;
-  const char* target;       // of the game's own clock's median; nullptr: none
-  const char* ratioTarget;  // of own clock / free clock; nullptr: none
+  const char* target;  // nullptr: none
 };
 
-void PrintFigures(const std::map<std::string, double>& micros) {
-  std::printf("\nmedians of this run (us): a clock that costs nothing, the game's own clock, their ratio\n");
-  for (const Figure& f : {Figure{"BM_NewGameOfSixteenFruit", "new game, sixteen fruit", "<= 10 us", "<= 1.3x"},
-                          Figure{"BM_NewGameWithAFifteenLetterWord", "new game, a fifteen-letter word", "< 1000 us",
-                                 nullptr},
+void PrintFigures(const MedianReporter& medians) {
+  const auto reading = medians.micros.find("BM_ClockReading");
+  if (reading == medians.micros.end()) return;
+  std::printf("\nmedians of this run, on the game's own clock; one reading of the clock %.4f us\n", reading->second);
+  std::printf("%-34s %9s  %s\n", "", "us", "clock readings, their share of the time");
+  for (const Figure& f : {Figure{"BM_NewGameOfSixteenFruit", "new game, sixteen fruit", "<= 10 us"},
+                          Figure{"BM_NewGameWithAFifteenLetterWord", "new game, a fifteen-letter word", "< 1000 us"},
                           Figure{"BM_NewGameOfSixteenThirteenLetterWords", "new game, sixteen 13-letter words",
-                                 "< 1000 us", nullptr},
-                          Figure{"BM_IdleRefillWithoutDrawing", "one idle refill", "< 3 us", "<= 1.3x"}}) {
-    const auto cheap = micros.find(std::string(f.benchmark) + "<CheapClock>");
-    const auto own = micros.find(std::string(f.benchmark) + "<engine::SystemClock>");
-    if (cheap == micros.end() || own == micros.end()) continue;
-    std::printf("%-34s %9.2f  %9.2f", f.what, cheap->second, own->second);
+                                 "< 1000 us"},
+                          Figure{"BM_IdleRefillWithoutDrawing", "one idle refill", "< 3 us"}}) {
+    const auto time = medians.micros.find(f.benchmark);
+    const auto reads = medians.reads.find(f.benchmark);
+    if (time == medians.micros.end() || reads == medians.reads.end()) continue;
+    std::printf("%-34s %9.2f  %.1f, %.2f%%", f.what, time->second, reads->second,
+                100 * reads->second * reading->second / time->second);
     if (f.target != nullptr) std::printf(" (target %s)", f.target);
-    std::printf("  %5.2fx", own->second / cheap->second);
-    if (f.ratioTarget != nullptr) std::printf(" (target %s)", f.ratioTarget);
     std::printf("\n");
   }
   for (const char* board : {"0", "1"}) {
-    const auto noRoom = micros.find(std::string("BM_PlaceAWordWithNoRoom/board:") + board);
-    if (noRoom != micros.end()) {
-      std::printf("%-34s %9.2f us, the game's own clock\n",
+    const auto noRoom = medians.micros.find(std::string("BM_PlaceAWordWithNoRoom/board:") + board);
+    if (noRoom != medians.micros.end()) {
+      std::printf("%-34s %9.2f\n",
                   board[0] == '0' ? "a word with no room, path fails at once" : "a word with no room, fails late",
                   noRoom->second);
     }
@@ -172,8 +181,8 @@ void PrintFigures(const std::map<std::string, double>& micros) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The repetitions of the two clocks are interleaved, so that a change in
-  // the machine's load touches both sides of a ratio alike.
+  // The repetitions are interleaved, so that a change in the machine's load
+  // touches the clock's reading and the games it is compared with alike.
   std::vector<char*> args(argv, argv + argc);
   std::string interleave = "--benchmark_enable_random_interleaving=true";
   args.insert(args.begin() + 1, interleave.data());
@@ -181,7 +190,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&count, args.data());
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintFigures(reporter.micros);
+  PrintFigures(reporter);
   benchmark::Shutdown();
   return 0;
 }

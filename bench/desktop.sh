@@ -1,6 +1,16 @@
 # Sourced by the whole-process benchmarks (startup.sh, idle_cpu.sh): the
 # programs they run and a desktop for them, as a player's session has one.
 #
+# bench_setup SCRIPT ARGS... is a script's first step: the packages every
+# script needs, the script again in a D-Bus session (bench_in_session), and
+# the bench preset built.
+bench_setup() {
+  source scripts/deps.sh
+  glyphmaze_install_deps
+  bench_in_session "$@"
+  bench_build
+}
+
 # bench_build builds the bench preset: the release game, the library writer
 # and the one-label window, in build/bench.
 bench_build() {

@@ -11,11 +11,8 @@
 # runs on an Xvfb display of its own, in a D-Bus session as on a desktop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
-glyphmaze_install_deps
 source bench/desktop.sh
-bench_in_session "$0" "$@"
-bench_build
+bench_setup "$0" "$@"
 app=${1:-build/bench/app/glyphmaze}
 [ -x "$app" ] || { echo "no game at $app" >&2; exit 1; }
 seconds=${SAMPLE_SECONDS:-60}

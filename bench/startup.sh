@@ -19,11 +19,8 @@
 # player's file was written by an earlier run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
-glyphmaze_install_deps
 source bench/desktop.sh
-bench_in_session "$0" "$@"
-bench_build
+bench_setup "$0" "$@"
 app=${1:-build/bench/app/glyphmaze}
 floor=$bench_bin/qt/glyphmaze_one_label_window
 starts=${STARTS:-40}
