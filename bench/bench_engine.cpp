@@ -39,8 +39,8 @@ class CountedClock final : public Clock {
   std::uint64_t reads_ = 0;
 };
 
-const std::vector<std::string> kFruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO", "ORANGE", "PEACH",
-                                      "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA", "APRICOT"};
+const std::vector<std::string> kFruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO",  "ORANGE", "PEACH",
+                                      "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA",  "APRICOT"};
 
 // The fifteen-letter word is refused by its length before any search, so
 // this measures the fifteen fruit and that refusal.
@@ -123,7 +123,11 @@ GLYPHMAZE_BENCH(BM_NewGameWithAFifteenLetterWord);
 GLYPHMAZE_BENCH(BM_NewGameOfSixteenThirteenLetterWords);
 GLYPHMAZE_BENCH(BM_IdleRefillWithoutDrawing);
 GLYPHMAZE_BENCH(BM_ClockReading);
-BENCHMARK(BM_PlaceAWordWithNoRoom)->ArgName("board")->Arg(0)->Arg(1)->Repetitions(kRepetitions)
+BENCHMARK(BM_PlaceAWordWithNoRoom)
+    ->ArgName("board")
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 
 // Keeps the median of each benchmark, in microseconds, and of its clock
@@ -155,11 +159,11 @@ void PrintFigures(const MedianReporter& medians) {
   if (reading == medians.micros.end()) return;
   std::printf("\nmedians of this run, on the game's own clock; one reading of the clock %.4f us\n", reading->second);
   std::printf("%-34s %9s  %s\n", "", "us", "clock readings, their share of the time");
-  for (const Figure& f : {Figure{"BM_NewGameOfSixteenFruit", "new game, sixteen fruit", "<= 10 us"},
-                          Figure{"BM_NewGameWithAFifteenLetterWord", "new game, a fifteen-letter word", "< 1000 us"},
-                          Figure{"BM_NewGameOfSixteenThirteenLetterWords", "new game, sixteen 13-letter words",
-                                 "< 1000 us"},
-                          Figure{"BM_IdleRefillWithoutDrawing", "one idle refill", "< 3 us"}}) {
+  for (const Figure& f :
+       {Figure{"BM_NewGameOfSixteenFruit", "new game, sixteen fruit", "<= 10 us"},
+        Figure{"BM_NewGameWithAFifteenLetterWord", "new game, a fifteen-letter word", "< 1000 us"},
+        Figure{"BM_NewGameOfSixteenThirteenLetterWords", "new game, sixteen 13-letter words", "< 1000 us"},
+        Figure{"BM_IdleRefillWithoutDrawing", "one idle refill", "< 3 us"}}) {
     const auto time = medians.micros.find(f.benchmark);
     const auto reads = medians.reads.find(f.benchmark);
     if (time == medians.micros.end() || reads == medians.reads.end()) continue;
