@@ -99,8 +99,8 @@ void BoardWidget::mousePressEvent(QMouseEvent* event) {
   const double x = scale_.Twips(at.x());
   const double y = scale_.Twips(at.y());
   if (CellAt(x) >= 0 && CellAt(y) >= 0) MoveCursor(CellAt(y), CellAt(x));
-  if (OnPress)
-    OnPress(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(x), static_cast<float>(y));
+  if (!OnPress) return;
+  OnPress(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(x), static_cast<float>(y));
 }
 
 void BoardWidget::keyPressEvent(QKeyEvent* event) {
