@@ -188,6 +188,19 @@ std::string UsageText(std::string_view program) {
          "Try '" + name + " --help' for more.\n";
 }
 
+namespace {
+
+// The sample games as installed; a program run from its build tree, with none
+// installed, names the copy in its source tree.
+std::string SampleGames() {
+  const std::string installed = GLYPHMAZE_EXAMPLES_DIR "/wsearch.ini";
+  const std::string source = GLYPHMAZE_SOURCE_EXAMPLES_DIR "/wsearch.ini";
+  std::error_code error;
+  return !std::filesystem::exists(installed, error) && std::filesystem::exists(source, error) ? source : installed;
+}
+
+}  // namespace
+
 std::string HelpText(std::string_view program) {
   const std::string name(program);
   return "Usage: " + name + " [--library FILE] [--import FILE | --puzzle CODE]\n" + "       " + name +
@@ -210,7 +223,7 @@ std::string HelpText(std::string_view program) {
          "      --version   show the version and exit\n"
          "\n"
          "The sample games: " +
-         std::string(program) + " --import " GLYPHMAZE_EXAMPLES_DIR "/wsearch.ini\n";
+         std::string(program) + " --import " + SampleGames() + "\n";
 }
 
 std::string LibraryFile(const CommandLine& line) {

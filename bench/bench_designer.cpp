@@ -23,7 +23,7 @@
 #include "storage/file_profile_store.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
-#include "tests/fakes/fakes.h"
+#include "tests/support/fakes.h"
 
 namespace {
 

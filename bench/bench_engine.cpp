@@ -1,10 +1,10 @@
 // The engine's costs: a whole new game, the games the placement bound is
-// for, a placement that finds no room, and one idle-animation refill. Each
-// game and the refill run twice: with a clock whose reading costs nothing,
-// and with the game's own clock. The sixteen fruit run a third time, hidden
-// across and down only, with the game's own clock. After the table come the
-// medians of this run side by side, the ratio of the two clocks, that of
-// across and down to all eight, and the targets of the figures that have one.
+// for, a placement that finds no room, and one idle-animation refill, all on
+// the game's own clock; the sixteen fruit again, hidden across and down
+// only; and one reading of that clock, with what it is of a new game and of
+// a refill (the counted readings of each, times the cost of one). After the
+// table come the medians of this run, the ratio of across and down to all
+// eight, and the targets of the figures that have one.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,18 +23,26 @@ using namespace glyphmaze;
 
 constexpr int kRepetitions = 9;
 
-class CheapClock final : public Clock {
+// The game's own clock, its readings counted.
+class CountedClock final : public Clock {
  public:
-  double Now() override { return 45000.0; }
-  std::uint64_t Ticks() override { return ++ticks_; }
-  std::uint64_t Reads() const { return ticks_; }
+  double Now() override {
+    ++reads_;
+    return clock_.Now();
+  }
+  std::uint64_t Ticks() override {
+    ++reads_;
+    return clock_.Ticks();
+  }
+  std::uint64_t Reads() const { return reads_; }
 
  private:
-  std::uint64_t ticks_ = 0;
+  engine::SystemClock clock_;
+  std::uint64_t reads_ = 0;
 };
 
-const std::vector<std::string> kFruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO", "ORANGE", "PEACH",
-                                      "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA", "APRICOT"};
+const std::vector<std::string> kFruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO",  "ORANGE", "PEACH",
+                                      "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA",  "APRICOT"};
 
 // The fifteen-letter word is refused by its length before any search, so
 // this measures the fifteen fruit and that refusal.
@@ -44,17 +52,18 @@ std::vector<std::string> WithFifteenLetterWord() {
   return words;
 }
 
+// Sixteen different words: thirteen letters of the alphabet from each of
+// sixteen starting letters, going on from A after Z.
 std::vector<std::string> SixteenThirteenLetterWords() {
   std::vector<std::string> words;
-  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXY";
-  for (std::size_t i = 0; i < 16; ++i) words.push_back(letters.substr(i % 12, 13));
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZABC";
+  for (std::size_t i = 0; i < 16; ++i) words.push_back(letters.substr(i, 13));
   return words;
 }
 
-template <class ClockType>
 void NewGame(benchmark::State& state, const std::vector<std::string>& words,
              engine::Directions directions = engine::Directions::AllEight) {
-  ClockType clock;
+  CountedClock clock;
   engine::Random random{42, clock};
   engine::Board board;
   std::size_t leftOut = 0;
@@ -64,33 +73,33 @@ void NewGame(benchmark::State& state, const std::vector<std::string>& words,
     benchmark::DoNotOptimize(board);
   }
   state.counters["leftOut"] = benchmark::Counter(static_cast<double>(leftOut), benchmark::Counter::kAvgIterations);
-  if constexpr (requires { clock.Reads(); }) {
-    state.counters["clockReads"] =
-        benchmark::Counter(static_cast<double>(clock.Reads()), benchmark::Counter::kAvgIterations);
-  }
+  state.counters["clockReads"] =
+      benchmark::Counter(static_cast<double>(clock.Reads()), benchmark::Counter::kAvgIterations);
 }
 
-template <class ClockType>
-void BM_NewGameOfSixteenFruit(benchmark::State& state) { NewGame<ClockType>(state, kFruit); }
+void BM_NewGameOfSixteenFruit(benchmark::State& state) { NewGame(state, kFruit); }
 void BM_NewGameOfSixteenFruitAcrossAndDown(benchmark::State& state) {
-  NewGame<engine::SystemClock>(state, kFruit, engine::Directions::AcrossAndDown);
+  NewGame(state, kFruit, engine::Directions::AcrossAndDown);
 }
-template <class ClockType>
-void BM_NewGameWithAFifteenLetterWord(benchmark::State& state) { NewGame<ClockType>(state, WithFifteenLetterWord()); }
-template <class ClockType>
-void BM_NewGameOfSixteenThirteenLetterWords(benchmark::State& state) {
-  NewGame<ClockType>(state, SixteenThirteenLetterWords());
-}
+void BM_NewGameWithAFifteenLetterWord(benchmark::State& state) { NewGame(state, WithFifteenLetterWord()); }
+void BM_NewGameOfSixteenThirteenLetterWords(benchmark::State& state) { NewGame(state, SixteenThirteenLetterWords()); }
 
-template <class ClockType>
 void BM_IdleRefillWithoutDrawing(benchmark::State& state) {
-  ClockType clock;
+  CountedClock clock;
   engine::Random random{42, clock};
   engine::Board board;
   for (auto _ : state) {
     engine::FillBoard(board, random, engine::Fill::EveryCell);
     benchmark::DoNotOptimize(board);
   }
+  state.counters["clockReads"] =
+      benchmark::Counter(static_cast<double>(clock.Reads()), benchmark::Counter::kAvgIterations);
+}
+
+// One reading of the clock the generator reads, as the game makes it.
+void BM_ClockReading(benchmark::State& state) {
+  engine::SystemClock clock;
+  for (auto _ : state) benchmark::DoNotOptimize(clock.Ticks());
 }
 
 // A word that fits on an empty board but finds no room on this one: the
@@ -114,54 +123,56 @@ void BM_PlaceAWordWithNoRoom(benchmark::State& state) {
   if (placed != 0) state.SkipWithError("the word found room");
 }
 
-#define GLYPHMAZE_BOTH_CLOCKS(name)                                                                        \
-  BENCHMARK(name<CheapClock>)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);                     \
-  BENCHMARK(name<engine::SystemClock>)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
-
-GLYPHMAZE_BOTH_CLOCKS(BM_NewGameOfSixteenFruit);
-BENCHMARK(BM_NewGameOfSixteenFruitAcrossAndDown)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-GLYPHMAZE_BOTH_CLOCKS(BM_NewGameWithAFifteenLetterWord);
-GLYPHMAZE_BOTH_CLOCKS(BM_NewGameOfSixteenThirteenLetterWords);
-GLYPHMAZE_BOTH_CLOCKS(BM_IdleRefillWithoutDrawing);
-BENCHMARK(BM_PlaceAWordWithNoRoom)->ArgName("board")->Arg(0)->Arg(1)->Repetitions(kRepetitions)
+#define GLYPHMAZE_BENCH(name) BENCHMARK(name)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
+GLYPHMAZE_BENCH(BM_NewGameOfSixteenFruit);
+GLYPHMAZE_BENCH(BM_NewGameOfSixteenFruitAcrossAndDown);
+GLYPHMAZE_BENCH(BM_NewGameWithAFifteenLetterWord);
+GLYPHMAZE_BENCH(BM_NewGameOfSixteenThirteenLetterWords);
+GLYPHMAZE_BENCH(BM_IdleRefillWithoutDrawing);
+GLYPHMAZE_BENCH(BM_ClockReading);
+BENCHMARK(BM_PlaceAWordWithNoRoom)
+    ->ArgName("board")
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 
 
 struct Figure {
   const char* benchmark;
   const char* what;
-  const char* target;       // of the game's own clock's median; nullptr: none
-  const char* ratioTarget;  // of own clock / free clock; nullptr: none
+  const char* target;  // nullptr: none
 };
 
-void PrintFigures(const std::map<std::string, double>& micros) {
-  std::printf("\nmedians of this run (us): a clock that costs nothing, the game's own clock, their ratio\n");
-  for (const Figure& f : {Figure{"BM_NewGameOfSixteenFruit", "new game, sixteen fruit", "<= 10 us", "<= 1.3x"},
-                          Figure{"BM_NewGameWithAFifteenLetterWord", "new game, a fifteen-letter word", "< 1000 us",
-                                 nullptr},
-                          Figure{"BM_NewGameOfSixteenThirteenLetterWords", "new game, sixteen 13-letter words",
-                                 "< 1000 us", nullptr},
-                          Figure{"BM_IdleRefillWithoutDrawing", "one idle refill", "< 3 us", "<= 1.3x"}}) {
-    const auto cheap = micros.find(std::string(f.benchmark) + "<CheapClock>");
-    const auto own = micros.find(std::string(f.benchmark) + "<engine::SystemClock>");
-    if (cheap == micros.end() || own == micros.end()) continue;
-    std::printf("%-34s %9.2f  %9.2f", f.what, cheap->second, own->second);
+void PrintFigures(const glyphmaze::bench::MedianReporter& medians) {
+  const auto reading = medians.micros.find("BM_ClockReading");
+  if (reading == medians.micros.end()) return;
+  std::printf("\nmedians of this run, on the game's own clock; one reading of the clock %.4f us\n", reading->second);
+  std::printf("%-34s %9s  %s\n", "", "us", "clock readings, their share of the time");
+  for (const Figure& f :
+       {Figure{"BM_NewGameOfSixteenFruit", "new game, sixteen fruit", "<= 10 us"},
+        Figure{"BM_NewGameWithAFifteenLetterWord", "new game, a fifteen-letter word", "< 1000 us"},
+        Figure{"BM_NewGameOfSixteenThirteenLetterWords", "new game, sixteen 13-letter words", "< 1000 us"},
+        Figure{"BM_IdleRefillWithoutDrawing", "one idle refill", "< 3 us"}}) {
+    const auto time = medians.micros.find(f.benchmark);
+    const auto counters = medians.counters.find(f.benchmark);
+    if (time == medians.micros.end() || counters == medians.counters.end()) continue;
+    const double reads = counters->second.count("clockReads") != 0 ? counters->second.at("clockReads") : 0.0;
+    std::printf("%-34s %9.2f  %.1f, %.2f%%", f.what, time->second, reads, 100 * reads * reading->second / time->second);
     if (f.target != nullptr) std::printf(" (target %s)", f.target);
-    std::printf("  %5.2fx", own->second / cheap->second);
-    if (f.ratioTarget != nullptr) std::printf(" (target %s)", f.ratioTarget);
     std::printf("\n");
   }
-  const auto acrossAndDown = micros.find("BM_NewGameOfSixteenFruitAcrossAndDown");
-  const auto allEight = micros.find("BM_NewGameOfSixteenFruit<engine::SystemClock>");
-  if (acrossAndDown != micros.end() && allEight != micros.end()) {
-    std::printf("%-34s %9.2f us, the game's own clock  %5.2fx of all eight (target <= 1.2x)\n",
+  const auto acrossAndDown = medians.micros.find("BM_NewGameOfSixteenFruitAcrossAndDown");
+  const auto allEight = medians.micros.find("BM_NewGameOfSixteenFruit");
+  if (acrossAndDown != medians.micros.end() && allEight != medians.micros.end()) {
+    std::printf("%-34s %9.2f  %5.2fx of all eight (target <= 1.2x)\n",
                 "new game, sixteen fruit across and down", acrossAndDown->second,
                 acrossAndDown->second / allEight->second);
   }
   for (const char* board : {"0", "1"}) {
-    const auto noRoom = micros.find(std::string("BM_PlaceAWordWithNoRoom/board:") + board);
-    if (noRoom != micros.end()) {
-      std::printf("%-34s %9.2f us, the game's own clock\n",
+    const auto noRoom = medians.micros.find(std::string("BM_PlaceAWordWithNoRoom/board:") + board);
+    if (noRoom != medians.micros.end()) {
+      std::printf("%-34s %9.2f\n",
                   board[0] == '0' ? "a word with no room, path fails at once" : "a word with no room, fails late",
                   noRoom->second);
     }
@@ -173,7 +184,7 @@ void PrintFigures(const std::map<std::string, double>& micros) {
 int main(int argc, char** argv) {
   glyphmaze::bench::MedianReporter reporter;
   glyphmaze::bench::RunInterleaved(argc, argv, reporter);
-  PrintFigures(reporter.micros);
+  PrintFigures(reporter);
   benchmark::Shutdown();
   return 0;
 }

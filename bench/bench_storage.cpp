@@ -23,7 +23,7 @@
 #include "storage/file_profile_store.h"
 #include "storage/ini_document.h"
 #include "storage/library.h"
-#include "tests/fakes/section_names.h"
+#include "tests/support/section_names.h"
 
 namespace {
 

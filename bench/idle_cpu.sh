@@ -1,53 +1,48 @@
 #!/usr/bin/env bash
-# Runs the game on its idle animation and prints the whole process's CPU use
-# over a stretch of seconds (utime + stime from /proc/PID/stat, as % of one
-# core) and its peak memory (VmHWM), once with an empty library and once with
-# a library of 4096 games.
+# The game at rest on its idle animation: the CPU its process uses over
+# SAMPLE_SECONDS (default 60), from /proc/PID/stat (utime + stime, as % of one
+# core), and apart from it the X server's over the same stretch; with an
+# empty library and with one of 4096 games; and the game's peak memory
+# (VmHWM).
 #
-#   bench/idle_cpu.sh [path/to/glyphmaze] [--offscreen]
+#   bench/idle_cpu.sh [path/to/glyphmaze]
 #
-# Without a display it runs itself again under xvfb-run; --offscreen uses Qt's
-# offscreen platform instead. SAMPLE_SECONDS (default 10) sets the stretch.
+# The default game is the release build of the bench preset, built first. It
+# runs on an Xvfb display of its own, in a D-Bus session as on a desktop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source bench/library.sh
-app=build/test/app/glyphmaze
-platform=xcb
-for arg in "$@"; do
-  case "$arg" in
-    --offscreen) platform=offscreen ;;
-    *) app=$arg ;;
-  esac
-done
-[ -x "$app" ] || { echo "no game at $app: build it first" >&2; exit 1; }
-if [ "$platform" = xcb ] && [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-seconds=${SAMPLE_SECONDS:-10}
+source bench/desktop.sh
+bench_setup "$0" "$@"
+app=${1:-build/bench/app/glyphmaze}
+[ -x "$app" ] || { echo "no game at $app" >&2; exit 1; }
+seconds=${SAMPLE_SECONDS:-60}
 ticks_per_second=$(getconf CLK_TCK)
 
-cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+scratch=$(mktemp -d)
+trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+bench_start_display
+
+percent() { awk -v t="$1" -v hz="$ticks_per_second" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'; }
 
 measure() {
-  local games=$1 home
-  home=$(mktemp -d)
+  local games=$1 home=$scratch/$1
   mkdir -p "$home/glyphmaze"
   write_library "$games" >"$home/glyphmaze/wsearch.ini"
-  XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=$platform "$app" >/dev/null 2>&1 &
+  XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=xcb "$app" >/dev/null 2>&1 &
   local pid=$!
-  sleep 2  # start-up done, the animation running
-  local before after
-  before=$(cpu_ticks "$pid")
+  sleep 3  # start-up done, the animation running
+  local game0 x0 game1 x1
+  game0=$(cpu_ticks "$pid") x0=$(cpu_ticks "$xvfb_pid")
   sleep "$seconds"
-  after=$(cpu_ticks "$pid")
+  game1=$(cpu_ticks "$pid") x1=$(cpu_ticks "$xvfb_pid")
   local peak
   peak=$(awk '/^VmHWM:/ { print $2 " " $3 }' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  rm -rf "$home"
-  awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" -v g="$games" -v peak="$peak" -v p="$platform" \
-    'BEGIN { printf "%4d games (%s): idle animation %.2f%% of one core over %d s (target < 2%%), peak memory %s\n", g, p, 100 * t / hz / s, s, peak }'
+  printf '%4d games: the game %s%% of one core (target <= 0.5%%), the X server %s%%, over %d s; peak memory %s\n' \
+    "$games" "$(percent $((game1 - game0)))" "$(percent $((x1 - x0)))" "$seconds" "$peak"
 }
 
+echo "idle animation ($app)"
 measure 0
 measure 4096

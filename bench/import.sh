@@ -6,16 +6,16 @@
 #
 #   bench/import.sh [path/to/glyphmaze]
 #
-# The default game is the release build (cmake --preset release, then
-# cmake --build --preset release). The library imported comes from the
-# benchmarks' library writer; each import goes to a data folder (under
+# The default game is the release build of the bench preset, built first with
+# the library writer (bench/library_text.h), whose library is imported; each import goes to a data folder (under
 # XDG_CONFIG_HOME) emptied before the run, so every one starts from no file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source bench/library.sh
-app=${1:-build/release/app/glyphmaze}
+source bench/desktop.sh
+bench_build
+app=${1:-build/bench/app/glyphmaze}
 runs=${RUNS:-41}
-[ -x "$app" ] || { echo "no game at $app: build it first (cmake --preset release && cmake --build --preset release)" >&2; exit 1; }
+[ -x "$app" ] || { echo "no game at $app" >&2; exit 1; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -9,20 +9,22 @@
 namespace glyphmaze::bench {
 
 // The usual table, keeping each benchmark's median time per iteration in
-// microseconds, by its name and "/" and its arguments when it has any.
+// microseconds, and the medians of its counters, by its name and "/" and its
+// arguments when it has any.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.aggregate_name == "median") {
-        const std::string& args = run.run_name.args;
-        micros[run.run_name.function_name + (args.empty() ? "" : "/" + args)] =
-            run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      }
+      if (run.aggregate_name != "median") continue;
+      const std::string& args = run.run_name.args;
+      const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
+      micros[name] = run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      for (const auto& [counter, value] : run.counters) counters[name][counter] = value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> micros;
+  std::map<std::string, std::map<std::string, double>> counters;
 };
 
 // Runs the benchmarks with their repetitions interleaved, so that a change

@@ -2,70 +2,67 @@
 # Start-up of the whole game as a player waits for it: from the start of the
 # process to its window mapped on the display, with an empty library, with a
 # library of 4096 games, and with a file of 10,000 sections that lists 4096
-# games. The game is started STARTS times (default 40) with each library, the
-# three taking turns, after two starts of each that are not counted; prints
-# the median and quartiles of each and the ratios of the medians to the
-# empty library's.
+# games; and, as the floor, a Qt window of the same size holding one label,
+# built with the same Qt. Each is started STARTS times (default 40), the four
+# taking turns in an order that turns each round, after two starts of each
+# that are not counted; prints the median and quartiles of each and the
+# ratios of the medians.
 #
-#   bench/startup.sh [path/to/glyphmaze [path/to/baseline/glyphmaze]]
+#   bench/startup.sh [path/to/glyphmaze]
 #
-# With a baseline (another build of the game, an earlier version say), it
-# takes its turn too, with the empty library, and the ratio of the game's
-# median to the baseline's is printed.
-#
-# The default game is the release build (cmake --preset release, then
-# cmake --build --preset release). It runs on a display of its own under
-# xvfb-run, which has no window manager, and takes the moment of the map from
-# xev watching the root window. The libraries lie in a scratch data folder
-# (XDG_CONFIG_HOME), their modification time a day back, as a player's file
-# was written by an earlier run.
+# The default game is the release build of the bench preset, built first with
+# the floor and the library writer (bench/library_text.h, the generator of
+# the other benchmarks). It runs in a D-Bus session, as on a desktop, on an
+# Xvfb display of its own, which has no window manager; the moment of the map
+# comes from xev watching the root window. The libraries lie in a scratch
+# data folder (XDG_CONFIG_HOME), their modification time a day back, as a
+# player's file was written by an earlier run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source bench/library.sh
-app=${1:-build/release/app/glyphmaze}
-baseline=${2:-}
+source bench/desktop.sh
+bench_setup "$0" "$@"
+app=${1:-build/bench/app/glyphmaze}
+floor=$bench_bin/qt/glyphmaze_one_label_window
 starts=${STARTS:-40}
-[ -z "$baseline" ] || [ -x "$baseline" ] || { echo "no baseline game at $baseline" >&2; exit 1; }
-[ -x "$app" ] || { echo "no game at $app: build it first (cmake --preset release && cmake --build --preset release)" >&2; exit 1; }
-for tool in xvfb-run xev xprop stdbuf; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing (Debian: xvfb, x11-utils, coreutils)" >&2; exit 1; }
-done
-if [ -z "${GLYPHMAZE_STARTUP_DISPLAY:-}" ]; then
-  GLYPHMAZE_STARTUP_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+[ -x "$app" ] || { echo "no game at $app" >&2; exit 1; }
 
 scratch=$(mktemp -d)
 xev_pid=
 cleanup() {
   [ -n "$xev_pid" ] && kill "$xev_pid" 2>/dev/null
+  kill "$xvfb_pid" 2>/dev/null
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+bench_start_display
 
-kinds=(empty games sections)
-[ -n "$baseline" ] && kinds+=(baseline)
-declare -A label=([empty]="empty library" [games]="4096 games" [sections]="10000 sections, 4096 games listed"
-  [baseline]="the baseline, empty library")
-declare -A target=([games]="<= 1.06x" [sections]="<= 1.1x")
-mkdir -p "$scratch"/{empty,games,sections,baseline}/glyphmaze
+kinds=(floor empty games sections)
+declare -A label=([floor]="one-label Qt window" [empty]="empty library" [games]="4096 games"
+                  [sections]="10000 sections, 4096 games listed")
+mkdir -p "$scratch"/{floor,empty,games,sections}/glyphmaze
 write_library 0 >"$scratch/empty/glyphmaze/wsearch.ini"
-write_library 0 >"$scratch/baseline/glyphmaze/wsearch.ini"
 write_library 4096 >"$scratch/games/glyphmaze/wsearch.ini"
 write_library 4096 10000 >"$scratch/sections/glyphmaze/wsearch.ini"
+floor_size=(640 480)
 
 # Every window mapped on the display, one event in two lines, as it happens.
 exec 3< <(exec stdbuf -oL xev -root -event substructure)
 xev_pid=$!
 sleep 0.5  # xev has selected the events
 
-# One start with the library of kind $1: prints milliseconds from the start
-# of the process to the map of its window.
+# One start of kind $1: prints milliseconds from the start of the process to
+# the map of its window. The first start of the game leaves its window's size
+# in $scratch/size.
 start_once() {
-  local home=$scratch/$1 line window t0 t1 pid program=$app
-  [ "$1" = baseline ] && program=$baseline
+  local home=$scratch/$1 line window t0 t1 pid title=Glyphmaze
   touch -d '1 day ago' "$home/glyphmaze/wsearch.ini"
   t0=$EPOCHREALTIME
-  XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+  if [ "$1" = floor ]; then
+    title="One label"
+    XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=xcb "$floor" "${floor_size[@]}" >/dev/null 2>&1 &
+  else
+    XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=xcb "$app" >/dev/null 2>&1 &
+  fi
   pid=$!
   while IFS= read -r -t 20 -u 3 line; do
     if [[ $line == MapNotify* ]]; then
@@ -74,37 +71,40 @@ start_once() {
       break
     fi
   done
-  [ -n "${t1:-}" ] || { echo "the game's window was not mapped within 20 s" >&2; kill "$pid"; exit 1; }
+  [ -n "${t1:-}" ] || { echo "the window of $1 was not mapped within 20 s" >&2; kill "$pid"; exit 1; }
   window=$(sed -E 's/.*, window (0x[0-9a-f]+),.*/\1/' <<<"$line")
-  xprop -id "$window" WM_NAME | grep -q Glyphmaze || { echo "window $window is not the game's" >&2; exit 1; }
+  xprop -id "$window" WM_NAME | grep -q "$title" || { echo "window $window is not the one of $1" >&2; exit 1; }
+  if [ "$1" = empty ] && [ ! -s "$scratch/size" ]; then
+    xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }' >"$scratch/size"
+  fi
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'
 }
 
+# The floor's window takes the size of the game's.
+start_once empty >/dev/null
+read -r -a floor_size <"$scratch/size"
+
 declare -A times
 for round in $(seq -1 "$starts"); do
-  # The order turns each round, so no library always follows the same one.
-  n=${#kinds[@]}
-  for ((i = 0; i < n; i++)); do
-    kind=${kinds[$(((round + n + i) % n))]}
+  for i in 0 1 2 3; do
+    kind=${kinds[$(((round + 4 + i) % 4))]}
     ms=$(start_once "$kind")
     [ "$round" -gt 0 ] && times[$kind]+="$ms "
   done
 done
 
-echo "start-up, process start to window mapped, $starts starts each ($app)"
-read -r base _ <<<"$(stats "${times[empty]}")"
+# The median and the quartiles of the figures given, in ms.
+
+echo "start-up, process start to window mapped, $starts starts each ($app; window ${floor_size[0]}x${floor_size[1]})"
+declare -A median
 for kind in "${kinds[@]}"; do
-  read -r median q1 q3 <<<"$(stats "${times[$kind]}")"
-  printf '  %-34s median %6.1f ms (quartiles %.1f to %.1f)' "${label[$kind]}" "$median" "$q1" "$q3"
-  if [ "$kind" != empty ] && [ "$kind" != baseline ]; then
-    awk -v m="$median" -v b="$base" 'BEGIN { printf ", ratio %.3fx", m / b }'
-    printf ' (target %s)' "${target[$kind]}"
-  fi
-  printf '\n'
+  read -r m q1 q3 <<<"$(stats "${times[$kind]}")"
+  median[$kind]=$m
+  printf '  %-34s median %6.1f ms (quartiles %.1f to %.1f)\n' "${label[$kind]}" "$m" "$q1" "$q3"
 done
-if [ -n "$baseline" ]; then
-  read -r before _ <<<"$(stats "${times[baseline]}")"
-  awk -v m="$base" -v b="$before" 'BEGIN { printf "  the game / the baseline, empty library: ratio %.3fx (target <= 1.03x)\n", m / b }'
-fi
+ratio() { awk -v a="${median[$1]}" -v b="${median[$2]}" -v t="$3" -v n="$4" 'BEGIN { printf "  %-40s %.3fx (target %s)\n", n, a / b, t }'; }
+ratio games empty "<= 1.06x" "4096 games / empty library"
+ratio sections empty "<= 1.1x" "10000 sections / empty library"
+ratio empty floor "<= 1.25x" "empty library / one-label Qt window"

@@ -26,7 +26,7 @@
 #include "fuzz/scratch.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
-#include "tests/fakes/fakes.h"
+#include "tests/support/fakes.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <utility>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,8 @@
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "storage/number_text.h"
-#include "tests/fakes/fakes.h"
+#include "tests/support/boards.h"
+#include "tests/support/fakes.h"
 #include "text/utf8.h"
 
 namespace {
@@ -69,36 +69,6 @@ void CheckLibraryReaders() {
   }
 }
 
-using Path = std::vector<std::pair<int, int>>;
-
-// The cells of word in a straight line in one of the eight directions, first
-// letter first; empty when the board holds it nowhere.
-Path PathOf(const glyphmaze::engine::Board& board, const std::string& word) {
-  const int steps[8][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}};
-  const std::u32string letters = text::Characters(word);
-  const int length = static_cast<int>(letters.size());
-  for (int r = 0; r < board.Rows(); ++r) {
-    for (int c = 0; c < board.Cols(); ++c) {
-      for (const auto& step : steps) {
-        const int endRow = r + step[0] * (length - 1), endCol = c + step[1] * (length - 1);
-        if (endRow < 0 || endRow >= board.Rows() || endCol < 0 || endCol >= board.Cols()) continue;
-        Path path;
-        for (int j = 0; j < length; ++j) {
-          const int row = r + step[0] * j, col = c + step[1] * j;
-          if (board.Read(row, col) != letters[static_cast<std::size_t>(j)]) break;
-          path.emplace_back(row, col);
-        }
-        if (static_cast<int>(path.size()) == length) return path;
-      }
-    }
-  }
-  return {};
-}
-
-bool LiesOnBoard(const glyphmaze::engine::Board& board, const std::string& word) {
-  return !PathOf(board, word).empty();
-}
-
 void CheckNewGame(glyphmaze::Form1& form, const std::string& game) {
   const auto& board = form.Grid1;
   for (int r = 0; r < board.Rows(); ++r) {
@@ -110,7 +80,7 @@ void CheckNewGame(glyphmaze::Form1& form, const std::string& game) {
   const auto stored = g_library->NewGameWords(game);
   for (const std::string& word : form.List1.Items()) {
     if (word.empty()) Fail("an empty word in play");
-    if (!LiesOnBoard(board, word)) Fail("word in play is not on the board: " + word);
+    if (!glyphmaze::testing::BoardHolds(board, word)) Fail("word in play is not on the board: " + word);
     // Listed as well-formed UTF-8, a stray byte made its character.
     const auto isStored = [&word](const std::string& w) { return text::WellFormed(w) == word; };
     if (std::none_of(stored.begin(), stored.end(), isStored)) Fail("word in play is not the game's: " + word);
@@ -121,15 +91,15 @@ void CheckNewGame(glyphmaze::Form1& form, const std::string& game) {
 // Presses on the board, each byte one: a cell's centre, the next letter of
 // the first word left, or a position off the cells. Then a tick of the clock.
 void Play(glyphmaze::Form1& form, glyphmaze::testing::FakeClock& clock, const std::vector<std::uint8_t>& presses) {
-  const float kOff[] = {-1.0f, 50.0f, 7500.0f, 1e9f, std::numeric_limits<float>::quiet_NaN(),
-                        std::numeric_limits<float>::infinity()};
+  const float kOff[] =
+      {-1.0f, 50.0f, 7500.0f, 1e9f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
   std::size_t next = 0;
   for (const std::uint8_t press : presses) {
     float x = 0, y = 0;
     if (press < 225) {
       x = static_cast<float>((press % 15) * 500 + 250), y = static_cast<float>((press / 15) * 500 + 250);
     } else if (press < 250 && form.List1.ListCount() > 0) {
-      const Path path = PathOf(form.Grid1, form.List1.List(0));
+      const std::vector<glyphmaze::testing::Cell> path = glyphmaze::testing::CellsOf(form.Grid1, form.List1.List(0));
       if (path.empty()) Fail("word in play is not on the board: " + form.List1.List(0));
       next = form.ClickCount == 0 ? 0 : next;
       const auto [row, col] = path[std::min(next++, path.size() - 1)];
@@ -143,7 +113,7 @@ void Play(glyphmaze::Form1& form, glyphmaze::testing::FakeClock& clock, const st
     if (static_cast<std::size_t>(form.ClickCount) != text::CharacterCount(form.Selection)) Fail("clicks and selection disagree");
   }
   for (const std::string& word : form.List1.Items()) {
-    if (!LiesOnBoard(form.Grid1, word)) Fail("word left is not on the board: " + word);
+    if (!glyphmaze::testing::BoardHolds(form.Grid1, word)) Fail("word left is not on the board: " + word);
   }
   clock.AdvanceSeconds(1);
   form.Timer1_Timer();

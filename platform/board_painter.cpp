@@ -57,16 +57,18 @@ QRectF CellBox(int row, int col, double pixelsPerTwip) {
                 QPointF(Edge(col + 1, pixelsPerTwip), Edge(row + 1, pixelsPerTwip)));
 }
 
-// Each letter drawn once into an image at the device's pixel ratio, then
-// copied: drawing 225 glyphs costs several times as much. Kept for the last
-// size, font and ratio asked for.
+// Each letter drawn once, on white, into an opaque image at the device's
+// pixel ratio, then copied: drawing 225 glyphs costs several times as much,
+// and an opaque copy needs no blending and no ground painted under it. A
+// sprite is a pixel wider and taller than the narrowest cell, so that it
+// covers any cell; the lines drawn after it cover what it overlaps. Kept for
+// the last font, size and ratio asked for.
 class LetterSprites {
  public:
   const QImage& Get(const PictureCell& cell, const QPainter& painter, double pixelsPerTwip) {
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const QFont font = LetterFont(painter, false, pixelsPerTwip);
-    if (font != font_ || ratio != ratio_ || pixelsPerTwip != pixelsPerTwip_) {
-      font_ = font;
+    if (painter.font() != font_ || ratio != ratio_ || pixelsPerTwip != pixelsPerTwip_) {
+      font_ = painter.font();
       ratio_ = ratio;
       pixelsPerTwip_ = pixelsPerTwip;
       sprites_.clear();
@@ -79,10 +81,11 @@ class LetterSprites {
  private:
   QImage Draw(const PictureCell& cell, const QFont& font) const {
     const double side = Edge(1, pixelsPerTwip_);
-    QImage sprite(QSize(static_cast<int>(std::ceil(side * ratio_)), static_cast<int>(std::ceil(side * ratio_))),
-                  QImage::Format_ARGB32_Premultiplied);
+    const int pixels = static_cast<int>(std::ceil((side + 1) * ratio_));
+    QImage sprite(QSize(pixels, pixels), QImage::Format_RGB32);
     sprite.setDevicePixelRatio(ratio_);
-    sprite.fill(Qt::transparent);
+    sprite.fill(Qt::white);
+    if (cell.letter == '\0') return sprite;
     QPainter painter(&sprite);
     painter.setFont(font);
     painter.setPen(Qt::black);
@@ -97,26 +100,30 @@ class LetterSprites {
   std::map<std::tuple<char32_t, bool, bool>, QImage> sprites_;
 };
 
-// On a raster device the letters are copied from sprites, placed on whole
-// device pixels; elsewhere (a printer) drawn as text.
-void PaintLetters(QPainter& painter, const GridPicture& cells, double pixelsPerTwip) {
+// On a raster device: every cell, its ground and its letter, as one copy of
+// a sprite placed on whole device pixels.
+void PaintCellSprites(QPainter& painter, const GridPicture& cells, double pixelsPerTwip) {
   static LetterSprites sprites;
-  const bool raster = painter.paintEngine()->type() == QPaintEngine::Raster;
   const qreal ratio = painter.device()->devicePixelRatioF();
+  const double side = Edge(1, pixelsPerTwip);
+  for (int r = 0; r < kBoardSize; ++r) {
+    for (int c = 0; c < kBoardSize; ++c) {
+      const QPointF corner = CellBox(r, c, pixelsPerTwip).center() - QPointF(side, side) / 2;
+      painter.drawImage(QPointF(std::round(corner.x() * ratio) / ratio, std::round(corner.y() * ratio) / ratio),
+                        sprites.Get(cells.At(r, c), painter, pixelsPerTwip));
+    }
+  }
+}
+
+// Elsewhere (a printer): the letters as text.
+void PaintLetterText(QPainter& painter, const GridPicture& cells, double pixelsPerTwip) {
   painter.setPen(Qt::black);
   for (int r = 0; r < kBoardSize; ++r) {
     for (int c = 0; c < kBoardSize; ++c) {
       const PictureCell& cell = cells.At(r, c);
       if (cell.letter == 0) continue;
-      const QRectF box = CellBox(r, c, pixelsPerTwip);
-      if (!raster) {
-        painter.setFont(LetterFont(painter, cell.bold, pixelsPerTwip));
-        painter.drawText(box, Alignment(cell), LetterText(cell));
-        continue;
-      }
-      const QImage& sprite = sprites.Get(cell, painter, pixelsPerTwip);
-      const QPointF centre = box.center() - QPointF(Edge(1, pixelsPerTwip), Edge(1, pixelsPerTwip)) / 2;
-      painter.drawImage(QPointF(std::round(centre.x() * ratio) / ratio, std::round(centre.y() * ratio) / ratio), sprite);
+      painter.setFont(LetterFont(painter, cell.bold, pixelsPerTwip));
+      painter.drawText(CellBox(r, c, pixelsPerTwip), Alignment(cell), LetterText(cell));
     }
   }
 }
@@ -147,9 +154,14 @@ QSize BoardPixelSize(double pixelsPerTwip) {
 
 void PaintBoard(QPainter& painter, const PictureBox& picture, double pixelsPerTwip) {
   painter.save();
-  painter.fillRect(QRect(QPoint(0, 0), BoardPixelSize(pixelsPerTwip)), Qt::white);
-  PaintLines(painter, pixelsPerTwip);
-  PaintLetters(painter, picture.Picture(), pixelsPerTwip);
+  if (painter.paintEngine()->type() == QPaintEngine::Raster) {
+    PaintCellSprites(painter, picture.Picture(), pixelsPerTwip);
+    PaintLines(painter, pixelsPerTwip);
+  } else {
+    painter.fillRect(QRect(QPoint(0, 0), BoardPixelSize(pixelsPerTwip)), Qt::white);
+    PaintLines(painter, pixelsPerTwip);
+    PaintLetterText(painter, picture.Picture(), pixelsPerTwip);
+  }
   PaintRings(painter, picture.Rings(), pixelsPerTwip);
   painter.restore();
 }

@@ -85,7 +85,8 @@ void BoardWidget::paintEvent(QPaintEvent*) {
   if (!hasFocus()) return;
   const double width = std::max(2.0, std::round(perTwip * 45));
   const double inset = std::max(1.0, std::round(perTwip * 15)) + width / 2;
-  const QRectF cell(QPointF(std::round(cursorColumn_ * kCellTwips * perTwip), std::round(cursorRow_ * kCellTwips * perTwip)),
+  const QRectF cell(QPointF(std::round(cursorColumn_ * kCellTwips * perTwip),
+                            std::round(cursorRow_ * kCellTwips * perTwip)),
                     QPointF(std::round((cursorColumn_ + 1) * kCellTwips * perTwip),
                             std::round((cursorRow_ + 1) * kCellTwips * perTwip)));
   painter.setPen(QPen(kCursorColour, width));
@@ -98,7 +99,8 @@ void BoardWidget::mousePressEvent(QMouseEvent* event) {
   const double x = scale_.Twips(at.x());
   const double y = scale_.Twips(at.y());
   if (CellAt(x) >= 0 && CellAt(y) >= 0) MoveCursor(CellAt(y), CellAt(x));
-  if (OnPress) OnPress(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(x), static_cast<float>(y));
+  if (!OnPress) return;
+  OnPress(ButtonCode(event->button()), ShiftCode(event->modifiers()), static_cast<float>(x), static_cast<float>(y));
 }
 
 void BoardWidget::keyPressEvent(QKeyEvent* event) {

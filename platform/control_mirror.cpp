@@ -83,10 +83,15 @@ void Mirror(QLineEdit& edit, const TextBox& model) {
   MirrorCommon(edit, model);
 }
 
+// A minimised window shows nothing a tick could change, so its timers rest
+// until it is shown again; the clock's time is taken from the clock, not
+// counted in ticks.
 void Mirror(QTimer& timer, const Timer& model) {
+  const auto* window = qobject_cast<const QWidget*>(timer.parent());
+  const bool runs = model.Enabled() && (window == nullptr || !window->window()->isMinimized());
   if (timer.interval() != model.Interval()) timer.setInterval(model.Interval());
-  if (model.Enabled() && !timer.isActive()) timer.start();
-  if (!model.Enabled() && timer.isActive()) timer.stop();
+  if (runs && !timer.isActive()) timer.start();
+  if (!runs && timer.isActive()) timer.stop();
 }
 
 void Mirror(BoardWidget& widget, const PictureBox& model, TwipScale scale) {

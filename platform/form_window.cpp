@@ -230,6 +230,12 @@ bool FormWindow::event(QEvent* event) {
     LastActiveForm() = this;
     if (form_.OnActivate) Run(form_.OnActivate);
   }
+  // The timers stop while the window is minimised and go on when it is shown.
+  if (event->type() == QEvent::WindowStateChange) {
+    for (const Control* control : form_.Controls()) {
+      if (control->Kind() == ControlKind::Timer) Remirror(*control);
+    }
+  }
   return QWidget::event(event);
 }
 

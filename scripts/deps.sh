@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need: with apt-get when
-# run as root, otherwise prints the one line to run. Sourced by play and test.
+# Installs the Debian packages every script needs: with apt-get when run as
+# root, otherwise prints the one line to run. Sourced by play and test; the
+# scripts that run the game on a display of its own (screenshots, the
+# screen-reader check, the start-up and idle benchmarks) source it too.
 glyphmaze_packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-                    clang libclang-rt-14-dev clang-tidy
+                    clang libclang-rt-14-dev clang-tidy clang-format-14
                     cups printer-driver-cups-pdf poppler-utils
-                    desktop-file-utils appstream lintian dpkg-dev librsvg2-bin file)
+                    desktop-file-utils appstream lintian dpkg-dev librsvg2-bin file
+                    xvfb xauth x11-utils xdotool imagemagick
+                    dbus dbus-bin at-spi2-core python3-pyatspi)
 
 glyphmaze_missing_packages() {
   local p

@@ -1,11 +1,15 @@
 // One Print into a PDF, start to finish (the page refilled, the printer set
-// up, the page drawn and the file written), beside one render of the board
-// on screen.
+// up, the page drawn and the file written), beside the same page painted
+// into an image at 96 DPI: what Print costs over drawing what it prints.
+// And one repaint of the board in the main window. All run warm, in one
+// process, on Qt's offscreen platform unless QT_QPA_PLATFORM names another.
 #include <cstdio>
 #include <map>
 #include <string>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -27,11 +31,12 @@ namespace {
 class PdfFilePrinter final : public Printer {
  public:
   PrintResult Print(const Form& page) override {
-    return qt_.SavePdf(page, (folder_.path() + "/page.pdf").toStdString()) ? PrintResult::Printed
-                                                                            : PrintResult::Failed;
+    last = &page;
+    return qt_.SavePdf(page, (folder_.path() + "/page.pdf").toStdString()) ? PrintResult::Printed : PrintResult::Failed;
   }
   std::optional<std::string> ChoosePdfFile(const std::string&) override { return std::nullopt; }
   bool SavePdf(const Form& page, const std::string& path) override { return qt_.SavePdf(page, path); }
+  const Form* last = nullptr;  // the page of the last Print, which lives in its form
 
  private:
   QTemporaryDir folder_;
@@ -58,14 +63,30 @@ void BM_PrintToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_BoardRenderOnScreen(benchmark::State& state) {
+// The page Print made, painted as Print paints it, into an image of the page.
+void BM_SamePagePaintedOffscreen(benchmark::State& state) {
+  GameForm game;
+  game.form.Command3_Click();
+  const Form& page = *game.pdf.last;
+  constexpr double kPerTwip = 96.0 / kTwipsPerInch;
+  QImage image(static_cast<int>(page.ClientWidth() * kPerTwip) + 1,
+               static_cast<int>(page.ClientHeight() * kPerTwip) + 1, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintPage(painter, page, kPerTwip);
+  }
+}
+BENCHMARK(BM_SamePagePaintedOffscreen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_BoardRepaintOffscreen(benchmark::State& state) {
   GameForm game;
   MainWindow window(game.form);
   window.show();
   while (!window.windowHandle()->isExposed()) QApplication::processEvents();
   for (auto _ : state) window.Board().repaint();
 }
-BENCHMARK(BM_BoardRenderOnScreen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BoardRepaintOffscreen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The usual table, then the two medians of this run and their ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -79,10 +100,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     const auto print = medians_.find("BM_PrintToPdf");
-    const auto screen = medians_.find("BM_BoardRenderOnScreen");
-    if (print == medians_.end() || screen == medians_.end()) return;
-    std::printf("median: one Print into a PDF %.3f ms, one board render on screen %.3f ms, ratio %.1fx\n",
-                print->second, screen->second, print->second / screen->second);
+    const auto page = medians_.find("BM_SamePagePaintedOffscreen");
+    const auto board = medians_.find("BM_BoardRepaintOffscreen");
+    if (print != medians_.end() && page != medians_.end()) {
+      std::printf("medians: one Print into a PDF %.3f ms, the same page painted offscreen %.3f ms, ratio %.1fx\n",
+                  print->second, page->second, print->second / page->second);
+    }
+    if (board != medians_.end()) std::printf("median: one repaint of the board, offscreen %.3f ms\n", board->second);
   }
 
  private:

@@ -1,5 +1,8 @@
-// The main window's costs: one idle-animation tick with the board drawn, and
-// start-up with a full library against an empty one.
+// The main window's costs inside one warm process, on Qt's offscreen platform
+// unless QT_QPA_PLATFORM names another: one idle-animation tick with the
+// board drawn, and the window's part of start-up with a full library against
+// an empty one. Nothing here reaches a display or pays for a process start;
+// bench/startup.sh and bench/idle_cpu.sh give the whole-process figures.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -213,8 +216,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const auto empty = medians_.find(name + "0");
       const auto full = medians_.find(name + "4096");
       if (empty == medians_.end() || full == medians_.end()) continue;
-      std::printf("%-21s median: empty library %7.3f ms, 4096 games %7.3f ms, ratio %5.2fx", f.kind, empty->second,
-                  full->second, full->second / empty->second);
+      std::printf("%-21s warm, offscreen, median: empty library %7.3f ms, 4096 games %7.3f ms, ratio %5.2fx", f.kind,
+                  empty->second, full->second, full->second / empty->second);
       if (f.target != nullptr) std::printf(" (target %s)", f.target);
       std::printf("\n");
     }

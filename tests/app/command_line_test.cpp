@@ -15,7 +15,7 @@
 #include "engine/puzzle_code.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
-#include "storage/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace glyphmaze::app {
 namespace {
@@ -109,6 +109,17 @@ TEST_F(RunWithoutWindowTest, helpAndVersionPrintOnStandardOutput) {
   EXPECT_NE(out_.str().find("--library FILE"), std::string::npos);
   EXPECT_NE(out_.str().find("--import FILE"), std::string::npos);
   EXPECT_EQ(err_.str(), "");
+}
+
+// Run from the build tree, where nothing is installed, as much as installed.
+TEST_F(RunWithoutWindowTest, helpNamesSampleGamesThatAreThere) {
+  ASSERT_EQ(Run({"--help"}), 0);
+  const std::string help = out_.str();
+  const std::string lead = "The sample games: glyphmaze --import ";
+  const std::size_t at = help.find(lead);
+  ASSERT_NE(at, std::string::npos) << help;
+  const std::string path = help.substr(at + lead.size(), help.find('\n', at) - at - lead.size());
+  EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
 
 TEST_F(RunWithoutWindowTest, refusalPrintsTheReasonAndAShortUsageOnStandardErrorWithStatusTwo) {

@@ -14,7 +14,7 @@
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
-#include "storage/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace glyphmaze::app {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "designer/form2.h"
-#include "fakes/fakes.h"
 #include "storage/memory_profile_store.h"
+#include "tests/support/fakes.h"
 
 namespace glyphmaze::testing {
 

@@ -2,7 +2,6 @@
 // that takes no more bytes: the file is kept as it was, the window says so
 // and shows what the file holds, and the unsaved edits stay on screen to be
 // saved again. And a file made by hand with what the store cannot write.
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,10 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "designer_fixture.h"
 #include "storage/file_profile_store.h"
 #include "storage/file_profile_store.h"
+#include "tests/support/small_tmpfs.h"
 
 namespace glyphmaze::testing {
 namespace {
@@ -41,27 +42,24 @@ class FullDisk : public ::testing::Test {
     form.reset();
     fakes.reset();
     store.reset();
-    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+    disk_.reset();
     fs::remove_all(folder_);
   }
 
   void WriteLibrary(const std::string& bytes) { std::ofstream(file_, std::ios::binary) << bytes; }
   // The disk refuses every byte while full is set.
   void Open() {
-    store = std::make_unique<storage::FileProfileStore>(storage::FileProfileStore::Options{
-        folder_.string(), [this](int fd, std::string_view bytes) {
-          if (!full) return storage::WriteAll(fd, bytes);
-          errno = ENOSPC;
-          return false;
-        }});
+    store = std::make_unique<storage::FileProfileStore>(
+        storage::FileProfileStore::Options{folder_.string(), [this](int fd, std::string_view bytes) {
+                                             if (!full) return storage::WriteAll(fd, bytes);
+                                             errno = ENOSPC;
+                                             return false;
+                                           }});
     fakes = std::make_unique<FakePlatform>(*store);
     form = std::make_unique<Form2>(fakes->platform(), run);
     form->Form_Load();
   }
-  bool MountSmallDisk() {
-    mounted_ = mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16k,mode=0700") == 0;
-    return mounted_;
-  }
+  bool MountSmallDisk() { return disk_.emplace(folder_.string()).Mounted(); }
   Texts Asked() const {
     Texts texts;
     for (const auto& shown : fakes->messages.shown) texts.push_back(shown.text);
@@ -80,7 +78,7 @@ class FullDisk : public ::testing::Test {
   std::unique_ptr<Form2> form;
 
  private:
-  bool mounted_ = false;
+  std::optional<SmallTmpfs> disk_;
 };
 
 TEST_F(FullDisk, saveKeepsTheFileAndTheEditsAndSaysTheyWereNotSaved) {

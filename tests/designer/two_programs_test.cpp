@@ -18,7 +18,7 @@
 
 #include "designer_fixture.h"
 #include "storage/file_profile_store.h"
-#include "storage/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace glyphmaze::testing {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "engine/puzzle.h"
 #include "engine/word_placement.h"
-#include "fakes/boards.h"
-#include "fakes/fakes.h"
+#include "tests/support/boards.h"
+#include "tests/support/fakes.h"
 
 namespace glyphmaze::engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/puzzle_code.h"
-#include "fakes/worksheet_text.h"
+#include "tests/support/worksheet_text.h"
 
 namespace glyphmaze::engine {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/word_placement.h"
-#include "fakes/boards.h"
-#include "fakes/fakes.h"
+#include "tests/support/boards.h"
+#include "tests/support/fakes.h"
 
 namespace glyphmaze::engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <set>
 
-#include "fakes/fakes.h"
+#include "tests/support/fakes.h"
 
 namespace glyphmaze::engine {
 namespace {

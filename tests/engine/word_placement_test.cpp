@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "fakes/boards.h"
-#include "fakes/fakes.h"
+#include "tests/support/boards.h"
+#include "tests/support/fakes.h"
 
 namespace glyphmaze::engine {
 namespace {

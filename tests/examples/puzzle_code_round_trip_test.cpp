@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/library_import.h"
-#include "fakes/fakes.h"
+#include "tests/support/fakes.h"
 #include "play/form1.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"

@@ -14,7 +14,7 @@
 
 #include "play/form1.h"
 #include "storage/file_profile_store.h"
-#include "tests/fakes/fakes.h"
+#include "tests/support/fakes.h"
 
 namespace glyphmaze::faults {
 

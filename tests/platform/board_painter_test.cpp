@@ -129,6 +129,25 @@ TEST_P(BoardPainterTest, theLastRingDrawnAtACentreIsTheOneThatShows) {
   EXPECT_LT(east.red(), 80);
 }
 
+// The board paints no ground under its cells: each cell's sprite covers it.
+// At scales whose cells are of two widths, what lay under the board must
+// make no difference to any pixel of it.
+TEST_P(BoardPainterTest, whatLayUnderTheBoardShowsNowhere) {
+  PictureBox picture = WithLetters();
+  picture.Circle(700, 700, 200, 12);
+  for (const double perTwip : {1.0 / 15, 1.0 / 12, 1.0 / 9}) {
+    const auto paintOver = [&](Qt::GlobalColor under) {
+      QImage image(BoardPixelSize(perTwip) * Dpr(), QImage::Format_RGB32);
+      image.setDevicePixelRatio(Dpr());
+      image.fill(under);
+      QPainter painter(&image);
+      PaintBoard(painter, picture, perTwip);
+      return image;
+    };
+    EXPECT_EQ(paintOver(Qt::magenta), paintOver(Qt::black)) << 1 / perTwip << " twips a pixel";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(DevicePixelRatio, BoardPainterTest, ::testing::Values(1, 2),
                          [](const auto& info) { return "devicePixels" + std::to_string(info.param); });
 

@@ -173,7 +173,7 @@ class CupsPrint : public WindowTest {
 TEST_F(CupsPrint, printInTheWindowReachesTheDefaultQueueAsOnePageOfText) {
   ClickGame("ANIMALS");
   ClickWord("DOG");
-  QTest::mouseClick(Find<QPushButton>("Command3"), Qt::LeftButton);
+  QTest::mouseClick(Widget<QPushButton>(form->Command3), Qt::LeftButton);
   EXPECT_TRUE(fakes.messages.shown.empty());  // a print that works says nothing
   const fs::path pdf = QueueOutput();
   ASSERT_FALSE(pdf.empty()) << "the queue made no PDF in " << kWaitMs / 1000 << " s; the server's log:\n"

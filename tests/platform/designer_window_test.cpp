@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "designer/form2.h"
-#include "fakes/fakes.h"
-#include "fakes/recording_profile_store.h"
+#include "tests/support/fakes.h"
+#include "tests/support/recording_profile_store.h"
 #include "platform/designer_window.h"
 #include "platform/main_window.h"
 #include "play/form1.h"

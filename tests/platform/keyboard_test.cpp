@@ -51,7 +51,9 @@ class KeyboardTest : public WindowTest {
     }
     return QApplication::focusWidget() == widget;
   }
-  static QString NameOf(QObject* object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); }
+  static QString NameOf(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+  }
   std::string Letter(int row, int col) const { return text::Utf8(form->Grid1.Read(row, col)); }
 };
 
@@ -67,9 +69,9 @@ TEST_F(KeyboardTest, arrowsMoveTheCursorWithoutWrappingAndHomeAndEndGoToTheRowsE
     int presses;
     int row, col;
   } steps[] = {
-      {Qt::Key_Left, 1, 0, 0},   {Qt::Key_Up, 1, 0, 0},     {Qt::Key_Right, 3, 0, 3}, {Qt::Key_Down, 2, 2, 3},
-      {Qt::Key_End, 1, 2, 14},   {Qt::Key_Right, 1, 2, 14}, {Qt::Key_Home, 1, 2, 0},  {Qt::Key_Down, 20, 14, 0},
-      {Qt::Key_Down, 1, 14, 0},  {Qt::Key_Up, 14, 0, 0},
+      {Qt::Key_Left, 1, 0, 0},  {Qt::Key_Up, 1, 0, 0},     {Qt::Key_Right, 3, 0, 3}, {Qt::Key_Down, 2, 2, 3},
+      {Qt::Key_End, 1, 2, 14},  {Qt::Key_Right, 1, 2, 14}, {Qt::Key_Home, 1, 2, 0},  {Qt::Key_Down, 20, 14, 0},
+      {Qt::Key_Down, 1, 14, 0}, {Qt::Key_Up, 14, 0, 0},
   };
   for (const auto& step : steps) {
     for (int i = 0; i < step.presses; ++i) Key(step.key);
@@ -110,13 +112,13 @@ TEST_F(KeyboardTest, aClickMovesTheCursorToTheClickedCell) {
 }
 
 TEST_F(KeyboardTest, aWholeGameIsPlayedWithTheKeyboardAlone) {
-  ASSERT_TRUE(TabTo(Find<QListView>("List2")));
+  ASSERT_TRUE(TabTo(Widget<QListView>(form->List2)));
   Key(Qt::Key_Space);  // the first game, ANIMALS, is the list's current row
   EXPECT_EQ(form->List2.Text(), "ANIMALS");
-  EXPECT_THAT(Shown("List1"), ElementsAre("CAT", "DOG", "HORSE"));
+  EXPECT_THAT(Shown(form->List1), ElementsAre("CAT", "DOG", "HORSE"));
   ASSERT_TRUE(TabTo(&Board(), true));
   for (const char* word : {"HORSE", "CAT", "DOG"}) TypeWord(word);
-  EXPECT_THAT(Shown("List1"), ElementsAre());
+  EXPECT_THAT(Shown(form->List1), ElementsAre());
   EXPECT_EQ(fakes.beeper.beeps, 3);
   fakes.clock.AdvanceSeconds(83);
   form->Timer1_Timer();
@@ -138,7 +140,11 @@ TEST_F(ScreenReaderTest, theBoardIsNamedAfterTheCellUnderTheCursor) {
   const struct {
     Qt::Key key;
     int row, col;
-  } moves[] = {{Qt::Key_Right, 0, 1}, {Qt::Key_Down, 1, 1}, {Qt::Key_Down, 2, 1}, {Qt::Key_End, 2, 14}, {Qt::Key_Up, 1, 14}};
+  } moves[] = {{Qt::Key_Right, 0, 1},
+               {Qt::Key_Down, 1, 1},
+               {Qt::Key_Down, 2, 1},
+               {Qt::Key_End, 2, 14},
+               {Qt::Key_Up, 1, 14}};
   for (const auto& move : moves) {
     Key(move.key);
     EXPECT_EQ(NameOf(&Board()), QString("Row %1, column %2: %3")
@@ -156,7 +162,7 @@ TEST_F(ScreenReaderTest, anEmptyCellIsReadAsBlank) {
 }
 
 TEST_F(ScreenReaderTest, theClocksLabelIsReadWithTheTimeItShows) {
-  auto* clock = Find<QLabel>("Label1");
+  auto* clock = Widget<QLabel>(form->Label1);
   EXPECT_EQ(NameOf(clock), "Time Taken") << "before the first game";
   ClickGame("FRUIT");
   fakes.clock.AdvanceSeconds(65);
@@ -168,29 +174,32 @@ TEST_F(ScreenReaderTest, theClocksLabelIsReadWithTheTimeItShows) {
 
 TEST_F(ScreenReaderTest, everyControlTellsWhatItShowsAndTheListsReadTheirItems) {
   ClickGame("ANIMALS");
-  for (const auto& [name, expected] : {std::pair{"Label2", "Available Games (click on game to start)"},
-                                       std::pair{"Label3", "Word List"}, std::pair{"Check1", "Practice Mode On"},
-                                       std::pair{"Check2", "Show Word List"}, std::pair{"Command2", "Designer"},
-                                       std::pair{"Command4", "Statistics"}}) {
-    EXPECT_EQ(NameOf(Find(name)), expected) << name;
+  for (const auto& [control, expected] :
+       {std::pair<const Control*, const char*>{&form->Label2, "Available Games (click on game to start)"},
+        {&form->Label3, "Word List"},
+        {&form->Check1, "Practice Mode On"},
+        {&form->Check2, "Show Word List"},
+        {&form->Command2, "Designer"},
+        {&form->Command4, "Statistics"}}) {
+    EXPECT_EQ(NameOf(Widget(*control)), expected) << control->Name();
   }
-  const auto items = [&](const char* list) {
+  const auto items = [&](const ListBox& list) {
     QStringList texts;
     // A fresh interface, as an active reader's would be after the list changed.
-    QAccessibleInterface* old = QAccessible::queryAccessibleInterface(Find<QListView>(list));
+    QAccessibleInterface* old = QAccessible::queryAccessibleInterface(Widget<QListView>(list));
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
-    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(Find<QListView>(list));
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(Widget<QListView>(list));
     for (int i = 0; i < view->childCount(); ++i) {
       if (view->child(i)->role() == QAccessible::ListItem) texts << view->child(i)->text(QAccessible::Name);
     }
     return texts;
   };
-  EXPECT_EQ(NameOf(Find("List2")), "Available Games");
-  EXPECT_EQ(items("List2"), (QStringList{"ANIMALS", "FRUIT"}));
-  EXPECT_EQ(NameOf(Find("List1")), "Word List");
-  EXPECT_EQ(items("List1"), (QStringList{"CAT", "DOG", "HORSE"}));
+  EXPECT_EQ(NameOf(Widget(form->List2)), "Available Games");
+  EXPECT_EQ(items(form->List2), (QStringList{"ANIMALS", "FRUIT"}));
+  EXPECT_EQ(NameOf(Widget(form->List1)), "Word List");
+  EXPECT_EQ(items(form->List1), (QStringList{"CAT", "DOG", "HORSE"}));
   ClickWord("DOG");
-  EXPECT_EQ(items("List1"), (QStringList{"CAT", "HORSE"}));
+  EXPECT_EQ(items(form->List1), (QStringList{"CAT", "HORSE"}));
 }
 
 }  // namespace

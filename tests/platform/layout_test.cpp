@@ -52,8 +52,8 @@ TEST_F(LayoutTest, everyControlLiesWhereItsFormPlacesItWithItsAccessibleName) {
     }
   }
   EXPECT_EQ(placed, 12) << "labels, lists, check boxes and buttons";
-  EXPECT_EQ(window->Board().geometry(), QRect(QPoint(scale.Px(200), scale.Px(200)),
-                                              BoardPixelSize(scale.PixelsPerTwip())));
+  EXPECT_EQ(window->Board().geometry(),
+            QRect(QPoint(scale.Px(200), scale.Px(200)), BoardPixelSize(scale.PixelsPerTwip())));
   EXPECT_FALSE(window->Board().accessibleName().isEmpty());
 }
 
@@ -64,16 +64,16 @@ TEST_F(LayoutTest, atNinetySixDpiATwipIsAFifteenthOfAPixel) {
 }
 
 TEST_F(LayoutTest, theBoardCoversTheNewGameButton) {
-  QWidget* command1 = Find("Command1");
+  QWidget* command1 = Widget(form->Command1);
   EXPECT_EQ(window->Client().childAt(command1->geometry().center()), &window->Board());
 }
 
 TEST_F(LayoutTest, startUpListsTheGamesInFileOrderWithNoneSelected) {
-  EXPECT_THAT(Shown("List2"), ElementsAre("ZEBRAS", "ANIMALS", "FRUIT"));
-  EXPECT_EQ(SelectedIn("List2"), "");
-  EXPECT_TRUE(Find<QLabel>("Label1")->text().isEmpty());
-  EXPECT_FALSE(Find<QCheckBox>("Check1")->isChecked());
-  EXPECT_TRUE(Find<QCheckBox>("Check2")->isChecked());
+  EXPECT_THAT(Shown(form->List2), ElementsAre("ZEBRAS", "ANIMALS", "FRUIT"));
+  EXPECT_EQ(SelectedIn(form->List2), "");
+  EXPECT_TRUE(Widget<QLabel>(form->Label1)->text().isEmpty());
+  EXPECT_FALSE(Widget<QCheckBox>(form->Check1)->isChecked());
+  EXPECT_TRUE(Widget<QCheckBox>(form->Check2)->isChecked());
 }
 
 TEST_F(LayoutTest, tabbingVisitsTheControlsInOrderAndStartsNoGame) {
@@ -85,16 +85,17 @@ TEST_F(LayoutTest, tabbingVisitsTheControlsInOrderAndStartsNoGame) {
     visited.push_back(QApplication::focusWidget()->objectName().toStdString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  EXPECT_THAT(visited, ElementsAre("Picture1", "Command1", "List1", "List2", "Check1", "Check2", "Command2",
-                                   "Command3", "Command4", "Command5"));
+  EXPECT_THAT(visited, ElementsAre("Picture1", "Command1", "List1", "List2", "Check1", "Check2", "Command2", "Command3",
+                                   "Command4", "Command5"));
   EXPECT_EQ(form->List2.ListIndex(), -1);
   EXPECT_FALSE(form->Timer1.Enabled());
 }
 
 TEST_F(LayoutTest, bothListsShowGreenOnBlack) {
   ClickGame("ANIMALS");
-  for (const char* name : {"List1", "List2"}) {
-    auto* list = Find<QListView>(name);
+  for (const ListBox* model : {&form->List1, &form->List2}) {
+    const std::string name = model->Name();
+    auto* list = Widget<QListView>(*model);
     list->clearSelection();  // the selection colours the row otherwise
     const QModelIndex first = list->model()->index(0, 0);
     // The list lays out new rows at its next turn of the event loop.
@@ -128,12 +129,12 @@ TEST_F(StoredOptionsTest, startUpFromAPreparedFileSetsBothBoxes) {
   PrepareGames({"ANIMALS:CAT"});
   Prepare({"settings/Practice=1", "settings/Visible=0"});
   Start();
-  EXPECT_TRUE(Find<QCheckBox>("Check1")->isChecked());
-  EXPECT_FALSE(Find<QCheckBox>("Check2")->isChecked());
-  EXPECT_FALSE(Find("List1")->isVisible());
-  EXPECT_FALSE(Find("Label3")->isVisible());
-  EXPECT_TRUE(Find("List2")->isVisible());
-  EXPECT_THAT(Shown("List2"), ElementsAre("ANIMALS"));
+  EXPECT_TRUE(Widget<QCheckBox>(form->Check1)->isChecked());
+  EXPECT_FALSE(Widget<QCheckBox>(form->Check2)->isChecked());
+  EXPECT_FALSE(Widget(form->List1)->isVisible());
+  EXPECT_FALSE(Widget(form->Label3)->isVisible());
+  EXPECT_TRUE(Widget(form->List2)->isVisible());
+  EXPECT_THAT(Shown(form->List2), ElementsAre("ANIMALS"));
 }
 
 }  // namespace

@@ -32,6 +32,13 @@ class MenuTest : public WindowTest {
       return answer;
     };
   }
+  // Menus and their items are no control of the form: found by their names.
+  template <class T>
+  T* Find(const char* name) const {
+    T* found = window->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
   QAction* Action(const char* name) const { return Find<QAction>(name); }
   std::string File(const std::string& name) const { return folder.path().toStdString() + "/" + name; }
 
@@ -104,7 +111,7 @@ TEST_F(MenuTest, theTitleShowsTheCodeWhichCopiesAndPlaysTheSameBoardAgain) {
   window->askCode = [&] { return std::optional<QString>(code.toLower()); };
   Action("playPuzzleCode")->trigger();
   EXPECT_EQ(form->Grid1.Snapshot(), board);
-  EXPECT_EQ(SelectedIn("List2"), "ANIMALS");
+  EXPECT_EQ(SelectedIn(form->List2), "ANIMALS");
   EXPECT_EQ(window->windowTitle(), "Glyphmaze 1.0 - ANIMALS - " + code);
 }
 

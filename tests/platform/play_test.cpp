@@ -32,13 +32,13 @@ class PlayTest : public WindowTest {
     return false;
   }
   // The clock's label shows the fake clock's time: a tick has run since.
-  bool TickedAt(const char* shown) const { return Find<QLabel>("Label1")->text() == shown; }
+  bool TickedAt(const char* shown) const { return Widget<QLabel>(form->Label1)->text() == shown; }
 };
 
 TEST_F(PlayTest, clickingAGameBuildsABoardHoldingEveryWord) {
   ClickGame("ANIMALS");
   EXPECT_EQ(form->List2.Text(), "ANIMALS");
-  EXPECT_THAT(Shown("List1"), ElementsAre("CAT", "DOG", "HORSE"));
+  EXPECT_THAT(Shown(form->List1), ElementsAre("CAT", "DOG", "HORSE"));
   for (const char* word : {"CAT", "DOG", "HORSE"}) EXPECT_EQ(FindWord(word).size(), std::string(word).size());
   EXPECT_FALSE(form->Timer2.Enabled());
   EXPECT_TRUE(form->Timer1.Enabled());
@@ -48,7 +48,7 @@ TEST_F(PlayTest, clickingAWordsCellsInOrderRemovesItAndLeavesItsRings) {
   ClickGame("ANIMALS");
   const auto cells = FindWord("DOG");
   ClickWord("DOG");
-  EXPECT_THAT(Shown("List1"), ElementsAre("CAT", "HORSE"));
+  EXPECT_THAT(Shown(form->List1), ElementsAre("CAT", "HORSE"));
   ASSERT_EQ(form->Picture1.Rings().size(), cells.size());
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const Ring& ring = form->Picture1.Rings()[i];
@@ -79,7 +79,7 @@ TEST_F(PlayTest, aWrongLetterShowsTheMismatchAndPaintsTheRingsWhite) {
   EXPECT_EQ(rings[3].colour, kWhite);
   EXPECT_EQ(rings[2].x, rings[1].x);  // the last click is painted over first
   EXPECT_EQ(rings[3].x, rings[0].x);
-  EXPECT_EQ(Shown("List1").size(), 3u);
+  EXPECT_EQ(Shown(form->List1).size(), 3u);
 }
 
 TEST_F(PlayTest, pressesInTheMarginOrPastTheCellsAreIgnored) {
@@ -110,7 +110,7 @@ TEST_F(PlayTest, findingTheLastWordWinsWithTheMessageAndWritesTimeThenTitle) {
   using Write = glyphmaze::testing::RecordingProfileStore::WriteCall;
   EXPECT_THAT(store.writes, ElementsAre(Write{"settings", "Time", storage::FormatGeneralNumber(form->BestTime)},
                                         Write{"settings", "Title", "ANIMALS"}));
-  EXPECT_EQ(Find<QLabel>("Label1")->text(), "Time Taken 00:03:07");
+  EXPECT_EQ(Widget<QLabel>(form->Label1)->text(), "Time Taken 00:03:07");
   EXPECT_FALSE(form->Timer1.Enabled());
 }
 
@@ -118,10 +118,10 @@ TEST_F(PlayTest, clickingTheSelectedGameAgainStartsItAfresh) {
   ClickGame("FRUIT");
   ClickWord("PEAR");
   ASSERT_TRUE(WaitFor([&] { return Won(); }));
-  ASSERT_EQ(SelectedIn("List2"), "FRUIT");
+  ASSERT_EQ(SelectedIn(form->List2), "FRUIT");
   fakes.messages.shown.clear();
   ClickGame("FRUIT");
-  EXPECT_THAT(Shown("List1"), ElementsAre("PEAR"));
+  EXPECT_THAT(Shown(form->List1), ElementsAre("PEAR"));
   EXPECT_TRUE(form->Timer1.Enabled());
   EXPECT_TRUE(fakes.messages.shown.empty()) << "a won game is given up without a question";
   // While the game runs, the same click asks first, like a click on another game.
@@ -136,7 +136,7 @@ TEST_F(PlayTest, aClickThatChoosesAGameStartsItOnce) {
   fakes.messages.shown.clear();
   ClickGame("FRUIT");  // resigns the running game once, by default Yes
   EXPECT_EQ(fakes.messages.shown.size(), 1u);
-  EXPECT_THAT(Shown("List1"), ElementsAre("PEAR"));
+  EXPECT_THAT(Shown(form->List1), ElementsAre("PEAR"));
 }
 
 TEST_F(PlayTest, theClockGoesOnWhileTheMismatchMessageIsOpen) {
@@ -152,7 +152,7 @@ TEST_F(PlayTest, theClockGoesOnWhileTheMismatchMessageIsOpen) {
 }
 
 TEST_F(PlayTest, practiceModeFillsEveryFreeCellWithZAndNeverWinsUntilSwitchedOff) {
-  QTest::mouseClick(Find<QCheckBox>("Check1"), Qt::LeftButton);
+  QTest::mouseClick(Widget<QCheckBox>(form->Check1), Qt::LeftButton);
   EXPECT_EQ(form->PracticeMode, 1);
   ClickGame("ANIMALS");
   std::vector<bool> onWord(kBoardSize * kBoardSize, false);
@@ -170,23 +170,23 @@ TEST_F(PlayTest, practiceModeFillsEveryFreeCellWithZAndNeverWinsUntilSwitchedOff
   fakes.clock.AdvanceSeconds(5);
   ASSERT_TRUE(WaitFor([&] { return TickedAt("Time Taken 00:00:05"); }));
   EXPECT_FALSE(Won());
-  QTest::mouseClick(Find<QCheckBox>("Check1"), Qt::LeftButton);
+  QTest::mouseClick(Widget<QCheckBox>(form->Check1), Qt::LeftButton);
   ASSERT_TRUE(WaitFor([&] { return Won(); }));
   EXPECT_EQ(fakes.messages.shown.back().text, "You have won - you took 00:00:05 to find 3 words from ANIMALS");
 }
 
 TEST_F(PlayTest, hidingTheWordListHidesListAndLabelAndPlayGoesOn) {
   ClickGame("ANIMALS");
-  QTest::mouseClick(Find<QCheckBox>("Check2"), Qt::LeftButton);
-  EXPECT_FALSE(Find("List1")->isVisible());
-  EXPECT_FALSE(Find("Label3")->isVisible());
+  QTest::mouseClick(Widget<QCheckBox>(form->Check2), Qt::LeftButton);
+  EXPECT_FALSE(Widget(form->List1)->isVisible());
+  EXPECT_FALSE(Widget(form->Label3)->isVisible());
   EXPECT_EQ(store.writes.back().key, "Visible");
   EXPECT_EQ(store.writes.back().value, "0");
   ClickWord("CAT");
-  EXPECT_THAT(Shown("List1"), ElementsAre("DOG", "HORSE"));
-  QTest::mouseClick(Find<QCheckBox>("Check2"), Qt::LeftButton);
-  EXPECT_TRUE(Find("List1")->isVisible());
-  EXPECT_TRUE(Find("Label3")->isVisible());
+  EXPECT_THAT(Shown(form->List1), ElementsAre("DOG", "HORSE"));
+  QTest::mouseClick(Widget<QCheckBox>(form->Check2), Qt::LeftButton);
+  EXPECT_TRUE(Widget(form->List1)->isVisible());
+  EXPECT_TRUE(Widget(form->Label3)->isVisible());
 }
 
 TEST_F(PlayTest, answeringNoToTheResignQuestionKeepsTheRunningGame) {
@@ -196,10 +196,10 @@ TEST_F(PlayTest, answeringNoToTheResignQuestionKeepsTheRunningGame) {
   ClickGame("FRUIT");
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(fakes.messages.shown[0].text, "Do you want to resign this game?");
-  EXPECT_THAT(Shown("List1"), ElementsAre("DOG", "HORSE"));
-  EXPECT_EQ(SelectedIn("List2"), "FRUIT");
+  EXPECT_THAT(Shown(form->List1), ElementsAre("DOG", "HORSE"));
+  EXPECT_EQ(SelectedIn(form->List2), "FRUIT");
   ClickGame("ANIMALS");  // Yes, by default: a fresh game
-  EXPECT_THAT(Shown("List1"), ElementsAre("CAT", "DOG", "HORSE"));
+  EXPECT_THAT(Shown(form->List1), ElementsAre("CAT", "DOG", "HORSE"));
 }
 
 class LongLibraryTest : public WindowTest {};
@@ -210,13 +210,13 @@ TEST_F(LongLibraryTest, aGameFarDownTheListStaysInViewOnceItStarts) {
   PrepareGames(games);
   Start();
   ClickGame("GAME150");
-  auto* list = Find<QListView>("List2");
+  auto* list = Widget<QListView>(form->List2);
   const int scrolled = list->verticalScrollBar()->value();
   EXPECT_GT(scrolled, 0);
-  EXPECT_EQ(SelectedIn("List2"), "GAME150");
-  EXPECT_EQ(Shown("List1").size(), 2u);
+  EXPECT_EQ(SelectedIn(form->List2), "GAME150");
+  EXPECT_EQ(Shown(form->List1).size(), 2u);
   EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
-  EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(Row("List2", "GAME150"))));
+  EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(Row(form->List2, "GAME150"))));
 }
 
 TEST_F(PlayTest, theIdleAnimationRepaintsTheBoardUntilAGameStarts) {
@@ -225,6 +225,28 @@ TEST_F(PlayTest, theIdleAnimationRepaintsTheBoardUntilAGameStarts) {
   EXPECT_TRUE(window->findChild<QTimer*>("Timer2")->isActive());
   ClickGame("FRUIT");
   EXPECT_FALSE(window->findChild<QTimer*>("Timer2")->isActive());
+}
+
+// While the window is minimised no timer runs; shown again, the window runs
+// the ones its form has enabled, and only those.
+TEST_F(PlayTest, aMinimisedWindowRunsNoTimerAndGoesOnWhenShownAgain) {
+  auto* clock = window->findChild<QTimer*>("Timer1");
+  auto* idle = window->findChild<QTimer*>("Timer2");
+  const auto running = [&] { return std::pair{clock->isActive(), idle->isActive()}; };
+  EXPECT_EQ(running(), std::pair(false, true)) << "at rest";
+  window->showMinimized();
+  EXPECT_EQ(running(), std::pair(false, false)) << "minimised at rest";
+  window->showNormal();
+  EXPECT_EQ(running(), std::pair(false, true)) << "shown again at rest";
+
+  ClickGame("FRUIT");
+  EXPECT_EQ(running(), std::pair(true, false)) << "playing";
+  window->showMinimized();
+  EXPECT_EQ(running(), std::pair(false, false)) << "minimised while playing";
+  fakes.clock.AdvanceSeconds(70);
+  window->showNormal();
+  EXPECT_EQ(running(), std::pair(true, false)) << "shown again while playing";
+  ASSERT_TRUE(WaitFor([&] { return TickedAt("Time Taken 00:01:10"); })) << "the clock counts the time it was minimised";
 }
 
 }  // namespace

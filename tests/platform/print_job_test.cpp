@@ -131,10 +131,10 @@ class SilentServerPrint : public WindowTest {
 TEST_F(SilentServerPrint, clockTicksWhileThePrintWaitsAndThenThePdfIsOffered) {
   ClickGame("ANIMALS");
   std::string clockAtTheBox;
-  fakes.messages.onShow = [&] { clockAtTheBox = Find<QLabel>("Label1")->text().toStdString(); };
+  fakes.messages.onShow = [&] { clockAtTheBox = Widget<QLabel>(form->Label1)->text().toStdString(); };
   fakes.messages.answers = {MsgAnswer::No};
   fakes.clock.AdvanceSeconds(2);
-  QTest::mouseClick(Find<QPushButton>("Command3"), Qt::LeftButton);
+  QTest::mouseClick(Widget<QPushButton>(form->Command3), Qt::LeftButton);
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(fakes.messages.shown[0].text, kNotPrinted);
   EXPECT_EQ(clockAtTheBox, "Time Taken 00:00:02");

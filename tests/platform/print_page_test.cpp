@@ -9,8 +9,8 @@
 
 #include <gmock/gmock.h>
 
-#include "fakes/boards.h"
-#include "fakes/fakes.h"
+#include "tests/support/boards.h"
+#include "tests/support/fakes.h"
 #include "print_fixture.h"
 #include "play/form1.h"
 #include "play/form3.h"
@@ -178,7 +178,7 @@ TEST_F(NoPrinter, printOffersAPdfAndSavesTheSamePage) {
   ClickGame("ANIMALS");
   ClickWord("DOG");
   answer = folder.filePath("puzzle.pdf");
-  QTest::mouseClick(Find<QPushButton>("Command3"), Qt::LeftButton);
+  QTest::mouseClick(Widget<QPushButton>(form->Command3), Qt::LeftButton);
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(fakes.messages.shown[0].text,
             "There is no printer to print the puzzle on. Do you want to save it as a PDF file instead?");
@@ -192,7 +192,7 @@ TEST_F(NoPrinter, printOffersAPdfAndSavesTheSamePage) {
   // Offered again; this time the player declines and no dialog opens.
   fakes.messages.shown.clear();
   fakes.messages.answers = {MsgAnswer::No};
-  QTest::mouseClick(Find<QPushButton>("Command3"), Qt::LeftButton);
+  QTest::mouseClick(Widget<QPushButton>(form->Command3), Qt::LeftButton);
   EXPECT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(offered.size(), 1u);
 }
@@ -200,7 +200,7 @@ TEST_F(NoPrinter, printOffersAPdfAndSavesTheSamePage) {
 TEST_F(NoPrinter, aCancelledSaveWritesNothing) {
   ClickGame("ANIMALS");
   answer.clear();
-  QTest::mouseClick(Find<QPushButton>("Command3"), Qt::LeftButton);
+  QTest::mouseClick(Widget<QPushButton>(form->Command3), Qt::LeftButton);
   EXPECT_EQ(offered.size(), 1u);
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
   EXPECT_EQ(fakes.messages.shown.size(), 1u);

@@ -20,7 +20,7 @@ class StatisticsWindow : public WindowTest {
     window->ShowMessagesOver(box);
   }
   // Presses the button; the box it opens is read, then answered with press.
-  QString PressAndAnswer(const char* button, QMessageBox::StandardButton press) {
+  QString PressAndAnswer(const CommandButton& button, QMessageBox::StandardButton press) {
     QString text;
     QTimer::singleShot(0, [&] {
       auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -28,22 +28,22 @@ class StatisticsWindow : public WindowTest {
       text = open->text();
       open->button(press)->click();
     });
-    QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
+    QTest::mouseClick(Widget<QPushButton>(button), Qt::LeftButton);
     return text;
   }
   QtMessageBox box;
 };
 
 TEST_F(StatisticsWindow, theRecordShowsOnItsOwnLineAndTheCarriageReturnsBreakLines) {
-  EXPECT_EQ(PressAndAnswer("Command4", QMessageBox::Ok), "Fastest overall time 00:02:13 on FRUIT\n\n");
+  EXPECT_EQ(PressAndAnswer(form->Command4, QMessageBox::Ok), "Fastest overall time 00:02:13 on FRUIT\n\n");
 }
 
 TEST_F(StatisticsWindow, clearAnsweredYesForgetsTheRecord) {
-  EXPECT_EQ(PressAndAnswer("Command5", QMessageBox::Yes), "Are you sure you wish to clear statistics?");
+  EXPECT_EQ(PressAndAnswer(form->Command5, QMessageBox::Yes), "Are you sure you wish to clear statistics?");
   EXPECT_EQ(form->BestTime, 0);
   EXPECT_EQ(store.memory.Read("wsearch.ini", "settings", "Time"), "0");
   // No record: Statistics opens no box.
-  QTest::mouseClick(Find<QPushButton>("Command4"), Qt::LeftButton);
+  QTest::mouseClick(Widget<QPushButton>(form->Command4), Qt::LeftButton);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

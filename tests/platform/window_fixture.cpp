@@ -34,25 +34,26 @@ void WindowTest::PrepareGames(const std::vector<std::string>& games) {
 }
 
 void WindowTest::Start() {
-  form = std::make_unique<Form1>(Platform{*messages, fakes.clock, fakes.pointer, fakes.beeper, fakes.library, *printer});
+  form =
+      std::make_unique<Form1>(Platform{*messages, fakes.clock, fakes.pointer, fakes.beeper, fakes.library, *printer});
   form->Form_Load();
   window = std::make_unique<MainWindow>(*form);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
 
-QModelIndex WindowTest::Row(const char* listName, const std::string& text) const {
-  const QAbstractItemModel& rows = *Find<QListView>(listName)->model();
+QModelIndex WindowTest::Row(const ListBox& list, const std::string& text) const {
+  const QAbstractItemModel& rows = *Widget<QListView>(list)->model();
   for (int i = 0; i < rows.rowCount(); ++i) {
     if (rows.index(i, 0).data().toString().toStdString() == text) return rows.index(i, 0);
   }
-  ADD_FAILURE() << text << " is not in " << listName;
+  ADD_FAILURE() << text << " is not in " << list.Name();
   return {};
 }
 
 void WindowTest::ClickGame(const std::string& name) {
-  auto* list = Find<QListView>("List2");
-  const QModelIndex row = Row("List2", name);
+  auto* list = Widget<QListView>(form->List2);
+  const QModelIndex row = Row(form->List2, name);
   list->scrollTo(row);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
 }
@@ -64,13 +65,8 @@ void WindowTest::ClickCell(Cell cell) {
 }
 
 std::vector<Cell> WindowTest::FindWord(const std::string& word) const {
-  const auto path = glyphmaze::testing::PathOf(form->Grid1, word);
-  if (!path) {
-    ADD_FAILURE() << word << " is not on the board";
-    return {};
-  }
-  std::vector<Cell> cells;
-  for (int j = 1; j <= static_cast<int>(word.size()); ++j) cells.push_back(glyphmaze::testing::CellOf(*path, j));
+  std::vector<Cell> cells = glyphmaze::testing::CellsOf(form->Grid1, word);
+  if (cells.empty()) ADD_FAILURE() << word << " is not on the board";
   return cells;
 }
 
@@ -91,15 +87,15 @@ Cell WindowTest::CellNoWordBeginsWith() const {
   return Cell{0, 0};
 }
 
-std::vector<std::string> WindowTest::Shown(const char* listName) const {
+std::vector<std::string> WindowTest::Shown(const ListBox& list) const {
   std::vector<std::string> items;
-  const QAbstractItemModel& rows = *Find<QListView>(listName)->model();
+  const QAbstractItemModel& rows = *Widget<QListView>(list)->model();
   for (int i = 0; i < rows.rowCount(); ++i) items.push_back(rows.index(i, 0).data().toString().toStdString());
   return items;
 }
 
-std::string WindowTest::SelectedIn(const char* listName) const {
-  const auto selected = Find<QListView>(listName)->selectionModel()->selectedIndexes();
+std::string WindowTest::SelectedIn(const ListBox& list) const {
+  const auto selected = Widget<QListView>(list)->selectionModel()->selectedIndexes();
   return selected.isEmpty() ? std::string() : selected.front().data().toString().toStdString();
 }
 

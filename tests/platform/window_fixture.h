@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fakes/boards.h"
-#include "fakes/fakes.h"
-#include "fakes/recording_profile_store.h"
+#include "tests/support/boards.h"
+#include "tests/support/fakes.h"
+#include "tests/support/recording_profile_store.h"
 #include "platform/main_window.h"
 #include "play/form1.h"
 #include "storage/profile_store.h"
@@ -29,10 +29,11 @@ class WindowTest : public ::testing::Test {
   void PrepareGames(const std::vector<std::string>& games);
   void Start();  // Form_Load, then the window, shown; boxes go to messages
 
-  template <class Widget = QWidget>
-  Widget* Find(const char* name) const {
-    auto* widget = window->findChild<Widget*>(name);
-    EXPECT_NE(widget, nullptr) << name;
+  // The widget the window made for control, as a W.
+  template <class W = QWidget>
+  W* Widget(const Control& control) const {
+    auto* widget = window->Widget<W>(control);
+    EXPECT_NE(widget, nullptr) << control.Name();
     return widget;
   }
   void ClickGame(const std::string& name);
@@ -42,9 +43,9 @@ class WindowTest : public ::testing::Test {
   void ClickWord(const std::string& word);
   // A cell whose letter no word left in the list begins with.
   Cell CellNoWordBeginsWith() const;
-  QModelIndex Row(const char* listName, const std::string& text) const;
-  std::vector<std::string> Shown(const char* listName) const;
-  std::string SelectedIn(const char* listName) const;  // "" when nothing is selected
+  QModelIndex Row(const ListBox& list, const std::string& text) const;
+  std::vector<std::string> Shown(const ListBox& list) const;
+  std::string SelectedIn(const ListBox& list) const;  // "" when nothing is selected
   // Processes events until cond holds; false after a few seconds.
   static bool WaitFor(const std::function<bool()>& cond);
 

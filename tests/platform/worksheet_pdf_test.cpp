@@ -11,7 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "app/worksheet_command.h"
-#include "fakes/worksheet_text.h"
+#include "tests/support/worksheet_text.h"
 #include "platform/worksheet_page.h"
 #include "play/worksheet.h"
 #include "print_fixture.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "fakes/boards.h"
-#include "fakes/fakes.h"
+#include "tests/support/boards.h"
+#include "tests/support/fakes.h"
 #include "play/form1.h"
 #include "storage/library.h"
 #include "storage/memory_profile_store.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "fakes/boards.h"
-#include "fakes/fakes.h"
-#include "fakes/recording_profile_store.h"
+#include "tests/support/boards.h"
+#include "tests/support/fakes.h"
+#include "tests/support/recording_profile_store.h"
 #include "play/form1.h"
 
 namespace glyphmaze::testing {

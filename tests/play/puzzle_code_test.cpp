@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "fakes/boards.h"
-#include "fakes/fakes.h"
-#include "fakes/worksheet_text.h"
+#include "tests/support/boards.h"
+#include "tests/support/fakes.h"
+#include "tests/support/worksheet_text.h"
 #include "play/form1.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"

@@ -26,12 +26,9 @@ class WholeGame : public PlayTest {
   }
   // Presses the word's cells from its first letter on.
   void Find(const std::string& word) {
-    const std::optional<engine::WordPath> path = PathOf(form.Grid1, word);
-    ASSERT_TRUE(path.has_value()) << word;
-    for (int j = 1; j <= static_cast<int>(word.size()); ++j) {
-      const Cell cell = CellOf(*path, j);
-      Press(cell.row, cell.col);
-    }
+    const std::vector<Cell> cells = CellsOf(form.Grid1, word);
+    ASSERT_FALSE(cells.empty()) << word;
+    for (const Cell cell : cells) Press(cell.row, cell.col);
   }
 };
 
@@ -49,8 +46,8 @@ TEST_F(WholeGame, findingEveryWordWinsAtTheNextTick) {
   form.Timer1_Timer();
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(fakes.messages.shown[0].text, "You have won - you took 00:03:07 to find 2 words from ANIMALS");
-  EXPECT_EQ(store.writes, (std::vector<RecordingProfileStore::WriteCall>{
-                              {"settings", "Time", "2.16435185185185E-03"}, {"settings", "Title", "ANIMALS"}}));
+  EXPECT_EQ(store.writes, (std::vector<RecordingProfileStore::WriteCall>{{"settings", "Time", "2.16435185185185E-03"},
+                                                                         {"settings", "Title", "ANIMALS"}}));
 }
 
 TEST_F(WholeGame, gameKeptAfterClickingAnotherIsWonUnderItsOwnName) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "fakes/fakes.h"
-#include "fakes/worksheet_text.h"
+#include "tests/support/fakes.h"
+#include "tests/support/worksheet_text.h"
 #include "play/form1.h"
 #include "storage/profile_store.h"
 

@@ -13,10 +13,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "fakes/section_names.h"
+#include "tests/support/section_names.h"
 #include "storage/file_profile_store.h"
 #include "storage/profile.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace glyphmaze::storage {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace glyphmaze::storage {
 namespace {

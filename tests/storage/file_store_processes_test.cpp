@@ -13,7 +13,7 @@
 
 #include "storage/file_profile_store.h"
 #include "storage/ini_document.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace glyphmaze::storage {
 namespace {

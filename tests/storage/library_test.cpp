@@ -8,7 +8,7 @@
 #include "storage/library.h"
 #include "storage/number_text.h"
 #include "storage/profile_store.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace glyphmaze::storage {
 namespace {

@@ -11,7 +11,7 @@
 #include "storage/file_profile_store.h"
 #include "storage/profile.h"
 #include "storage/profile_store.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 // The backends stand outside any namespace so that the test names end in
 // <MemoryStoreBackend> and <FileStoreBackend>.

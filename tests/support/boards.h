@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/board.h"
 #include "engine/word_placement.h"
@@ -57,22 +58,32 @@ inline bool ReadsAlong(const engine::Board& board, std::string_view word, engine
   return true;
 }
 
-// Where word can be read on the board in a straight line, if anywhere.
+// Where word lies on the board in a straight line: the first of the engine's
+// directions, and in it the first anchor, that spells it; nothing when the
+// board holds it nowhere (or word is empty).
 inline std::optional<engine::WordPath> PathOf(const engine::Board& board, std::string_view word) {
-  for (int d = 0; d < 8; ++d)
-    for (int r = -1; r <= kBoardSize; ++r)
-      for (int c = -1; c <= kBoardSize; ++c)
-        if (ReadsAlong(board, word, {d, r, c})) return engine::WordPath{d, r, c};
+  if (word.empty()) return std::nullopt;
+  for (std::size_t d = 0; d < engine::kDirections.size(); ++d)
+    for (int r = 0; r < kBoardSize; ++r)
+      for (int c = 0; c < kBoardSize; ++c) {
+        const engine::Direction step = engine::kDirections[d];
+        // The anchor lies one step before the first letter.
+        const engine::WordPath path{static_cast<int>(d), r - step.rowStep, c - step.colStep};
+        if (ReadsAlong(board, word, path)) return path;
+      }
   return std::nullopt;
 }
 
-// Whether word can be read anywhere on the board in a straight line.
-inline bool BoardHolds(const engine::Board& board, std::string_view word) {
-  for (int d = 0; d < 8; ++d)
-    for (int r = -1; r <= kBoardSize; ++r)
-      for (int c = -1; c <= kBoardSize; ++c)
-        if (ReadsAlong(board, word, {d, r, c})) return true;
-  return false;
+// The cells of PathOf, first letter first; empty when there is none.
+inline std::vector<Cell> CellsOf(const engine::Board& board, std::string_view word) {
+  const std::optional<engine::WordPath> path = PathOf(board, word);
+  if (!path) return {};
+  std::vector<Cell> cells;
+  const int length = static_cast<int>(text::Characters(word).size());
+  for (int j = 1; j <= length; ++j) cells.push_back(CellOf(*path, j));
+  return cells;
 }
+
+inline bool BoardHolds(const engine::Board& board, std::string_view word) { return !CellsOf(board, word).empty(); }
 
 }  // namespace glyphmaze::testing

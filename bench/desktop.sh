@@ -1,0 +1,54 @@
+# Sourced by the whole-process benchmarks (startup.sh, idle_cpu.sh): the
+# programs they run and a desktop for them, as a player's session has one.
+#
+# bench_setup SCRIPT ARGS... is a script's first step: the packages every
+# script needs, the script again in a D-Bus session (bench_in_session), and
+# the bench preset built.
+bench_setup() {
+  source scripts/deps.sh
+  glyphmaze_install_deps
+  bench_in_session "$@"
+  bench_build
+}
+
+# bench_build builds the bench preset: the release game, the library writer
+# and the one-label window, in build/bench.
+bench_build() {
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench -j "${GLYPHMAZE_JOBS:-4}" >/dev/null
+}
+
+bench_bin=build/bench/bench
+
+# stats FIGURES prints the median and the quartiles of the figures given
+# (numbers separated by blanks), one decimal each.
+stats() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ v[NR] = $1 } END {
+  printf "%.1f %.1f %.1f\n", v[int((NR + 1) / 2)], v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'; }
+
+# write_library GAMES [SECTIONS] prints the benchmarks' library file
+# (bench/library_text.h).
+write_library() { "$bench_bin/glyphmaze_write_library" "$@"; }
+
+# bench_in_session SCRIPT ARGS... runs the script again inside a D-Bus session
+# of its own unless it already runs in one: a desktop has its session bus
+# running before any program starts, so no start pays for launching one.
+bench_in_session() {
+  [ -n "${GLYPHMAZE_BENCH_SESSION:-}" ] && return 0
+  GLYPHMAZE_BENCH_SESSION=1 exec dbus-run-session -- "$@"
+}
+
+# bench_start_display starts an Xvfb display of its own (no window manager)
+# and exports DISPLAY; xvfb_pid is the X server's process. bench_cleanup
+# stops it.
+bench_start_display() {
+  local display=:$((100 + RANDOM % 200))
+  Xvfb "$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=$display
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "Xvfb did not start on $display" >&2
+  return 1
+}
+
+# The CPU a process has used so far, in clock ticks (utime + stime).
+cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
