@@ -33,7 +33,7 @@ CommandLine Refused(std::string error) {
 // One option: "--name", or "--name FILE" / "--name=FILE" when it takes a file.
 struct Option {
   std::string_view name;
-  std::string_view shortName;      // empty when it has none
+  std::string_view shortName;       // empty when it has none
   std::string CommandLine::*value;  // where its value goes; nullptr: it takes none
   // What it makes the program do. An option without a value wins over the
   // options with one, and the first such option over later ones.
@@ -91,8 +91,8 @@ std::optional<std::string> WhyNotALibrary(const std::string& path) {
   return std::nullopt;
 }
 
-int RunImport(const CommandLine& line, std::string_view program, storage::FileProfileStore& store,
-              std::ostream& out, std::ostream& err) {
+int RunImport(const CommandLine& line, std::string_view program, storage::FileProfileStore& store, std::ostream& out,
+              std::ostream& err) {
   const std::string from = Resolved(line.importFile);
   if (const std::optional<std::string> why = WhyUnreadable(from)) {
     err << program << ": cannot import " << line.importFile << ": " << *why << "\n";
@@ -184,8 +184,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText(std::string_view program) {
   const std::string name(program);
   return "Usage: " + name + " [--library FILE] [--import FILE | --puzzle CODE]\n" + "       " + name +
-         " [--library FILE] --worksheet GAME --output FILE.pdf [--copies N] [--no-answers] [--code CODE]\n" +
-         "Try '" + name + " --help' for more.\n";
+         " [--library FILE] --worksheet GAME --output FILE.pdf [--copies N] [--no-answers] [--code CODE]\n" + "Try '" +
+         name + " --help' for more.\n";
 }
 
 namespace {
@@ -231,22 +231,15 @@ std::string LibraryFile(const CommandLine& line) {
   return Resolved(line.library);
 }
 
-std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view program,
-                                    storage::FileProfileStore& store, std::ostream& out, std::ostream& err) {
+std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view program, storage::FileProfileStore& store,
+                                    std::ostream& out, std::ostream& err) {
   switch (line.action) {
-    case Action::Help:
-      out << HelpText(program);
-      return 0;
-    case Action::Version:
-      out << kVersionText << "\n";
-      return 0;
-    case Action::Refuse:
-      err << program << ": " << line.error << "\n" << UsageText(program);
-      return kUsageStatus;
+    case Action::Help: out << HelpText(program); return 0;
+    case Action::Version: out << kVersionText << "\n"; return 0;
+    case Action::Refuse: err << program << ": " << line.error << "\n" << UsageText(program); return kUsageStatus;
     case Action::Play:
     case Action::Import:
-    case Action::Worksheet:
-      break;
+    case Action::Worksheet: break;
   }
   if (!line.library.empty()) {
     if (const std::optional<std::string> why = WhyNotALibrary(LibraryFile(line))) {

@@ -53,7 +53,7 @@ std::string LibraryFile(const CommandLine& line);
 // Runs everything that needs no window: the help, the version, a refusal,
 // the check of --library's file, the import. Returns the exit status, or
 // nothing when the program goes on to play.
-std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view program,
-                                    storage::FileProfileStore& store, std::ostream& out, std::ostream& err);
+std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view program, storage::FileProfileStore& store,
+                                    std::ostream& out, std::ostream& err);
 
 }  // namespace glyphmaze::app

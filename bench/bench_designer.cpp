@@ -53,7 +53,8 @@ struct LibraryFile {
   std::unique_ptr<FileProfileStore> Store() {
     return std::make_unique<FileProfileStore>(FileProfileStore::Options{folder, [this](int fd, std::string_view bytes) {
                                                                           ++replaced;
-                                                                          return glyphmaze::storage::WriteAll(fd, bytes);
+                                                                          return glyphmaze::storage::WriteAll(fd,
+                                                                                                              bytes);
                                                                         }});
   }
 
@@ -149,9 +150,10 @@ void PairedRuns(int pairs) {
     writes.push_back(millis(written - deleted));
     ratios.push_back(deletes.back() / writes.back());
   }
-  std::printf("\n%d pairs, each a Delete and one write right after it: Delete %.2f ms, write %.2f ms (medians); "
-              "Delete / write: %.2f (median of the pairs; target <= 3)\n",
-              pairs, Median(deletes), Median(writes), Median(ratios));
+  std::printf(
+      "\n%d pairs, each a Delete and one write right after it: Delete %.2f ms, write %.2f ms (medians); "
+      "Delete / write: %.2f (median of the pairs; target <= 3)\n",
+      pairs, Median(deletes), Median(writes), Median(ratios));
 }
 
 // Keeps each benchmark's median time per iteration, in milliseconds.

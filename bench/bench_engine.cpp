@@ -137,7 +137,6 @@ BENCHMARK(BM_PlaceAWordWithNoRoom)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 
-
 struct Figure {
   const char* benchmark;
   const char* what;
@@ -165,9 +164,8 @@ void PrintFigures(const glyphmaze::bench::MedianReporter& medians) {
   const auto acrossAndDown = medians.micros.find("BM_NewGameOfSixteenFruitAcrossAndDown");
   const auto allEight = medians.micros.find("BM_NewGameOfSixteenFruit");
   if (acrossAndDown != medians.micros.end() && allEight != medians.micros.end()) {
-    std::printf("%-34s %9.2f  %5.2fx of all eight (target <= 1.2x)\n",
-                "new game, sixteen fruit across and down", acrossAndDown->second,
-                acrossAndDown->second / allEight->second);
+    std::printf("%-34s %9.2f  %5.2fx of all eight (target <= 1.2x)\n", "new game, sixteen fruit across and down",
+                acrossAndDown->second, acrossAndDown->second / allEight->second);
   }
   for (const char* board : {"0", "1"}) {
     const auto noRoom = medians.micros.find(std::string("BM_PlaceAWordWithNoRoom/board:") + board);

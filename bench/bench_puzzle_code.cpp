@@ -22,8 +22,8 @@ using namespace glyphmaze;
 
 constexpr int kRepetitions = 9;
 
-const std::vector<std::string> kFruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO", "ORANGE", "PEACH",
-                                      "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA", "APRICOT"};
+const std::vector<std::string> kFruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO",  "ORANGE", "PEACH",
+                                      "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA",  "APRICOT"};
 
 void BM_NewBoardReseededByTheClock(benchmark::State& state) {
   engine::SystemClock clock;
@@ -67,7 +67,6 @@ void BM_BoardFromACode(benchmark::State& state) {
 BENCHMARK(BM_NewBoardReseededByTheClock)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_NewBoardWithItsCode)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BoardFromACode)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-
 
 }  // namespace
 

@@ -151,8 +151,7 @@ void WriteOnDisk(benchmark::State& state) {
   }
 }
 
-#define GLYPHMAZE_BENCH(name) \
-  BENCHMARK(name)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)
+#define GLYPHMAZE_BENCH(name) BENCHMARK(name)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)
 GLYPHMAZE_BENCH(FullParse);
 GLYPHMAZE_BENCH(CraftedNames);
 GLYPHMAZE_BENCH(RandomNames);

@@ -26,9 +26,7 @@ std::u32string SortKey(const std::string& item) {
   return key;
 }
 
-bool AlphabeticallyBefore(const std::string& a, const std::string& b) {
-  return SortKey(a) < SortKey(b);
-}
+bool AlphabeticallyBefore(const std::string& a, const std::string& b) { return SortKey(a) < SortKey(b); }
 
 // The length in bytes of the first maxLength characters of UTF-8 text (all
 // of it when maxLength is 0); a character is a lead byte with the
@@ -100,9 +98,7 @@ const std::string& ListBox::List(int index) const {
   return (index < 0 || index >= ListCount()) ? kEmpty : items_[static_cast<std::size_t>(index)];
 }
 
-void ListBox::SetListIndex(int index) {
-  Change(index_, (index < 0 || index >= ListCount()) ? -1 : index);
-}
+void ListBox::SetListIndex(int index) { Change(index_, (index < 0 || index >= ListCount()) ? -1 : index); }
 
 void TextBox::SetText(std::string text) {
   text.resize(CutToCharacters(text, maxLength_));

@@ -115,7 +115,7 @@ class CheckBox : public Control {
   ControlKind Kind() const override { return ControlKind::CheckBox; }
   const std::string& Caption() const { return caption_; }
   int Value() const { return value_; }
-  void SetValue(int value);       // runs OnClick when the state changes
+  void SetValue(int value);                        // runs OnClick when the state changes
   void Click() { SetValue(value_ == 0 ? 1 : 0); }  // the player's click
   std::function<void()> OnClick;
 
@@ -137,8 +137,8 @@ class ListBox : public Control {
   int ListCount() const { return static_cast<int>(items_.size()); }
   const std::string& List(int index) const;  // the empty text outside the list
   const std::vector<std::string>& Items() const { return items_; }
-  int ListIndex() const { return index_; }   // -1: no selection
-  void SetListIndex(int index);               // outside the list: no selection
+  int ListIndex() const { return index_; }                  // -1: no selection
+  void SetListIndex(int index);                             // outside the list: no selection
   const std::string& Text() const { return List(index_); }  // the selected item, or ""
 
   // The player chose an item (index -1: took the selection away): the
@@ -224,7 +224,7 @@ class PictureBox : public Control {
   void Circle(float x, float y, float radius, int colour);
   void ZOrderFront();  // brought in front of the other controls
   bool InFront() const { return inFront_; }
-  void Refresh();      // redraw
+  void Refresh();  // redraw
 
   // A press at (x, y) twips from the picture's top-left corner; button 1
   // left, 2 right, 4 middle; shift as for a key.

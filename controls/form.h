@@ -32,7 +32,7 @@ class Form {
     caption_ = std::move(caption);
     ++revision_;
   }
-  int ClientWidth() const { return clientWidth_; }   // twips
+  int ClientWidth() const { return clientWidth_; }  // twips
   int ClientHeight() const { return clientHeight_; }
   const std::vector<Control*>& Controls() const { return controls_; }
   // The controls the Tab key visits, in order.

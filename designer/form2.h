@@ -31,7 +31,7 @@ class Form2 : public Form {
   static constexpr const char* kCaption = "Create Glyphmaze";
   static constexpr int kClientWidth = 6915;  // twips
   static constexpr int kClientHeight = 5655;
-  static constexpr int kNameLength = 30;     // characters
+  static constexpr int kNameLength = 30;  // characters
   static constexpr int kWordLength = 15;
   static constexpr int kCells = storage::kMaxWords;
 
@@ -81,7 +81,7 @@ class Form2 : public Form {
     Unchanged,  // nothing had changed: nothing asked, nothing written
     Stopped,    // a message refused the name or the player answered No
     Saved,
-    Failed,     // the player agreed but nothing was written: the edits stay
+    Failed,  // the player agreed but nothing was written: the edits stay
   };
   // What a save found when it came to write, and whether it wrote.
   enum class Written {
@@ -141,7 +141,7 @@ class Form2 : public Form {
   Platform platform_;
   DesignerRun& run_;
   std::string directions_;  // the value a save writes for the choice
-  std::vector<int> keys_;  // the "games" key of each listed game, by position
+  std::vector<int> keys_;   // the "games" key of each listed game, by position
   int editKey_ = 0;
   // The name editKey_ held when the game was read: what a save expects to
   // find there. Empty for a game that is not listed.

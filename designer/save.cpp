@@ -80,8 +80,8 @@ Form2::SaveOutcome Form2::AfterNotWritten(Written found, int key, const std::str
 // screen and count as unsaved.
 Form2::SaveOutcome Form2::AfterFailedWrite() {
   Changed = 1;
-  platform_.messages.Show("The library file could not be written, so the changes were not saved.",
-                          MsgButtons::Ok, MsgIcon::Stop);
+  platform_.messages.Show("The library file could not be written, so the changes were not saved.", MsgButtons::Ok,
+                          MsgIcon::Stop);
   return SaveOutcome::Failed;
 }
 

@@ -4,8 +4,8 @@
 
 namespace glyphmaze {
 
-inline constexpr int kBoardSize = 15;    // rows and columns
-inline constexpr int kCellTwips = 500;   // a cell is 500 x 500 twips
+inline constexpr int kBoardSize = 15;   // rows and columns
+inline constexpr int kCellTwips = 500;  // a cell is 500 x 500 twips
 inline constexpr int kTwipsPerInch = 1440;
 
 struct PictureCell {
@@ -40,9 +40,22 @@ struct Rgb {
 
 // The 16-colour palette of the rings; 15 (white) only paints rings over.
 inline constexpr std::array<Rgb, 16> kPalette{{
-    {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
-    {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},   {0, 255, 255},
-    {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+    {0, 0, 0},
+    {0, 0, 128},
+    {0, 128, 0},
+    {0, 128, 128},
+    {128, 0, 0},
+    {128, 0, 128},
+    {128, 128, 0},
+    {192, 192, 192},
+    {128, 128, 128},
+    {0, 0, 255},
+    {0, 255, 0},
+    {0, 255, 255},
+    {255, 0, 0},
+    {255, 0, 255},
+    {255, 255, 0},
+    {255, 255, 255},
 }};
 inline constexpr int kWhite = 15;
 

@@ -104,12 +104,10 @@ std::string CodeErrorText(CodeError error) {
   switch (error) {
     case CodeError::Malformed:
       return "This is not a puzzle code. A puzzle code has twelve letters and digits, such as K7P2-MQX9-4DW3.";
-    case CodeError::Mistyped:
-      return "This puzzle code has a mistake in it: check it letter by letter.";
+    case CodeError::Mistyped: return "This puzzle code has a mistake in it: check it letter by letter.";
     case CodeError::NewerFormat:
       return "This puzzle code was made by another version of Glyphmaze, whose boards this one cannot make.";
-    case CodeError::OtherWords:
-      return "This puzzle code was made from another list of words.";
+    case CodeError::OtherWords: return "This puzzle code was made from another list of words.";
   }
   return {};
 }

@@ -18,9 +18,9 @@ namespace glyphmaze::engine {
 // as 12 symbols in groups of four ("K7P2-MQX9-4DW3"): the format, a check of
 // the words, the seed of the board's draws and a check of the code itself.
 struct PuzzleCode {
-  std::uint32_t format = 0;     // how a seed becomes a board; 4 bits
-  std::uint32_t wordsCheck = 0; // WordsCheck of the words; 16 bits
-  std::uint32_t seed = 0;       // the board's generator starts from it alone
+  std::uint32_t format = 0;      // how a seed becomes a board; 4 bits
+  std::uint32_t wordsCheck = 0;  // WordsCheck of the words; 16 bits
+  std::uint32_t seed = 0;        // the board's generator starts from it alone
   bool operator==(const PuzzleCode&) const = default;
 };
 
@@ -41,10 +41,10 @@ std::uint32_t WordsCheck(std::span<const std::string> words, Directions directio
 std::string EncodeCode(const PuzzleCode& code);
 
 enum class CodeError {
-  Malformed,   // not 12 symbols of the alphabet
-  Mistyped,    // 12 symbols, but its own check fails
-  NewerFormat, // made by a placement this one cannot rebuild
-  OtherWords,  // made from another list of words
+  Malformed,    // not 12 symbols of the alphabet
+  Mistyped,     // 12 symbols, but its own check fails
+  NewerFormat,  // made by a placement this one cannot rebuild
+  OtherWords,   // made from another list of words
 };
 
 // The text the player is told for an error.

@@ -18,7 +18,14 @@ struct Direction {
 // By code: 0 left to right, 1 right to left, 2 top to bottom, 3 bottom to top,
 // 4 down and right, 5 up and left, 6 up and right, 7 down and left.
 inline constexpr std::array<Direction, 8> kDirections{{
-    {0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1},
+    {0, 1},
+    {0, -1},
+    {1, 0},
+    {-1, 0},
+    {1, 1},
+    {-1, -1},
+    {-1, 1},
+    {1, -1},
 }};
 
 // Where a word lies. The first letter is one step from the anchor in the

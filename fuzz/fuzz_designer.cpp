@@ -152,8 +152,14 @@ void Act(glyphmaze::Form2& form, FuzzedDataProvider& in) {
       form.List1.Choose(index);
       break;
     }
-    case 1: Trace() += "key down in cell\n"; form.Text[cell].KeyDown(in.ConsumeIntegral<int>(), 0); break;
-    case 2: Trace() += "key press in cell\n"; form.Text[cell].KeyPress(in.ConsumeIntegral<std::uint8_t>()); break;
+    case 1:
+      Trace() += "key down in cell\n";
+      form.Text[cell].KeyDown(in.ConsumeIntegral<int>(), 0);
+      break;
+    case 2:
+      Trace() += "key press in cell\n";
+      form.Text[cell].KeyPress(in.ConsumeIntegral<std::uint8_t>());
+      break;
     case 3: {
       const std::string text = SomeText(in);
       Trace() += "type in cell " + std::to_string(cell) + ": " + text + "\n";
@@ -162,8 +168,14 @@ void Act(glyphmaze::Form2& form, FuzzedDataProvider& in) {
       TypeInto(form.Text[cell], text);
       break;
     }
-    case 4: Trace() += "key down in name\n"; form.Text1.KeyDown(in.ConsumeIntegral<int>(), 0); break;
-    case 5: Trace() += "key press in name\n"; form.Text1.KeyPress(in.ConsumeIntegral<std::uint8_t>()); break;
+    case 4:
+      Trace() += "key down in name\n";
+      form.Text1.KeyDown(in.ConsumeIntegral<int>(), 0);
+      break;
+    case 5:
+      Trace() += "key press in name\n";
+      form.Text1.KeyPress(in.ConsumeIntegral<std::uint8_t>());
+      break;
     case 6: {
       const std::string text = SomeText(in);
       Trace() += "type name: " + text + "\n";
@@ -178,12 +190,30 @@ void Act(glyphmaze::Form2& form, FuzzedDataProvider& in) {
       form.Text[cell].Edit(text);
       break;
     }
-    case 8: Trace() += "New Entry\n"; form.Command1.Click(); break;
-    case 9: Trace() += "Delete\n"; form.Command2.Click(); break;
-    case 10: Trace() += "Save\n"; form.Command3.Click(); break;
-    case 11: Trace() += "Exit\n"; form.Command4.Click(); break;
-    case 12: Trace() += "close control\n"; form.OnCloseRequest(); break;
-    case 13: Trace() += "activate\n"; form.OnActivate(); break;
+    case 8:
+      Trace() += "New Entry\n";
+      form.Command1.Click();
+      break;
+    case 9:
+      Trace() += "Delete\n";
+      form.Command2.Click();
+      break;
+    case 10:
+      Trace() += "Save\n";
+      form.Command3.Click();
+      break;
+    case 11:
+      Trace() += "Exit\n";
+      form.Command4.Click();
+      break;
+    case 12:
+      Trace() += "close control\n";
+      form.OnCloseRequest();
+      break;
+    case 13:
+      Trace() += "activate\n";
+      form.OnActivate();
+      break;
     default: {
       const std::string text = SomeText(in);
       Trace() += "paste name: " + text + "\n";
@@ -209,7 +239,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   glyphmaze::testing::FakePlatform fakes{store};
   InputBox box(in);
   glyphmaze::Platform platform = fakes.platform();
-  const glyphmaze::Platform withBox{box, platform.clock, platform.pointer, platform.beeper, platform.library,
+  const glyphmaze::Platform withBox{box,
+                                    platform.clock,
+                                    platform.pointer,
+                                    platform.beeper,
+                                    platform.library,
                                     platform.printer};
   glyphmaze::DesignerRun run;
   std::unique_ptr<glyphmaze::Form2> form;

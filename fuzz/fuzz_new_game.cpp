@@ -110,7 +110,8 @@ void Play(glyphmaze::Form1& form, glyphmaze::testing::FakeClock& clock, const st
     const int before = form.List1.ListCount();
     form.Picture1_MouseDown(1, 0, x, y);
     if (form.List1.ListCount() > before) Fail("a press added a word");
-    if (static_cast<std::size_t>(form.ClickCount) != text::CharacterCount(form.Selection)) Fail("clicks and selection disagree");
+    if (static_cast<std::size_t>(form.ClickCount) != text::CharacterCount(form.Selection))
+      Fail("clicks and selection disagree");
   }
   for (const std::string& word : form.List1.Items()) {
     if (!glyphmaze::testing::BoardHolds(form.Grid1, word)) Fail("word left is not on the board: " + word);

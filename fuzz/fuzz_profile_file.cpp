@@ -90,8 +90,8 @@ std::optional<std::string> ReadValue(const std::string& s, const std::string& k)
   const char* defaults[2] = {"\x01\x02", "\x03"};
   for (int i = 0; i < 2; ++i) {
     std::vector<char> buffer(kBigBuffer, '#');
-    const unsigned long n = GetPrivateProfileStringA(s.c_str(), k.c_str(), defaults[i], buffer.data(), kBigBuffer,
-                                                     g_path.c_str());
+    const unsigned long n =
+        GetPrivateProfileStringA(s.c_str(), k.c_str(), defaults[i], buffer.data(), kBigBuffer, g_path.c_str());
     if (n >= kBigBuffer || buffer[n] != '\0' || std::strlen(buffer.data()) != n) Fail("read does not end its text");
     got[i].assign(buffer.data(), n);
   }
@@ -100,9 +100,7 @@ std::optional<std::string> ReadValue(const std::string& s, const std::string& k)
   return got[0];
 }
 
-bool SameLoosely(const std::string& a, const std::string& b) {
-  return glyphmaze::storage::SameName(Trim(a), Trim(b));
-}
+bool SameLoosely(const std::string& a, const std::string& b) { return glyphmaze::storage::SameName(Trim(a), Trim(b)); }
 
 // The lines of after differ from those of before by at most the key's own line
 // replaced and a few lines added (a header, the key, a blank line).
@@ -173,8 +171,8 @@ struct Session {
     const auto size = in.ConsumeIntegralInRange<unsigned long>(0, 40);
     const auto before = ReadFileBytes(g_path);
     auto buffer = std::make_unique<char[]>(size == 0 ? 1 : size);  // exactly size: ASan sees any overrun
-    const unsigned long n = GetPrivateProfileStringA(s.c_str(), k.c_str(), d.c_str(), size == 0 ? nullptr : buffer.get(),
-                                                     size, g_path.c_str());
+    const unsigned long n = GetPrivateProfileStringA(s.c_str(), k.c_str(), d.c_str(),
+                                                     size == 0 ? nullptr : buffer.get(), size, g_path.c_str());
     if (size == 0 && n != 0) Fail("a read into no buffer reported characters");
     if (size > 0 && (n > size - 1 || buffer[n] != '\0')) Fail("a read overran or did not end its buffer");
     if (ReadFileBytes(g_path) != before) Fail("a read changed the file");
@@ -232,15 +230,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int op = 0; op < 12 && in.remaining_bytes() > 0; ++op) {
     switch (in.ConsumeIntegralInRange(0, 4)) {
       case 0:
-      case 1:
-        session.Write();
-        break;
+      case 1: session.Write(); break;
       case 2:
-      case 3:
-        session.Read();
-        break;
-      default:
-        session.Replace();
+      case 3: session.Read(); break;
+      default: session.Replace();
     }
   }
   return 0;

@@ -12,15 +12,13 @@ Platform WithMessages(const Platform& services, MessageBox& messages) {
 }  // namespace
 
 DesignerWindow::DesignerWindow(const Platform& services, DesignerRun& run, QWidget* parent)
-    : form_(WithMessages(services, messages_), run),
-      window_(Loaded(form_), parent) {
+    : form_(WithMessages(services, messages_), run), window_(Loaded(form_), parent) {
   window_.ShowMessagesOver(messages_);
   window_.ReadOncePerAction(services.library);
 }
 
 DesignerWindow::DesignerWindow(const Platform& services, MessageBox& messages, DesignerRun& run, QWidget* parent)
-    : form_(WithMessages(services, messages), run),
-      window_(Loaded(form_), parent) {
+    : form_(WithMessages(services, messages), run), window_(Loaded(form_), parent) {
   window_.ReadOncePerAction(services.library);
 }
 

@@ -88,7 +88,8 @@ void FormWindow::Build(Control& control) {
     case ControlKind::Label: Make<QLabel>(static_cast<Label&>(control)); break;
     case ControlKind::CommandButton: {
       auto& model = static_cast<CommandButton&>(control);
-      connect(Make<QPushButton>(model), &QPushButton::clicked, this, [this, &model] { Run([&model] { model.Click(); }); });
+      connect(Make<QPushButton>(model), &QPushButton::clicked, this,
+              [this, &model] { Run([&model] { model.Click(); }); });
       break;
     }
     case ControlKind::CheckBox: {

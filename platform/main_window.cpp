@@ -61,13 +61,12 @@ void MainWindow::BuildGameMenu() {
   game->setAccessibleName("Game");
   game->setToolTipsVisible(true);
   AddAction(*game, "Play Puzzle &Code...", "playPuzzleCode", {}, [this] {
-    const std::optional<QString> code =
-        askCode ? askCode() : [this]() -> std::optional<QString> {
-          bool ok = false;
-          const QString text = QInputDialog::getText(this, "Play Puzzle Code", "Puzzle code (such as K7P2-MQX9-4DW3):",
-                                                     QLineEdit::Normal, {}, &ok);
-          return ok ? std::optional<QString>(text) : std::nullopt;
-        }();
+    const std::optional<QString> code = askCode ? askCode() : [this]() -> std::optional<QString> {
+      bool ok = false;
+      const QString text = QInputDialog::getText(this, "Play Puzzle Code",
+                                                 "Puzzle code (such as K7P2-MQX9-4DW3):", QLineEdit::Normal, {}, &ok);
+      return ok ? std::optional<QString>(text) : std::nullopt;
+    }();
     if (code) form_.PlayPuzzleCode(code->toStdString());
   });
   copyCode_ = AddAction(*game, "Cop&y Puzzle Code", "copyPuzzleCode", {}, [this] { CopyCode(); });
@@ -126,9 +125,9 @@ std::vector<Worksheet> MainWindow::Sheets(const WorksheetChoice& choice) {
   std::vector<Worksheet> sheets = form_.Worksheets(choice.puzzles);
   if (sheets.empty() || sheets.front().bank.empty()) {
     const std::string game = sheets.empty() ? std::string() : sheets.front().title + " ";
-    form_.Services().messages.Show(
-        "The game " + game + "has no word that can be hidden on the board, so there is no worksheet to make.",
-        MsgButtons::Ok, MsgIcon::Information);
+    form_.Services().messages.Show("The game " + game +
+                                       "has no word that can be hidden on the board, so there is no worksheet to make.",
+                                   MsgButtons::Ok, MsgIcon::Information);
     sheets.clear();
   }
   return sheets;

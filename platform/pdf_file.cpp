@@ -55,7 +55,8 @@ std::optional<std::string> ReadAll(const std::string& path) {
 // it gives leads to the cross-reference table, so no write before it fell
 // short either.
 bool IsWholePdf(std::string_view bytes) {
-  while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r' || bytes.back() == ' ')) bytes.remove_suffix(1);
+  while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r' || bytes.back() == ' '))
+    bytes.remove_suffix(1);
   if (!bytes.starts_with("%PDF-") || !bytes.ends_with("%%EOF")) return false;
   const std::size_t at = bytes.rfind("startxref");
   if (at == std::string_view::npos) return false;
@@ -71,7 +72,8 @@ bool Install(const std::string& temporary, const fs::path& target, mode_t mode) 
   const bool flushed = fchmod(fd, mode) == 0 && fsync(fd) == 0;
   if (close(fd) != 0 || !flushed) return false;
   if (std::rename(temporary.c_str(), target.c_str()) != 0) return false;
-  const int folder = open(target.parent_path().empty() ? "." : target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folder =
+      open(target.parent_path().empty() ? "." : target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     fsync(folder);
     close(folder);

@@ -30,17 +30,14 @@ class PageCopy final : public Form {
           Keep(std::move(copy), *control);
           break;
         }
-        case ControlKind::Label:
-          Keep(std::make_unique<Label>(static_cast<const Label&>(*control)), *control);
-          break;
+        case ControlKind::Label: Keep(std::make_unique<Label>(static_cast<const Label&>(*control)), *control); break;
         case ControlKind::ListBox: {
           auto copy = std::make_unique<ListBox>(static_cast<const ListBox&>(*control));
           copy->OnClick = nullptr;
           Keep(std::move(copy), *control);
           break;
         }
-        default:
-          break;  // the page draws no other kind
+        default: break;  // the page draws no other kind
       }
     }
   }
@@ -60,8 +57,7 @@ struct PrintJobs::Job {
   PrintResult result = PrintResult::Failed;  // written before done, read after
 };
 
-PrintJobs::PrintJobs(HandOver handOver, std::chrono::milliseconds wait)
-    : handOver_(std::move(handOver)), wait_(wait) {}
+PrintJobs::PrintJobs(HandOver handOver, std::chrono::milliseconds wait) : handOver_(std::move(handOver)), wait_(wait) {}
 
 // A job still running keeps what it needs (the copy and its state) to itself.
 PrintJobs::~PrintJobs() = default;

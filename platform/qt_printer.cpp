@@ -80,14 +80,9 @@ void PaintPage(QPainter& painter, const Form& page, double pixelsPerTwip) {
         PaintBoard(painter, static_cast<const PictureBox&>(*control), pixelsPerTwip);
         painter.restore();
         break;
-      case ControlKind::Label:
-        PaintCaption(painter, static_cast<const Label&>(*control), at, pixelsPerTwip);
-        break;
-      case ControlKind::ListBox:
-        PaintList(painter, static_cast<const ListBox&>(*control), at, pixelsPerTwip);
-        break;
-      default:
-        break;
+      case ControlKind::Label: PaintCaption(painter, static_cast<const Label&>(*control), at, pixelsPerTwip); break;
+      case ControlKind::ListBox: PaintList(painter, static_cast<const ListBox&>(*control), at, pixelsPerTwip); break;
+      default: break;
     }
   }
   painter.restore();
@@ -132,7 +127,8 @@ std::optional<std::string> QtPrinter::ChoosePdfFile(const std::string& fileName)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
     dialog.selectFile(suggested);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) chosen = dialog.selectedFiles().front();
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      chosen = dialog.selectedFiles().front();
   }
   if (chosen.isEmpty()) return std::nullopt;
   return chosen.toStdString();

@@ -65,8 +65,10 @@ double BankLineHeight(bool key) { return BankPoints(key) * kMmPerPoint * 1.5; }
 void PaintGrid(const Layout& at, const Worksheet& sheet, double left, double top, double cell) {
   at.painter.setPen(QPen(kCellLine, 0.25 * at.scale));
   for (int k = 0; k <= kBoardSize; ++k) {
-    at.painter.drawLine(QPointF(at.X(left + k * cell), at.Y(top)), QPointF(at.X(left + k * cell), at.Y(top + kBoardSize * cell)));
-    at.painter.drawLine(QPointF(at.X(left), at.Y(top + k * cell)), QPointF(at.X(left + kBoardSize * cell), at.Y(top + k * cell)));
+    at.painter.drawLine(QPointF(at.X(left + k * cell), at.Y(top)),
+                        QPointF(at.X(left + k * cell), at.Y(top + kBoardSize * cell)));
+    at.painter.drawLine(QPointF(at.X(left), at.Y(top + k * cell)),
+                        QPointF(at.X(left + kBoardSize * cell), at.Y(top + k * cell)));
   }
   at.painter.setPen(Qt::black);
   at.painter.setFont(at.Font(kLetterPoints, false));
@@ -89,7 +91,8 @@ void PaintRings(const Layout& at, const Worksheet& sheet, double left, double to
   at.painter.setBrush(Qt::NoBrush);
   for (const BankWord& entry : sheet.bank) {
     const auto cells = PathCells(entry.path, static_cast<int>(entry.word.size()));
-    const QPointF first(at.X(left + (cells.front().second + 0.5) * cell), at.Y(top + (cells.front().first + 0.5) * cell));
+    const QPointF first(at.X(left + (cells.front().second + 0.5) * cell),
+                        at.Y(top + (cells.front().first + 0.5) * cell));
     const QPointF last(at.X(left + (cells.back().second + 0.5) * cell), at.Y(top + (cells.back().first + 0.5) * cell));
     const QPointF span = last - first;
     const double length = std::hypot(span.x(), span.y());
@@ -97,7 +100,8 @@ void PaintRings(const Layout& at, const Worksheet& sheet, double left, double to
     at.painter.save();
     at.painter.translate((first + last) / 2);
     at.painter.rotate(std::atan2(span.y(), span.x()) * 180 / std::numbers::pi);
-    at.painter.drawRoundedRect(QRectF(-length / 2 - thick / 2, -thick / 2, length + thick, thick), thick / 2, thick / 2);
+    at.painter.drawRoundedRect(QRectF(-length / 2 - thick / 2, -thick / 2, length + thick, thick), thick / 2,
+                               thick / 2);
     at.painter.restore();
   }
   at.painter.restore();

@@ -34,19 +34,19 @@ class Form1 : public Form, public engine::GameState {
   Label Label2{"Available Games (click on game to start)"};
   ListBox List2{false};  // the games list
   Label Label3{"Word List"};
-  ListBox List1{true};   // the words of the current game not yet found
+  ListBox List1{true};  // the words of the current game not yet found
   CheckBox Check1{"Practice Mode On"};
   CheckBox Check2{"Show Word List"};
-  Label Label1;          // the clock text
+  Label Label1;  // the clock text
   CommandButton Command2{"Designer"};
   CommandButton Command3{"Print"};
   CommandButton Command4{"Statistics"};
   CommandButton Command5{"Clear Statistics"};
   CommandButton Command1{"New Game"};
-  PictureBox Picture1;   // the board picture the player clicks
-  engine::Board Grid1;   // the board's letters; never shown
-  Timer Timer1{100};     // the game clock
-  Timer Timer2{100};     // the idle animation
+  PictureBox Picture1;  // the board picture the player clicks
+  engine::Board Grid1;  // the board's letters; never shown
+  Timer Timer1{100};    // the game clock
+  Timer Timer2{100};    // the idle animation
 
   void Form_Load();
   void Check1_Click();

@@ -19,9 +19,9 @@ class Form3 : public Form {
   // Holds picture, growing to its size as the picture box does.
   void ShowPicture(const GridPicture& picture);
 
-  PictureBox Picture1;  // the board picture, without rings
+  PictureBox Picture1;        // the board picture, without rings
   Label Label1{"Word List"};  // bold
-  ListBox List1{false};  // the words still to find, in the main window's order
+  ListBox List1{false};       // the words still to find, in the main window's order
 };
 
 }  // namespace glyphmaze

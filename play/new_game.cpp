@@ -22,8 +22,8 @@ std::optional<std::string> NewGameNotice(const engine::Puzzle& puzzle, const Lis
     return "The game " + text::Printable(games.Text()) + " has no words to find.";
   }
   if (puzzle.leftOut.empty()) return std::nullopt;
-  std::string notice = "These words could not be hidden on the board and are not in the word list: " +
-                       JoinedWords(puzzle.leftOut) + ".";
+  std::string notice =
+      "These words could not be hidden on the board and are not in the word list: " + JoinedWords(puzzle.leftOut) + ".";
   if (puzzle.inPlay.empty()) notice += " No word is left to find, so the clock does not start.";
   return notice;
 }

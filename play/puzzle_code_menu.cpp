@@ -40,7 +40,8 @@ bool Form1::PlayPuzzleCode(const std::string& code) {
 
 std::string Form1::PuzzleCode() const {
   if (!Playing) return {};
-  return engine::EncodeCode({engine::kCodeFormat, engine::WordsCheck(Playing->words, Playing->directions), Playing->seed});
+  return engine::EncodeCode(
+      {engine::kCodeFormat, engine::WordsCheck(Playing->words, Playing->directions), Playing->seed});
 }
 
 void Form1::ShowCode() {
@@ -58,15 +59,14 @@ std::vector<Worksheet> Form1::Worksheets(int count) {
   }
   const std::string title = Playing ? Playing->title : List2.Text();
   const std::vector<std::string> words = Playing ? Playing->words : Services().library.NewGameWords(title);
-  const engine::Directions directions =
-      Playing ? Playing->directions : engine::DirectionsOf(Services().library.GameDirections(title));
+  const engine::Directions directions = Playing ? Playing->directions
+                                                : engine::DirectionsOf(Services().library.GameDirections(title));
   for (Worksheet& sheet : MakeClassSet(title, words, count, Rng(), directions)) {
     if (!sheets.empty() && sheet.code == sheets.front().code) continue;
     sheets.push_back(std::move(sheet));
   }
   return sheets;
 }
-
 
 std::string Form1::WorksheetFileName(const Worksheet& sheet) {
   const std::string game = FileNamePart(sheet.title);

@@ -53,10 +53,12 @@ std::vector<std::pair<int, int>> PathCells(const engine::WordPath& path, int len
 
 Worksheet MakeWorksheet(const BoardSource& source) {
   engine::Board board;
-  const engine::Puzzle puzzle = engine::BuildSeededPuzzle(board, source.seed, source.words, source.practice, source.directions);
+  const engine::Puzzle puzzle =
+      engine::BuildSeededPuzzle(board, source.seed, source.words, source.practice, source.directions);
   Worksheet sheet;
   sheet.title = source.title;
-  sheet.code = engine::EncodeCode({engine::kCodeFormat, engine::WordsCheck(source.words, source.directions), source.seed});
+  sheet.code =
+      engine::EncodeCode({engine::kCodeFormat, engine::WordsCheck(source.words, source.directions), source.seed});
   sheet.board = board.Snapshot();
   sheet.leftOut = puzzle.leftOut;
   // The word list's own order, so sheet and window agree.

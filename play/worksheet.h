@@ -35,8 +35,8 @@ struct Worksheet {
   std::string title;
   std::string code;
   GridPicture board;
-  std::vector<BankWord> bank;         // in the order of the main window's word list
-  std::vector<std::string> leftOut;   // in the game's order
+  std::vector<BankWord> bank;        // in the order of the main window's word list
+  std::vector<std::string> leftOut;  // in the game's order
   // "Left out: EMU, GNU." under the bank; empty when every word is on the board.
   std::string LeftOutLine() const;
 };

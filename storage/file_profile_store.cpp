@@ -52,8 +52,9 @@ void RemoveLeftovers(const std::string& target) {
     // "<prefix><pid>-<n>", digits only, as MakeTemporary names them.
     const std::string_view name = entry->d_name;
     const std::size_t dash = name.find('-', prefix.size());
-    if (!name.starts_with(prefix) || dash == std::string_view::npos || dash == prefix.size() || dash > prefix.size() + 9 ||
-        dash + 1 == name.size() || name.find_first_not_of("0123456789-", prefix.size()) != std::string_view::npos ||
+    if (!name.starts_with(prefix) || dash == std::string_view::npos || dash == prefix.size() ||
+        dash > prefix.size() + 9 || dash + 1 == name.size() ||
+        name.find_first_not_of("0123456789-", prefix.size()) != std::string_view::npos ||
         name.find('-', dash + 1) != std::string_view::npos) {
       continue;
     }
@@ -270,7 +271,8 @@ bool FileProfileStore::Land(Open& open) {
     const std::string text = open.document->Text();
     if (text.size() > options_.maxFileSize) {
       error = "the library would pass its size limit of " + std::to_string(options_.maxFileSize) + " bytes";
-    } else if (const int failed = ReplaceFile(open.target, text, options_.writeBytes ? options_.writeBytes : WriteAll)) {
+    } else if (const int failed =
+                   ReplaceFile(open.target, text, options_.writeBytes ? options_.writeBytes : WriteAll)) {
       error = SystemError(failed);
     }
   }

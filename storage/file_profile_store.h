@@ -64,8 +64,8 @@ class Descriptor {
 class FileProfileStore final : public ProfileStore {
  public:
   struct Options {
-    std::string dataFolder{};  // empty: DataFolder()
-    WriteBytes writeBytes{};   // writes the temporary file; empty: WriteAll
+    std::string dataFolder{};                         // empty: DataFolder()
+    WriteBytes writeBytes{};                          // writes the temporary file; empty: WriteAll
     std::size_t maxFileSize = std::size_t{64} << 20;  // at most 4 GiB
     std::chrono::milliseconds lockWait{2000};
   };
@@ -73,10 +73,8 @@ class FileProfileStore final : public ProfileStore {
   FileProfileStore() : FileProfileStore(Options{}) {}
   explicit FileProfileStore(Options options);
 
-  std::optional<std::string> Read(std::string_view file, std::string_view section,
-                                  std::string_view key) override;
-  bool Write(std::string_view file, std::string_view section, std::string_view key,
-             std::string_view value) override;
+  std::optional<std::string> Read(std::string_view file, std::string_view section, std::string_view key) override;
+  bool Write(std::string_view file, std::string_view section, std::string_view key, std::string_view value) override;
   void BeginBatch() override { ++batches_; }
   bool EndBatch() override;
   void Hold(std::string_view file) override;
@@ -107,7 +105,7 @@ class FileProfileStore final : public ProfileStore {
   bool Fail(std::string error);
 
   Options options_;
-  std::string folder_;               // the data folder
+  std::string folder_;                // the data folder
   std::map<std::string, Open> open_;  // by path, while a snapshot or a batch lives
   int snapshots_ = 0, batches_ = 0;
   std::string lastError_;

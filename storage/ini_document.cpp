@@ -70,8 +70,10 @@ IniDocument IniDocument::Parse(std::string text) {
     std::string_view line = Trim(all.substr(at, end - at).substr(at == 0 && all.starts_with(kByteOrderMark) ? 3 : 0));
     at = next;
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-    if (const std::size_t close = line.rfind(']'); line.front() == '[' && close != std::string_view::npos && close > 0) {
-      doc.sections_.push_back(Section{span(Trim(line.substr(1, close - 1))), static_cast<std::uint32_t>(next), kNone, kNone});
+    if (const std::size_t close = line.rfind(']');
+        line.front() == '[' && close != std::string_view::npos && close > 0) {
+      doc.sections_.push_back(
+          Section{span(Trim(line.substr(1, close - 1))), static_cast<std::uint32_t>(next), kNone, kNone});
       continue;
     }
     const std::size_t equals = line.find('=');
@@ -170,7 +172,9 @@ std::string IniDocument::Text() const {
       if (added || e >= fileEntries_ || entries_[e].value.at < fileSize_) continue;
       // A value read from the file and written over since.
       const std::size_t keyEnd = entries_[e].key.at + entries_[e].key.size;
-      const std::string_view old = ValueAfter(std::string_view(text_).substr(0, std::min(text_.find(break_, keyEnd), std::size_t{fileSize_})), keyEnd);
+      const std::string_view old =
+          ValueAfter(std::string_view(text_).substr(0, std::min(text_.find(break_, keyEnd), std::size_t{fileSize_})),
+                     keyEnd);
       out.append(text_, done, static_cast<std::size_t>(old.data() - text_.data()) - done).append(Of(entries_[e].value));
       done = static_cast<std::uint32_t>(old.data() + old.size() - text_.data());
     }

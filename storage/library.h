@@ -16,7 +16,7 @@ inline constexpr int kMaxWords = 16;
 // A game's key of its directions (engine::Directions), beside the word keys;
 // not a number, so no reader of the words "1" to "16" meets it.
 inline constexpr const char* kDirectionsKey = "Directions";
-inline constexpr unsigned long kReadBufferSize = 32;  // every read: as through a fresh buffer of 32
+inline constexpr unsigned long kReadBufferSize = 32;                 // every read: as through a fresh buffer of 32
 inline constexpr std::size_t kReadCharacters = kReadBufferSize - 1;  // so at most 31 characters
 
 // Where a reader of the games list stops besides "none" and the first missing key.

@@ -45,7 +45,8 @@ std::string FormatGeneralNumber(double value) {
   if (!std::isfinite(value) || value == 0) return "0";
   // 15 significant digits, correctly rounded, in the form d.dddddddddddddde±x.
   char buffer[40];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
   const std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const std::size_t e = sci.find('e');
   std::string digits = std::string(1, sci[0]).append(sci.substr(2, e - 2));

@@ -15,7 +15,8 @@ unsigned long GetProfileString(ProfileStore& store, const char* section, const c
     found = store.Read(fileName, section, key);
   }
   // A value that holds a NUL is cut there: the caller sees a C string.
-  const std::string_view text = found ? std::string_view(found->c_str()) : (defaultValue != nullptr ? defaultValue : "");
+  const std::string_view text = found ? std::string_view(found->c_str())
+                                      : (defaultValue != nullptr ? defaultValue : "");
   const std::size_t length = std::min<std::size_t>(text.size(), size - 1);
   std::memcpy(buffer, text.data(), length);
   buffer[length] = '\0';

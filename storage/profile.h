@@ -19,8 +19,8 @@ extern "C" {
 // key is missing), up to its first NUL and cut to size - 1 characters, in
 // buffer with a NUL after it; returns its length. A null buffer or a size of
 // 0 gets nothing. Names match without regard to letter case.
-unsigned long GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue,
-                                       char* buffer, unsigned long size, const char* fileName);
+unsigned long GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue, char* buffer,
+                                       unsigned long size, const char* fileName);
 // Sets key in section to value, creating the file, section and key as needed
 // and leaving every other line as it was. 0 when the write failed or was
 // refused (a null or blank name, a line break or NUL in any part); the file

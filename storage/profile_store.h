@@ -13,12 +13,10 @@ class ProfileStore {
   virtual ~ProfileStore() = default;
 
   // The value, or nullopt when the file, the section or the key is missing.
-  virtual std::optional<std::string> Read(std::string_view file, std::string_view section,
-                                          std::string_view key) = 0;
+  virtual std::optional<std::string> Read(std::string_view file, std::string_view section, std::string_view key) = 0;
 
   // False when the write was refused or failed; the store is unchanged then.
-  virtual bool Write(std::string_view file, std::string_view section, std::string_view key,
-                     std::string_view value) = 0;
+  virtual bool Write(std::string_view file, std::string_view section, std::string_view key, std::string_view value) = 0;
 
   // Batches nest; the writes inside the outermost reach the medium once, at
   // its end, all or nothing, and reads inside see them. What the batch reads
@@ -38,7 +36,9 @@ class ProfileStore {
 };
 
 // No line break and no NUL, which would forge lines of the file.
-inline bool IsStorableText(std::string_view text) { return text.find_first_of(std::string_view("\n\r\0", 3)) == std::string_view::npos; }
+inline bool IsStorableText(std::string_view text) {
+  return text.find_first_of(std::string_view("\n\r\0", 3)) == std::string_view::npos;
+}
 
 // Orders names by their bytes with ASCII letters taken in lower case.
 inline int CompareNames(std::string_view a, std::string_view b) {

@@ -215,10 +215,8 @@ std::string ReasonText(const LeftOutWord& word) {
     case LeftOutReason::OtherAlphabet:
       return "it has letters of another alphabet (" + text::Printable(word.letters) + ")";
     case LeftOutReason::NoLetters: return "it has no letters A to Z";
-    case LeftOutReason::TooShort:
-      return "it is shorter than " + std::to_string(kShortestListWord) + " letters";
-    case LeftOutReason::TooLong:
-      return "it is longer than " + std::to_string(kLongestListWord) + " letters";
+    case LeftOutReason::TooShort: return "it is shorter than " + std::to_string(kShortestListWord) + " letters";
+    case LeftOutReason::TooLong: return "it is longer than " + std::to_string(kLongestListWord) + " letters";
     case LeftOutReason::Duplicate: return "it is " + word.letters + ", as an earlier word is";
   }
   return {};
@@ -240,8 +238,8 @@ std::vector<std::string> WordListReport(const WordList& list) {
                     " a game holds, so they make " + std::to_string(list.games.size()) + " games.");
   }
   for (const LeftOutWord& word : list.leftOut) {
-    lines.push_back("Left out: " + Quoted(word.text) + " (line " + std::to_string(word.line) + "): " +
-                    ReasonText(word) + ".");
+    lines.push_back("Left out: " + Quoted(word.text) + " (line " + std::to_string(word.line) +
+                    "): " + ReasonText(word) + ".");
   }
   return lines;
 }

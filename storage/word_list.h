@@ -29,7 +29,7 @@ inline constexpr std::size_t kLongestListName = 30;  // the name box's limit
 struct LeftOutWord {
   std::string text;  // as the list has it, as well-formed UTF-8
   LeftOutReason reason;
-  int line;          // from 1
+  int line;             // from 1
   std::string letters;  // what it folded to (for a duplicate: the word it repeats)
 };
 

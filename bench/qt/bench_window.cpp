@@ -40,8 +40,8 @@ constexpr double kPixelsPerTwip = 1.0 / 15;
 // A player's library: the settings a first start leaves, then games of 1 to
 // 16 words of 3 to 12 letters, as the designer stores them: the games list
 // first, then each game's section.
-void ForEachLibraryValue(int games, const std::function<void(const std::string&, const std::string&,
-                                                             const std::string&)>& value) {
+void ForEachLibraryValue(int games,
+                         const std::function<void(const std::string&, const std::string&, const std::string&)>& value) {
   value("Settings", "Visible", "1");
   for (int g = 1; g <= games; ++g) value("games", std::to_string(g), "GAME" + std::to_string(g));
   unsigned seed = 12345;
@@ -163,10 +163,22 @@ void BM_WindowStartUp(benchmark::State& state) {
     benchmark::DoNotOptimize(&window);
   }
 }
-BENCHMARK_TEMPLATE(BM_WindowStartUp, Library)->Name("BM_WindowStartUp/memory")->ArgName("games")->Arg(0)->Arg(4096)
-    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK_TEMPLATE(BM_WindowStartUp, LibraryFile)->Name("BM_WindowStartUp/file")->ArgName("games")->Arg(0)->Arg(4096)
-    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_WindowStartUp, Library)
+    ->Name("BM_WindowStartUp/memory")
+    ->ArgName("games")
+    ->Arg(0)
+    ->Arg(4096)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_WindowStartUp, LibraryFile)
+    ->Name("BM_WindowStartUp/file")
+    ->ArgName("games")
+    ->Arg(0)
+    ->Arg(4096)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The parts of start-up on their own: the form's reads, and the widgets.
 void BM_FormLoad(benchmark::State& state) {
@@ -178,7 +190,13 @@ void BM_FormLoad(benchmark::State& state) {
     benchmark::DoNotOptimize(&form);
   }
 }
-BENCHMARK(BM_FormLoad)->ArgName("games")->Arg(0)->Arg(4096)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FormLoad)
+    ->ArgName("games")
+    ->Arg(0)
+    ->Arg(4096)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_WindowBuild(benchmark::State& state) {
   Library library(static_cast<int>(state.range(0)));
@@ -190,7 +208,13 @@ void BM_WindowBuild(benchmark::State& state) {
     benchmark::DoNotOptimize(&window);
   }
 }
-BENCHMARK(BM_WindowBuild)->ArgName("games")->Arg(0)->Arg(4096)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WindowBuild)
+    ->ArgName("games")
+    ->Arg(0)
+    ->Arg(4096)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Prints the usual table, then the start-up ratio from the medians of this run.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -35,8 +35,14 @@ void WriteSet(benchmark::State& state) {
   }
 }
 
-BENCHMARK(WriteSet)->Name("BM_WorksheetsWithKeys")->ArgName("puzzles")->Arg(1)->Arg(30)
-    ->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(WriteSet)
+    ->Name("BM_WorksheetsWithKeys")
+    ->ArgName("puzzles")
+    ->Arg(1)
+    ->Arg(30)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -51,9 +57,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const auto one = medians_.find("puzzles:1");
     const auto set = medians_.find("puzzles:30");
     if (one == medians_.end() || set == medians_.end()) return;
-    std::printf("median: one sheet with its key %.2f ms, 30 puzzles with keys (60 pages) %.2f ms, ratio %.1fx "
-                "(target < 40x)\n",
-                one->second, set->second, set->second / one->second);
+    std::printf(
+        "median: one sheet with its key %.2f ms, 30 puzzles with keys (60 pages) %.2f ms, ratio %.1fx "
+        "(target < 40x)\n",
+        one->second, set->second, set->second / one->second);
   }
 
  private:

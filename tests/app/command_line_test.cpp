@@ -61,24 +61,57 @@ const ParseCase kParseCases[] = {
     {"libraryWithoutItsFile", {"--library"}, Action::Refuse, "", "", "--library needs a file name"},
     {"importWithAnEmptyFile", {"--import="}, Action::Refuse, "", "", "--import needs a file name"},
     {"libraryTwice", {"--library", "a", "--library=b"}, Action::Refuse, "", "", "--library given twice"},
-    {"worksheet", {"--worksheet", "FRUIT", "--output=f.pdf", "--copies", "30", "--no-answers"}, Action::Worksheet, "", "", ""},
-    {"worksheetOfACode", {"--code", "K7P2-MQX9-4DW3", "--worksheet", "FRUIT", "--output", "f.pdf"}, Action::Worksheet, "",
-     "", ""},
+    {"worksheet",
+     {"--worksheet", "FRUIT", "--output=f.pdf", "--copies", "30", "--no-answers"},
+     Action::Worksheet,
+     "",
+     "",
+     ""},
+    {"worksheetOfACode",
+     {"--code", "K7P2-MQX9-4DW3", "--worksheet", "FRUIT", "--output", "f.pdf"},
+     Action::Worksheet,
+     "",
+     "",
+     ""},
     {"puzzlePlays", {"--puzzle", "K7P2-MQX9-4DW3"}, Action::Play, "", "", ""},
     {"worksheetWithoutOutput", {"--worksheet", "FRUIT"}, Action::Refuse, "", "", "--worksheet needs --output FILE"},
     {"outputAlone", {"--output", "f.pdf"}, Action::Refuse, "", "", "--output goes only with --worksheet"},
     {"noAnswersAlone", {"--no-answers"}, Action::Refuse, "", "", "--no-answers goes only with --worksheet"},
-    {"copiesNone", {"--worksheet", "F", "--output", "f.pdf", "--copies", "0"}, Action::Refuse, "", "",
+    {"copiesNone",
+     {"--worksheet", "F", "--output", "f.pdf", "--copies", "0"},
+     Action::Refuse,
+     "",
+     "",
      "--copies needs a number from 1 to 200"},
-    {"copiesTooMany", {"--worksheet", "F", "--output", "f.pdf", "--copies=201"}, Action::Refuse, "", "",
+    {"copiesTooMany",
+     {"--worksheet", "F", "--output", "f.pdf", "--copies=201"},
+     Action::Refuse,
+     "",
+     "",
      "--copies needs a number from 1 to 200"},
-    {"copiesNotANumber", {"--worksheet", "F", "--output", "f.pdf", "--copies", "-3"}, Action::Refuse, "", "",
+    {"copiesNotANumber",
+     {"--worksheet", "F", "--output", "f.pdf", "--copies", "-3"},
+     Action::Refuse,
+     "",
+     "",
      "--copies needs a number from 1 to 200"},
-    {"codeWithCopies", {"--worksheet", "F", "--output", "f.pdf", "--copies", "2", "--code", "K7P2-MQX9-4DW3"},
-     Action::Refuse, "", "", "--code makes one puzzle: --copies must then be 1"},
-    {"worksheetAndImport", {"--worksheet", "F", "--output", "f.pdf", "--import", "b.ini"}, Action::Refuse, "", "",
+    {"codeWithCopies",
+     {"--worksheet", "F", "--output", "f.pdf", "--copies", "2", "--code", "K7P2-MQX9-4DW3"},
+     Action::Refuse,
+     "",
+     "",
+     "--code makes one puzzle: --copies must then be 1"},
+    {"worksheetAndImport",
+     {"--worksheet", "F", "--output", "f.pdf", "--import", "b.ini"},
+     Action::Refuse,
+     "",
+     "",
      "--worksheet and --import cannot go together"},
-    {"puzzleAndWorksheet", {"--puzzle", "K7P2", "--worksheet", "F", "--output", "f.pdf"}, Action::Refuse, "", "",
+    {"puzzleAndWorksheet",
+     {"--puzzle", "K7P2", "--worksheet", "F", "--output", "f.pdf"},
+     Action::Refuse,
+     "",
+     "",
      "--puzzle goes with neither --import nor --worksheet"},
     {"puzzleWithoutCode", {"--puzzle"}, Action::Refuse, "", "", "--puzzle needs a puzzle code"},
 };
@@ -162,20 +195,23 @@ TEST_F(RunWithoutWindowTest, importTellsWhatWasAddedAndWhatWasSkipped) {
 TEST_F(RunWithoutWindowTest, importTellsWhySkippedGamesWereSkippedAndShowsControlCharactersEscaped) {
   testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=FRUIT\n[FRUIT]\n1=APPLE\n");
   testing::WriteWholeFile(folder_ / "samples.ini",
-                          "[games]\n1=\x1B]0;owned\x07\n2=FRUIT\n3=games\n4=GAMES\n5=\x1B[2J\xC2\x9B" "1m\n"
-                          "6=CAF\xC3\x89\n7=A\rB\n8=\"   \"\n9=" + std::string(32, 'L') + "\n10=\xFF\xC3\n");
+                          "[games]\n1=\x1B]0;owned\x07\n2=FRUIT\n3=games\n4=GAMES\n5=\x1B[2J\xC2\x9B"
+                          "1m\n"
+                          "6=CAF\xC3\x89\n7=A\rB\n8=\"   \"\n9=" +
+                              std::string(32, 'L') + "\n10=\xFF\xC3\n");
 
   EXPECT_EQ(Run({"--import", folder_ / "samples.ini"}), 0) << err_.str();
 
-  EXPECT_EQ(out_.str(), "Added 4 games to " + (folder_ / "wsearch.ini") +
-                            ": \\x1B]0;owned\\x07, \\x1B[2J\\xC2\\x9B1m, CAF\xC3\x89, \\xFF\\xC3.\n"
-                            "Skipped 1 game already listed: FRUIT.\n"
-                            "Skipped the entry \"games\" of its list: it ends the list for the designer and is no game.\n"
-                            "Skipped 1 game named like a section of the file itself: GAMES.\n"
-                            "Skipped 1 game whose name or words hold a character the library file cannot keep: A\\x0DB.\n"
-                            "Skipped 1 game with a blank name.\n"
-                            "Skipped 1 game with a name longer than the 31 characters the library file gives back: " +
-                            std::string(31, 'L') + "....\n");
+  EXPECT_EQ(out_.str(),
+            "Added 4 games to " + (folder_ / "wsearch.ini") +
+                ": \\x1B]0;owned\\x07, \\x1B[2J\\xC2\\x9B1m, CAF\xC3\x89, \\xFF\\xC3.\n"
+                "Skipped 1 game already listed: FRUIT.\n"
+                "Skipped the entry \"games\" of its list: it ends the list for the designer and is no game.\n"
+                "Skipped 1 game named like a section of the file itself: GAMES.\n"
+                "Skipped 1 game whose name or words hold a character the library file cannot keep: A\\x0DB.\n"
+                "Skipped 1 game with a blank name.\n"
+                "Skipped 1 game with a name longer than the 31 characters the library file gives back: " +
+                std::string(31, 'L') + "....\n");
   EXPECT_EQ(err_.str(), "");
 }
 
@@ -208,9 +244,13 @@ TEST_F(RunWithoutWindowTest, importThatCannotWriteTellsWhy) {
     storage::FileProfileStore::Options options;
     std::string library, reason;
   } cases[] = {
-      {"heldLock", {.dataFolder = folder_.path(), .lockWait = std::chrono::milliseconds(20)}, "wsearch.ini",
+      {"heldLock",
+       {.dataFolder = folder_.path(), .lockWait = std::chrono::milliseconds(20)},
+       "wsearch.ini",
        "another program holds the library's lock"},
-      {"sizeLimit", {.dataFolder = folder_.path(), .maxFileSize = 40}, "other.ini",
+      {"sizeLimit",
+       {.dataFolder = folder_.path(), .maxFileSize = 40},
+       "other.ini",
        "the library would pass its size limit of 40 bytes"},
       {"danglingLink", {.dataFolder = folder_.path()}, "dangling.ini", "No such file or directory"},
       // Read as no library and never written over.
@@ -234,8 +274,8 @@ TEST_F(RunWithoutWindowTest, importThatCannotWriteTellsWhy) {
 
 TEST_F(RunWithoutWindowTest, importOfAFileThatCannotBeReadChangesNothingAndTellsWhy) {
   testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=FRUIT\n");
-  for (const auto& [from, reason] : {std::pair{folder_ / "missing.ini", "No such file or directory"},
-                                     std::pair{folder_.path(), "Is a directory"}}) {
+  for (const auto& [from, reason] :
+       {std::pair{folder_ / "missing.ini", "No such file or directory"}, std::pair{folder_.path(), "Is a directory"}}) {
     EXPECT_EQ(Run({"--import", from}), 1);
     EXPECT_EQ(out_.str(), "");
     EXPECT_EQ(err_.str(), "glyphmaze: cannot import " + from + ": " + reason + "\n");

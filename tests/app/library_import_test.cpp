@@ -49,8 +49,8 @@ class LibraryImport : public ::testing::TestWithParam<Backend> {
     for (const std::string& line : lines) {
       const auto slash = line.find('/');
       const auto equals = line.find('=', slash);
-      ASSERT_TRUE(library.Write(line.substr(0, slash), line.substr(slash + 1, equals - slash - 1),
-                                line.substr(equals + 1)))
+      ASSERT_TRUE(
+          library.Write(line.substr(0, slash), line.substr(slash + 1, equals - slash - 1), line.substr(equals + 1)))
           << line;
     }
   }
@@ -70,8 +70,8 @@ class LibraryImport : public ::testing::TestWithParam<Backend> {
 
 TEST_P(LibraryImport, newGamesFollowTheLastListedOneWithTheWordsTheyPlay) {
   Put(player_, {"settings/Time=0.5", "games/1=FRUIT", "FRUIT/1=APPLE"});
-  Put(other_, {"games/1=TREES", "games/2=BIRDS", "TREES/1=OAK", "TREES/2=ASH", "TREES/3=", "TREES/4=ELM",
-               "BIRDS/1=WREN"});
+  Put(other_,
+      {"games/1=TREES", "games/2=BIRDS", "TREES/1=OAK", "TREES/2=ASH", "TREES/3=", "TREES/4=ELM", "BIRDS/1=WREN"});
 
   const ImportResult result = Import();
 
@@ -82,8 +82,8 @@ TEST_P(LibraryImport, newGamesFollowTheLastListedOneWithTheWordsTheyPlay) {
   EXPECT_EQ(player_.GamesList(GamesListEnd::NoneOrGames), (Names{"FRUIT", "TREES", "BIRDS"}));
   // The words a new game of the other file plays: reading stops at the empty key 3.
   EXPECT_EQ(player_.NewGameWords("TREES"), (Names{"OAK", "ASH"}));
-  EXPECT_EQ(Keys(player_, "TREES", 1, 17), (Names{"OAK", "ASH", "", "", "", "", "", "", "", "", "", "", "", "", "",
-                                                  "", "(missing)"}));
+  EXPECT_EQ(Keys(player_, "TREES", 1, 17),
+            (Names{"OAK", "ASH", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "(missing)"}));
   EXPECT_EQ(player_.NewGameWords("BIRDS"), Names{"WREN"});
   EXPECT_EQ(player_.Setting("Time"), "0.5");
   EXPECT_EQ(player_.NewGameWords("FRUIT"), Names{"APPLE"});
@@ -114,19 +114,23 @@ TEST_P(LibraryImport, theListGoesOnAfterEveryNameAReaderListsAndEndsAgainAfterTh
   } cases[] = {
       {"endsAtAMissingKey", {"A"}, {"A", "NEW1", "NEW2", "(missing)", "(missing)", "(missing)", "(missing)"}},
       // The designer's removal leaves "none" and a free slot after the last name.
-      {"endsAtNoneWithAFreeSlotAfter", {"A", "none", ""},
+      {"endsAtNoneWithAFreeSlotAfter",
+       {"A", "none", ""},
        {"A", "NEW1", "NEW2", "(missing)", "(missing)", "(missing)", "(missing)"}},
-      {"freeSlotsBeforeTheEndAreKept", {"", "A", "", "none"},
-       {"", "A", "", "NEW1", "NEW2", "(missing)", "(missing)"}},
+      {"freeSlotsBeforeTheEndAreKept", {"", "A", "", "none"}, {"", "A", "", "NEW1", "NEW2", "(missing)", "(missing)"}},
       // Names past a "none" were not listed; none of them may come back.
-      {"oldNamesPastTheEndStayUnlisted", {"A", "none", "OLD", "GONE"},
+      {"oldNamesPastTheEndStayUnlisted",
+       {"A", "none", "OLD", "GONE"},
        {"A", "NEW1", "NEW2", "none", "(missing)", "(missing)", "(missing)"}},
-      {"freeSlotAfterTheNewGamesIsClosed", {"A", "none", "", "", "OLD"},
+      {"freeSlotAfterTheNewGamesIsClosed",
+       {"A", "none", "", "", "OLD"},
        {"A", "NEW1", "NEW2", "none", "OLD", "(missing)", "(missing)"}},
       // The main window lists past "games" at start-up: BRAVO and CHARLIE stay listed.
-      {"namesPastAGamesMarkStayListed", {"ALPHA", "games", "BRAVO", "CHARLIE"},
+      {"namesPastAGamesMarkStayListed",
+       {"ALPHA", "games", "BRAVO", "CHARLIE"},
        {"ALPHA", "games", "BRAVO", "CHARLIE", "NEW1", "NEW2", "(missing)"}},
-      {"gamesMarkThenNone", {"A", "games", "B", "none", "OLD"},
+      {"gamesMarkThenNone",
+       {"A", "games", "B", "none", "OLD"},
        {"A", "games", "B", "NEW1", "NEW2", "(missing)", "(missing)"}},
   };
   for (const auto& c : cases) {
@@ -164,9 +168,8 @@ TEST_P(LibraryImport, namesThatCouldNotReachTheirOwnSectionAreSkippedWithTheirRe
   const std::string name31(31, 'L');
   const std::string name32 = name31 + "X";
   Put(player_, {"games/1=" + name31, name31 + "/1=KEPT", "settings/Time=0.5"});
-  Put(other_, {"games/1=GAMES", "games/2=Settings", "games/3=OK", "games/4=games", "games/5=   ",
-               "games/6=" + name32, "games/7=" + std::string(40, 'M'), "Settings/1=X", "OK/1=YES",
-               name32 + "/1=LOST"});
+  Put(other_, {"games/1=GAMES", "games/2=Settings", "games/3=OK", "games/4=games", "games/5=   ", "games/6=" + name32,
+               "games/7=" + std::string(40, 'M'), "Settings/1=X", "OK/1=YES", name32 + "/1=LOST"});
 
   const ImportResult result = Import();
 
@@ -227,8 +230,7 @@ TEST_P(LibraryImport, anOtherFileThatListsNoGameIsToldSoAndNothingIsWritten) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, LibraryImport,
-                         ::testing::Values(Backend{"Memory", false}, Backend{"File", true}),
+INSTANTIATE_TEST_SUITE_P(Stores, LibraryImport, ::testing::Values(Backend{"Memory", false}, Backend{"File", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Files no store writes, as the other file: what a reader of each lists is

@@ -15,7 +15,9 @@ using Events = std::vector<std::string>;
 // A text box whose events are written down as they come.
 struct RecordedTextBox {
   explicit RecordedTextBox(int maxLength = 0) : box(maxLength) {
-    box.OnKeyDown = [this](int key, int shift) { events.push_back("down " + std::to_string(key) + "/" + std::to_string(shift)); };
+    box.OnKeyDown = [this](int key, int shift) {
+      events.push_back("down " + std::to_string(key) + "/" + std::to_string(shift));
+    };
     box.OnKeyPress = [this](int character) { events.push_back("press " + std::to_string(character)); };
     box.OnChange = [this] { events.push_back("change " + box.Text()); };
   }
@@ -77,8 +79,8 @@ TEST(ControlEventsTest, eachEventRunsItsHandlerAndATimerOffDropsItsTick) {
   list.Choose(5);
   PictureBox picture;
   picture.OnMouseDown = [&](int b, int s, float x, float y) {
-    events.push_back("press " + std::to_string(b) + std::to_string(s) + " " + std::to_string(static_cast<int>(x)) + "," +
-                     std::to_string(static_cast<int>(y)));
+    events.push_back("press " + std::to_string(b) + std::to_string(s) + " " + std::to_string(static_cast<int>(x)) +
+                     "," + std::to_string(static_cast<int>(y)));
   };
   picture.MouseDown(1, 2, 700, 1200);
   Timer timer(100);

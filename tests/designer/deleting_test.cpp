@@ -167,16 +167,16 @@ TEST_P(ClosingUp, endsAsTheStepByStepPassEnds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Passes, ClosingUp,
-    ::testing::Values(PassCase{"oneGap", "1=A\n2=\n3=B\n4=C\n", 4}, PassCase{"twoGapsSideBySide", "1=A\n2=\n3=\n4=B\n5=C\n", 5},
-                      PassCase{"gapsApart", "1=A\n2=\n3=B\n4=\n5=C\n6=none\n", 5},
-                      PassCase{"gapBeforeTheEndMarker", "1=A\n2=\n3=none\n4=\n5=X\n", 4},
-                      PassCase{"gapBeforeAMissingKey", "1=A\n2=B\n3=\n", 4},
-                      PassCase{"countShorterThanTheList", "1=A\n2=\n3=\n4=B\n5=\n6=C\n", 3},
-                      PassCase{"countLongerThanTheKeys", "1=A\n2=\n3=B\n", 9},
-                      PassCase{"noGap", "1=A\n2=B\n", 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Passes, ClosingUp,
+                         ::testing::Values(PassCase{"oneGap", "1=A\n2=\n3=B\n4=C\n", 4},
+                                           PassCase{"twoGapsSideBySide", "1=A\n2=\n3=\n4=B\n5=C\n", 5},
+                                           PassCase{"gapsApart", "1=A\n2=\n3=B\n4=\n5=C\n6=none\n", 5},
+                                           PassCase{"gapBeforeTheEndMarker", "1=A\n2=\n3=none\n4=\n5=X\n", 4},
+                                           PassCase{"gapBeforeAMissingKey", "1=A\n2=B\n3=\n", 4},
+                                           PassCase{"countShorterThanTheList", "1=A\n2=\n3=\n4=B\n5=\n6=C\n", 3},
+                                           PassCase{"countLongerThanTheKeys", "1=A\n2=\n3=B\n", 9},
+                                           PassCase{"noGap", "1=A\n2=B\n", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace glyphmaze::testing

@@ -25,8 +25,7 @@ struct RefusedName {
 
 void PrintTo(const RefusedName& c, std::ostream* os) { *os << c.name; }
 
-class NameRefused : public DesignerTest,
-                    public ::testing::WithParamInterface<std::tuple<RefusedName, Saver>> {};
+class NameRefused : public DesignerTest, public ::testing::WithParamInterface<std::tuple<RefusedName, Saver>> {};
 
 // The words of a game called "games" would land on the games list.
 TEST_P(NameRefused, isToldWithTheCriticalIconAndNothingIsWrittenOrClosed) {
@@ -44,22 +43,20 @@ TEST_P(NameRefused, isToldWithTheCriticalIconAndNothingIsWrittenOrClosed) {
   EXPECT_FALSE(form->Unloaded());
 }
 
-const std::string kNotGames = ": the library file keeps its list of games under that name. Please give your game another name.";
+const std::string kNotGames =
+    ": the library file keeps its list of games under that name. Please give your game another name.";
 
 INSTANTIATE_TEST_SUITE_P(
     Names, NameRefused,
     ::testing::Combine(
-        ::testing::Values(
-            RefusedName{"gamesInSmallLetters", "games", "A game cannot be called games" + kNotGames},
-            RefusedName{"gamesInCapitals", "GAMES", "A game cannot be called GAMES" + kNotGames},
-            RefusedName{"gamesMixedAndPadded", "  Games ", "A game cannot be called Games" + kNotGames},
-            RefusedName{"lineBreak", "TWO\nLINES",
-                        "A game's name cannot hold a line break. Please give your game another name."},
-            RefusedName{"blanksOnlyWithAWord", "   ", kGiveName}),
+        ::testing::Values(RefusedName{"gamesInSmallLetters", "games", "A game cannot be called games" + kNotGames},
+                          RefusedName{"gamesInCapitals", "GAMES", "A game cannot be called GAMES" + kNotGames},
+                          RefusedName{"gamesMixedAndPadded", "  Games ", "A game cannot be called Games" + kNotGames},
+                          RefusedName{"lineBreak", "TWO\nLINES",
+                                      "A game's name cannot hold a line break. Please give your game another name."},
+                          RefusedName{"blanksOnlyWithAWord", "   ", kGiveName}),
         kSavers),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
 class NameUsed : public DesignerTest, public ::testing::WithParamInterface<Saver> {};
 
@@ -113,7 +110,8 @@ class FullList : public DesignerTest {
   // 4096 games, key by key; free is a key left empty.
   void Fill(int free = 0) {
     std::string games = "[games]\n";
-    for (int k = 1; k <= 4096; ++k) games += std::to_string(k) + "=" + (k == free ? "" : "G" + std::to_string(k)) + "\n";
+    for (int k = 1; k <= 4096; ++k)
+      games += std::to_string(k) + "=" + (k == free ? "" : "G" + std::to_string(k)) + "\n";
     Library(games);
     Open();
     Answer({MsgAnswer::No});
@@ -129,7 +127,8 @@ TEST_F(FullList, newGameIsRefusedWhenEveryKeyHoldsOne) {
   Fill();
   form->Command3_Click();
   ASSERT_EQ(Asked().size(), 1U);
-  EXPECT_EQ(Asked()[0], "The library has room for 4096 games and holds that many. Delete a game to make room for another.");
+  EXPECT_EQ(Asked()[0],
+            "The library has room for 4096 games and holds that many. Delete a game to make room for another.");
   EXPECT_EQ(WritesSinceOpen(), 0);
   EXPECT_EQ(form->Changed, 1);
 }

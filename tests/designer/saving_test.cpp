@@ -106,16 +106,14 @@ TEST_P(OverwriteTwice, isAskedOnceForEachListedGameOfTheNameAndNoAtEitherStops) 
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, OverwriteTwice,
-    ::testing::Values(TwiceCase{"yesToBoth", {}, {Overwrite("FRUIT"), Overwrite("FRUIT"), kSaveChanges}, true},
-                      TwiceCase{"noToTheFirst", {MsgAnswer::No}, {Overwrite("FRUIT")}, false},
-                      TwiceCase{"noToTheSecond",
-                                {MsgAnswer::Yes, MsgAnswer::No},
-                                {Overwrite("FRUIT"), Overwrite("FRUIT")},
-                                false},
-                      TwiceCase{"noToSaveChanges",
-                                {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::No},
-                                {Overwrite("FRUIT"), Overwrite("FRUIT"), kSaveChanges},
-                                false}),
+    ::testing::Values(
+        TwiceCase{"yesToBoth", {}, {Overwrite("FRUIT"), Overwrite("FRUIT"), kSaveChanges}, true},
+        TwiceCase{"noToTheFirst", {MsgAnswer::No}, {Overwrite("FRUIT")}, false},
+        TwiceCase{"noToTheSecond", {MsgAnswer::Yes, MsgAnswer::No}, {Overwrite("FRUIT"), Overwrite("FRUIT")}, false},
+        TwiceCase{"noToSaveChanges",
+                  {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::No},
+                  {Overwrite("FRUIT"), Overwrite("FRUIT"), kSaveChanges},
+                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Saving, answeredNoToSaveChangesTheEditsStayAndTheGameCountsAsUnchanged) {

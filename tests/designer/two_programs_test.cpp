@@ -156,7 +156,8 @@ TEST(TwoPrograms, killedOneAtAnyMomentLosesNoOtherGameAndHalfWritesNone) {
     const pid_t killed = fork();
     if (killed == 0) {
       close(notes[0]);
-      _exit(Play(folder.path(), 100 + static_cast<unsigned>(kill), SteadyClock::now() + std::chrono::hours(1), notes[1]));
+      _exit(
+          Play(folder.path(), 100 + static_cast<unsigned>(kill), SteadyClock::now() + std::chrono::hours(1), notes[1]));
     }
     close(notes[1]);
     usleep(static_cast<useconds_t>(20'000 + random() % 150'000));
@@ -164,7 +165,8 @@ TEST(TwoPrograms, killedOneAtAnyMomentLosesNoOtherGameAndHalfWritesNone) {
     ExitStatus(killed);
     std::string said;
     char buffer[4096];
-    for (ssize_t got; (got = read(notes[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = read(notes[0], buffer, sizeof buffer)) > 0;)
+      said.append(buffer, static_cast<std::size_t>(got));
     close(notes[0]);
     std::istringstream lines(said);
     std::string last;

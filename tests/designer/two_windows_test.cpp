@@ -87,8 +87,7 @@ TEST_F(TwoWindows, newGameSavedAfterTheOtherAddedOneGoesAfterIt) {
   TypeWord(1, "xenon");
   OtherAdds("yankee", "yak");
   form->Command3_Click();
-  EXPECT_EQ(Listed(),
-            (Texts{"ALPHA:ANT", "BRAVO:BEE,BAT", "CHARLIE:CAT", "DELTA:DOG", "YANKEE:YAK", "XRAY:XENON"}));
+  EXPECT_EQ(Listed(), (Texts{"ALPHA:ANT", "BRAVO:BEE,BAT", "CHARLIE:CAT", "DELTA:DOG", "YANKEE:YAK", "XRAY:XENON"}));
   EXPECT_EQ(form->List1.Items().back(), "XRAY");
   EXPECT_EQ(form->EditIndex, 5);
 }
@@ -171,7 +170,8 @@ TEST_F(TwoWindows, nameTheOtherWindowListedMeanwhileIsNotSavedOverUnasked) {
   OtherAdds("ZULU", "zinc");
   ForgetAsked();
   form->Command3_Click();
-  EXPECT_EQ(Asked(), (Texts{kSaveChanges, ListChanged("now holds a game called zulu, so your changes were not saved.")}));
+  EXPECT_EQ(Asked(),
+            (Texts{kSaveChanges, ListChanged("now holds a game called zulu, so your changes were not saved.")}));
   EXPECT_EQ(Listed(), (Texts{"ALPHA:ANT", "BRAVO:BEE,BAT", "CHARLIE:CAT", "DELTA:DOG", "ZULU:ZINC"}));
   EXPECT_EQ(form->EditIndex, 1);
   EXPECT_EQ(form->Changed, 1);

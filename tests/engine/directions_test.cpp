@@ -19,8 +19,8 @@ namespace {
 using testing::BoardFromRows;
 using testing::RowsOf;
 
-const std::vector<std::string> kFruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO", "ORANGE", "PEACH",
-                                      "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA", "APRICOT"};
+const std::vector<std::string> kFruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO",  "ORANGE", "PEACH",
+                                      "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA",  "APRICOT"};
 
 // Three practice boards in a row of one generator (seed 2024, the clock's
 // reading moved on by 7 before each), as the placement made them before a
@@ -128,12 +128,11 @@ TEST_P(DirectionSets, wordsLieOnlyInTheAllowedDirectionsAndInEachOfThem) {
   EXPECT_EQ(used, c.codes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Engine, DirectionSets,
-    ::testing::Values(SetCase{"allEight", Directions::AllEight, {0, 1, 2, 3, 4, 5, 6, 7}},
-                      SetCase{"forwards", Directions::Forwards, {0, 2, 4, 6}},
-                      SetCase{"acrossAndDown", Directions::AcrossAndDown, {0, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Engine, DirectionSets,
+                         ::testing::Values(SetCase{"allEight", Directions::AllEight, {0, 1, 2, 3, 4, 5, 6, 7}},
+                                           SetCase{"forwards", Directions::Forwards, {0, 2, 4, 6}},
+                                           SetCase{"acrossAndDown", Directions::AcrossAndDown, {0, 2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The only room left reads right to left: the search, random and then
 // exhaustive, finds it with all eight and leaves the word out otherwise.
@@ -161,10 +160,10 @@ TEST(Directions, storedValuesAndWhatTheyPlayAs) {
     std::string stored;
     std::optional<Directions> known;
   };
-  for (const Case& c : {Case{"all", Directions::AllEight}, Case{"forward", Directions::Forwards},
-                        Case{" Across-Down ", Directions::AcrossAndDown}, Case{"FORWARD", Directions::Forwards},
-                        Case{"", std::nullopt}, Case{"backwards", std::nullopt}, Case{"forwards", std::nullopt},
-                        Case{"1", std::nullopt}}) {
+  for (const Case& c :
+       {Case{"all", Directions::AllEight}, Case{"forward", Directions::Forwards},
+        Case{" Across-Down ", Directions::AcrossAndDown}, Case{"FORWARD", Directions::Forwards}, Case{"", std::nullopt},
+        Case{"backwards", std::nullopt}, Case{"forwards", std::nullopt}, Case{"1", std::nullopt}}) {
     EXPECT_EQ(KnownDirections(c.stored), c.known) << c.stored;
     EXPECT_EQ(DirectionsOf(c.stored), c.known.value_or(Directions::AllEight)) << c.stored;
   }

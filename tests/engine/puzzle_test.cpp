@@ -69,10 +69,10 @@ TEST_F(FillTest, theIdleRefillReplacesEveryLetter) {
 }
 
 TEST_F(FillTest, aNewBoardStartsClearWhateverTheOldOneHeld) {
-  Board board = BoardFromRows({"###############", "###############", "###############", "###############",
-                               "###############", "###############", "###############", "###############",
-                               "###############", "###############", "###############", "###############",
-                               "###############", "###############", "###############"});
+  Board board =
+      BoardFromRows({"###############", "###############", "###############", "###############", "###############",
+                     "###############", "###############", "###############", "###############", "###############",
+                     "###############", "###############", "###############", "###############", "###############"});
   const std::vector<std::string> words{"PEAR"};
   const Puzzle puzzle = BuildPuzzle(board, random, words, true);
   EXPECT_EQ(puzzle.inPlay, words);
@@ -86,8 +86,8 @@ TEST_F(FillTest, aNewBoardStartsClearWhateverTheOldOneHeld) {
 TEST_F(FillTest, aNewGameAndARefillEachReadTheClockOnceAndAPlacementNever) {
   std::vector<std::string> crowded;
   for (int i = 0; i < 16; ++i) crowded.push_back(std::string("ABCDEFGHIJKLMNOPQRSTUVWXY").substr(i % 12, 13));
-  const std::vector<std::string> fruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO", "ORANGE", "PEACH",
-                                       "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA", "APRICOT"};
+  const std::vector<std::string> fruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO",  "ORANGE", "PEACH",
+                                       "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA",  "APRICOT"};
   struct Case {
     const char* name;
     std::function<void(Board&)> run;
@@ -131,11 +131,12 @@ TEST_F(FillTest, everyWordEndsOnTheBoardOrLeftOutInTheOrderGiven) {
   };
   std::vector<std::string> thirteen;
   for (int i = 0; i < 16; ++i) thirteen.push_back(std::string("ABCDEFGHIJKLMNOPQRSTUVWXY").substr(i % 12, 13));
-  const std::vector<std::string> fruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO", "ORANGE", "PEACH",
-                                       "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA", "APRICOT"};
+  const std::vector<std::string> fruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO",  "ORANGE", "PEACH",
+                                       "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA",  "APRICOT"};
   int thirteenLeftOut = 0;
   for (const Case& c : {Case{"sixteen thirteen-letter words", thirteen, std::nullopt},
-                        Case{"fifteen letters among short words", {"CAT", "ABCDEFGHIJKLMNO", "DOG", "EMU"},
+                        Case{"fifteen letters among short words",
+                             {"CAT", "ABCDEFGHIJKLMNO", "DOG", "EMU"},
                              std::vector<std::string>{"ABCDEFGHIJKLMNO"}},
                         Case{"sixteen fruit", fruit, std::vector<std::string>{}}}) {
     for (int game = 0; game < 50; ++game) {

@@ -18,9 +18,8 @@ TEST(RandomLetterTest, theDrawIsRoundedToTheNearestCodeHalfwayToTheEvenOne) {
   // 25r = k + 0.5 exactly for these draws, so the tie rule decides.
   for (double half : {0.5, 1.5, 2.5, 4.5, 5.5, 24.5}) ASSERT_EQ(25 * (half / 25), half);
   for (const Case& c : {Case{0.0, 'A'}, Case{0.5 / 25, 'A'}, Case{1.5 / 25, 'C'}, Case{2.5 / 25, 'C'},
-                        Case{4.5 / 25, 'E'}, Case{5.5 / 25, 'G'},
-                        Case{24.5 / 25, 'Y'}, Case{0.99999, 'Z'}, Case{0.6 / 25, 'B'}, Case{0.4 / 25, 'A'},
-                        Case{24.6 / 25, 'Z'}}) {
+                        Case{4.5 / 25, 'E'}, Case{5.5 / 25, 'G'}, Case{24.5 / 25, 'Y'}, Case{0.99999, 'Z'},
+                        Case{0.6 / 25, 'B'}, Case{0.4 / 25, 'A'}, Case{24.6 / 25, 'Z'}}) {
     EXPECT_EQ(LetterForDraw(c.r), c.letter) << "r = " << c.r << ", 25r = " << 25 * c.r;
   }
 }

@@ -42,8 +42,8 @@ TEST(PlacementRules, everyAllowedPathKeepsTheAnchorFreeAndTheEdgesToTheirDirecti
       const bool vertical = kDirections[static_cast<std::size_t>(path.direction)].colStep == 0;
       for (int j = 1; j <= length; ++j) {
         const testing::Cell cell = CellOf(path, j);
-        SCOPED_TRACE(::testing::Message() << "length " << length << " direction " << path.direction
-                                          << " anchor " << path.startRow << "," << path.startCol);
+        SCOPED_TRACE(::testing::Message() << "length " << length << " direction " << path.direction << " anchor "
+                                          << path.startRow << "," << path.startCol);
         ASSERT_TRUE(cell.row >= 0 && cell.row < kBoardSize && cell.col >= 0 && cell.col < kBoardSize);
         if (cell.row == 0 || cell.row == kBoardSize - 1) {
           EXPECT_TRUE(horizontal);
@@ -83,10 +83,10 @@ TEST(PlacementRules, aThirteenLetterWordHasOnlyItsEdgeAnchors) {
 
 TEST(PlacementRules, theAnchorCellIsNeverExamined) {
   // The anchor (5, 0) holds a letter that matches no character of the word.
-  Board board = BoardFromRows({"...............", "...............", "...............", "...............",
-                               "...............", "#..............", "...............", "...............",
-                               "...............", "...............", "...............", "...............",
-                               "...............", "...............", "..............."});
+  Board board =
+      BoardFromRows({"...............", "...............", "...............", "...............", "...............",
+                     "#..............", "...............", "...............", "...............", "...............",
+                     "...............", "...............", "...............", "...............", "..............."});
   EXPECT_TRUE(Fits(board, "CAT", {0, 5, 0}));
 }
 
@@ -100,9 +100,8 @@ TEST(PlacementRules, lettersAreComparedExactly) {
     bool fits;
     WordPath path;
   };
-  for (const Case& c : {Case{"CAT", true, {0, 5, 0}}, Case{"CATALOG", true, {0, 5, 0}},
-                        Case{"TAC", true, {1, 5, 4}}, Case{"cAT", false, {}}, Case{"CaT", false, {}},
-                        Case{"CATS", false, {}}}) {
+  for (const Case& c : {Case{"CAT", true, {0, 5, 0}}, Case{"CATALOG", true, {0, 5, 0}}, Case{"TAC", true, {1, 5, 4}},
+                        Case{"cAT", false, {}}, Case{"CaT", false, {}}, Case{"CATS", false, {}}}) {
     Board board = BoardFromRows(rows);
     testing::FakeClock clock;
     Random random{7, clock};
@@ -128,9 +127,10 @@ TEST_F(PlacementTest, theAnchorIsNeverWrittenAndTheWordReadsFromTheNextCell) {
 }
 
 TEST_F(PlacementTest, laterWordsNeverOverwriteEarlierOnes) {
-  const std::vector<std::string> words{"ABCDEFGHIJKLM", "MANGO", "ORANGE", "APRICOT", "PAPAYA", "KIWI",
-                                       "LEMON",         "LIME",  "PEACH",  "GUAVA",   "PEAR",   "PLUM",
-                                       "AB",            "BA",    "A",      "ZZZZZZZZZZZZZ"};
+  const std::vector<std::string> words{"ABCDEFGHIJKLM", "MANGO", "ORANGE", "APRICOT", "PAPAYA",
+                                       "KIWI",          "LEMON", "LIME",   "PEACH",   "GUAVA",
+                                       "PEAR",          "PLUM",  "AB",     "BA",      "A",
+                                       "ZZZZZZZZZZZZZ"};
   for (int game = 0; game < 200; ++game) {
     Board board;
     std::vector<std::pair<std::string, WordPath>> placed;
@@ -170,12 +170,10 @@ TEST_F(PlacementTest, unplaceableWordsAreLeftOutAndLeaveTheBoardAlone) {
                                  "...............", "...............", "...............", "...............",
                                  "...............", "...............", "...............", "...............",
                                  "...............", "...............", "..............."};
-  for (const Case& c : {Case{"fifteen letters", empty, "ABCDEFGHIJKLMNO"},
-                        Case{"fourteen letters", empty, "ABCDEFGHIJKLMN"},
-                        Case{"empty word", empty, ""},
-                        Case{"a NUL character", empty, std::string("A\0B", 3)},
-                        Case{"no room left", full, "CAT"},
-                        Case{"the matching letter only in a corner", full, "X"}}) {
+  for (const Case& c :
+       {Case{"fifteen letters", empty, "ABCDEFGHIJKLMNO"}, Case{"fourteen letters", empty, "ABCDEFGHIJKLMN"},
+        Case{"empty word", empty, ""}, Case{"a NUL character", empty, std::string("A\0B", 3)},
+        Case{"no room left", full, "CAT"}, Case{"the matching letter only in a corner", full, "X"}}) {
     Board board = BoardFromRows(c.rows);
     EXPECT_FALSE(PlaceWord(board, random, c.word).Placed()) << c.name;
     EXPECT_EQ(RowsOf(board), RowsOf(BoardFromRows(c.rows))) << c.name;
@@ -183,10 +181,10 @@ TEST_F(PlacementTest, unplaceableWordsAreLeftOutAndLeaveTheBoardAlone) {
 }
 
 TEST(PlacementBound, aWordWithNoRoomIsTriedWithEveryAnchorOfEachRoundAndALongOneNotAtAll) {
-  Board full = BoardFromRows({"###############", "###############", "###############", "###############",
-                              "###############", "###############", "###############", "###############",
-                              "###############", "###############", "###############", "###############",
-                              "###############", "###############", "###############"});
+  Board full =
+      BoardFromRows({"###############", "###############", "###############", "###############", "###############",
+                     "###############", "###############", "###############", "###############", "###############",
+                     "###############", "###############", "###############", "###############", "###############"});
   testing::FakeClock clock;
   Random random{3, clock};
   // The draws the search must have made: a reseed and a direction each
@@ -212,10 +210,10 @@ TEST(PlacementBound, aWordWithNoRoomIsTriedWithEveryAnchorOfEachRoundAndALongOne
 TEST_F(PlacementTest, theOnlyFreePathIsFoundAfterTheRandomSearch) {
   // One free diagonal, from anchor (0, 0) down and to the right: the random
   // search almost never meets it, the examination of every path always does.
-  Board board = BoardFromRows({"###############", "#.#############", "##.############", "###.###########",
-                               "####.##########", "#####.#########", "######.########", "#######.#######",
-                               "########.######", "#########.#####", "##########.####", "###########.###",
-                               "############.##", "#############.#", "###############"});
+  Board board =
+      BoardFromRows({"###############", "#.#############", "##.############", "###.###########", "####.##########",
+                     "#####.#########", "######.########", "#######.#######", "########.######", "#########.#####",
+                     "##########.####", "###########.###", "############.##", "#############.#", "###############"});
   const PlacementResult result = PlaceWord(board, random, "ABCDEFGHIJKLM");
   ASSERT_TRUE(result.Placed());
   EXPECT_EQ(result.path, (WordPath{4, 0, 0}));

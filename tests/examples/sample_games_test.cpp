@@ -87,9 +87,10 @@ struct Setting {
 // one of them.
 TEST_F(SampleGames, everyGameHidesAllItsWordsOnlyInTheDirectionsOfEachSetting) {
   testing::FakeClock clock;
-  for (const Setting& setting : {Setting{"the game's own", std::nullopt}, Setting{"all eight", engine::Directions::AllEight},
-                                 Setting{"forwards", engine::Directions::Forwards},
-                                 Setting{"across and down", engine::Directions::AcrossAndDown}}) {
+  for (const Setting& setting :
+       {Setting{"the game's own", std::nullopt}, Setting{"all eight", engine::Directions::AllEight},
+        Setting{"forwards", engine::Directions::Forwards},
+        Setting{"across and down", engine::Directions::AcrossAndDown}}) {
     SCOPED_TRACE(setting.name);
     std::set<int> usedByAllEight;
     for (const std::string& game : samples_.GamesList(GamesListEnd::NoneOrGames)) {

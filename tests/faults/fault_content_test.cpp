@@ -92,14 +92,15 @@ TEST_P(LongLineFaultTest, lineOfAMegabyteIsKept) {
 
 const std::string kMegabyte(1 << 20, 'A');
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, LongLineFaultTest,
-    ::testing::Values(LongLine{"gameName", "[games]\n1=" + kMegabyte + "\n2=none\n", 1},
-                      LongLine{"wordOfTheGame", "[games]\n1=" + kMegabyte.substr(0, 31) + "\n[" +
-                                                    kMegabyte.substr(0, 31) + "]\n1=" + kMegabyte + "\n2=CAT\n", 1},
-                      LongLine{"sectionHeader", "[" + kMegabyte + "]\n1=X\n", 0},
-                      LongLine{"wholeFileWithoutLineBreak", kMegabyte, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, LongLineFaultTest,
+                         ::testing::Values(LongLine{"gameName", "[games]\n1=" + kMegabyte + "\n2=none\n", 1},
+                                           LongLine{"wordOfTheGame",
+                                                    "[games]\n1=" + kMegabyte.substr(0, 31) + "\n[" +
+                                                        kMegabyte.substr(0, 31) + "]\n1=" + kMegabyte + "\n2=CAT\n",
+                                                    1},
+                                           LongLine{"sectionHeader", "[" + kMegabyte + "]\n1=X\n", 0},
+                                           LongLine{"wholeFileWithoutLineBreak", kMegabyte, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContentFaultTest, tenThousandSectionsListTheFirst4096Games) {
   std::string library = "[games]\n";

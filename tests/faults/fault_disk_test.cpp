@@ -75,25 +75,25 @@ TEST_P(InjectedWriteFaultTest, failedWriteKeepsTheLibraryAsItWas) {
   ExpectOnlyTheLibraryAndItsLock(folder_);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writers, InjectedWriteFaultTest,
-    ::testing::Values(InjectedWrite{"nothingWritten",
-                                    [](int, std::string_view) {
-                                      errno = ENOSPC;
-                                      return false;
-                                    }},
-                      InjectedWrite{"halfWritten",
-                                    [](int fd, std::string_view bytes) {
-                                      storage::WriteAll(fd, bytes.substr(0, bytes.size() / 2));
-                                      errno = ENOSPC;
-                                      return false;
-                                    }},
-                      InjectedWrite{"ioErrorAfterAll", [](int fd, std::string_view bytes) {
-                                      storage::WriteAll(fd, bytes);
-                                      errno = EIO;
-                                      return false;
-                                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Writers, InjectedWriteFaultTest,
+                         ::testing::Values(InjectedWrite{"nothingWritten",
+                                                         [](int, std::string_view) {
+                                                           errno = ENOSPC;
+                                                           return false;
+                                                         }},
+                                           InjectedWrite{"halfWritten",
+                                                         [](int fd, std::string_view bytes) {
+                                                           storage::WriteAll(fd, bytes.substr(0, bytes.size() / 2));
+                                                           errno = ENOSPC;
+                                                           return false;
+                                                         }},
+                                           InjectedWrite{"ioErrorAfterAll",
+                                                         [](int fd, std::string_view bytes) {
+                                                           storage::WriteAll(fd, bytes);
+                                                           errno = EIO;
+                                                           return false;
+                                                         }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Root may write any file whatever its mode; the immutable flag stops root too.
 bool SetImmutable(const fs::path& path, bool on) {
@@ -190,7 +190,8 @@ class BlockedFolderFaultTest : public FaultTest, public ::testing::WithParamInte
     if (oldHome_) setenv("HOME", oldHome_->c_str(), 1);
     FaultTest::TearDown();
   }
-  std::optional<std::string> oldHome_ = std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
+  std::optional<std::string> oldHome_ = std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME"))
+                                                            : std::nullopt;
 };
 
 TEST_P(BlockedFolderFaultTest, folderThatCannotBeMadeLeavesEverythingAsItWas) {
@@ -207,18 +208,17 @@ TEST_P(BlockedFolderFaultTest, folderThatCannotBeMadeLeavesEverythingAsItWas) {
   EXPECT_EQ(std::distance(fs::directory_iterator(home_), fs::directory_iterator()), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, BlockedFolderFaultTest,
-    ::testing::Values(BlockedFolder{"configHomeUnderAFile",
-                                    [](const fs::path& blocker) {
-                                      setenv("XDG_CONFIG_HOME", (blocker / "config").c_str(), 1);
-                                    }},
-                      BlockedFolder{"homeIsAFile",
-                                    [](const fs::path& blocker) {
-                                      setenv("XDG_CONFIG_HOME", "relative/is/ignored", 1);
-                                      setenv("HOME", blocker.c_str(), 1);
-                                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, BlockedFolderFaultTest,
+                         ::testing::Values(BlockedFolder{"configHomeUnderAFile",
+                                                         [](const fs::path& blocker) {
+                                                           setenv("XDG_CONFIG_HOME", (blocker / "config").c_str(), 1);
+                                                         }},
+                                           BlockedFolder{"homeIsAFile",
+                                                         [](const fs::path& blocker) {
+                                                           setenv("XDG_CONFIG_HOME", "relative/is/ignored", 1);
+                                                           setenv("HOME", blocker.c_str(), 1);
+                                                         }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace glyphmaze::faults

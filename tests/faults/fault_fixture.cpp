@@ -15,7 +15,8 @@ struct Cell {
 // The cells of word on the board in a straight line, first letter first;
 // empty when it lies nowhere.
 std::vector<Cell> PathOf(const engine::Board& board, const std::string& word) {
-  constexpr std::array<std::array<int, 2>, 8> kSteps{{{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}}};
+  constexpr std::array<std::array<int, 2>, 8> kSteps{
+      {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}, {-1, 1}, {1, -1}}};
   const std::u32string letters = text::Characters(word);
   const int length = static_cast<int>(letters.size());
   for (int r = 0; r < board.Rows(); ++r) {

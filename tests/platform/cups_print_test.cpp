@@ -68,12 +68,14 @@ class PrivateCupsServer {
     if (!HasProgram("pdftotext") || !HasProgram("pdfinfo")) return "no pdftotext or pdfinfo (poppler-utils)";
     WriteConfiguration();
     cupsd_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    cupsd_.start(unshare, {"--mount", "--propagation", "private", "sh", "-c",
-                           "mount --bind \"$0\" /etc/cups && exec \"$1\" -f -c \"$0/cupsd.conf\" -s \"$0/cups-files.conf\"",
-                           QString::fromStdString(root_.string()), cupsd});
+    cupsd_.start(unshare,
+                 {"--mount", "--propagation", "private", "sh", "-c",
+                  "mount --bind \"$0\" /etc/cups && exec \"$1\" -f -c \"$0/cupsd.conf\" -s \"$0/cups-files.conf\"",
+                  QString::fromStdString(root_.string()), cupsd});
     if (!cupsd_.waitForStarted(kWaitMs)) return "cupsd did not start";
-    const bool listening = QTest::qWaitFor(
-        [this] { return fs::exists(PrivateCupsSocket()) || cupsd_.state() == QProcess::NotRunning; }, kWaitMs);
+    const bool listening =
+        QTest::qWaitFor([this] { return fs::exists(PrivateCupsSocket()) || cupsd_.state() == QProcess::NotRunning; },
+                        kWaitMs);
     if (!listening || cupsd_.state() == QProcess::NotRunning) {
       return "cupsd stopped at once (a mount namespace may not be allowed here); its log: " + Log();
     }
@@ -123,12 +125,13 @@ class PrivateCupsServer {
     WriteFile(root_ / "cups-files.conf", "ServerRoot " + r + "\nRequestRoot " + r + "/spool\nCacheDir " + r +
                                              "/cache\nStateDir " + r + "/state\nServerBin " + ServerBin().string() +
                                              "\nErrorLog " + r + "/log/error_log\nAccessLog " + r +
-                                             "/log/access_log\nPageLog " + r +
-                                             "/log/page_log\nPrintcap " + r + "/printcap\nFileDevice No\nSystemGroup root\n");
-    WriteFile(root_ / "cupsd.conf", "Listen " + Socket() +
-                                        "\nBrowsing No\nLogLevel info\nWebInterface No\nDefaultAuthType None\n"
-                                        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                        "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
+                                             "/log/access_log\nPageLog " + r + "/log/page_log\nPrintcap " + r +
+                                             "/printcap\nFileDevice No\nSystemGroup root\n");
+    WriteFile(root_ / "cupsd.conf",
+              "Listen " + Socket() +
+                  "\nBrowsing No\nLogLevel info\nWebInterface No\nDefaultAuthType None\n"
+                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
     WriteFile(root_ / "cups-pdf.conf", "Out " + r + "/pdf\nAnonDirName " + r + "/pdf\nSpool " + r +
                                            "/pdf-spool\nGSTmp " + r + "/gs-tmp\nLog " + r + "/log\nGrp lp\n");
   }

@@ -73,9 +73,7 @@ class DesignerWindowTest : public ::testing::Test {
   FormWindow& Window() { return designer->Window(); }
   QLineEdit& Box(const TextBox& model) { return *Window().Widget<QLineEdit>(model); }
   QLineEdit& Cell(int i) { return Box(Form().Text[i]); }
-  void Click(const CommandButton& button) {
-    QTest::mouseClick(Window().Widget<QPushButton>(button), Qt::LeftButton);
-  }
+  void Click(const CommandButton& button) { QTest::mouseClick(Window().Widget<QPushButton>(button), Qt::LeftButton); }
   Texts Asked() const {
     Texts texts;
     for (const auto& shown : box.answers.shown) texts.push_back(shown.text);

@@ -24,8 +24,9 @@ class ModalBoxTest : public WindowTest {
   QColor OnScreenAtRingOf(Cell cell) const {
     // The pixel just inside the ring's east point lies wholly under its line.
     const double perTwip = window->Scale().PixelsPerTwip();
-    const QPoint at = window->Board().mapTo(window.get(), QPoint(0, 0)) + QPoint(static_cast<int>((kCellTwips * cell.col + 400) * perTwip),
-                                                     static_cast<int>((kCellTwips * cell.row + 200) * perTwip));
+    const QPoint at = window->Board().mapTo(window.get(), QPoint(0, 0)) +
+                      QPoint(static_cast<int>((kCellTwips * cell.col + 400) * perTwip),
+                             static_cast<int>((kCellTwips * cell.row + 200) * perTwip));
     return window->screen()->grabWindow(window->winId()).toImage().pixelColor(at);
   }
   QtMessageBox box;

@@ -114,24 +114,24 @@ rlimit g_fileSize{};
 
 INSTANTIATE_TEST_SUITE_P(
     , PdfFileShortWrites,
-    ::testing::Values(
-        ShortWrites{"fullDisk",
-                    [](const fs::path& folder) {
-                      return mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=8k,mode=0700") == 0;
-                    },
-                    [](const fs::path& folder) { umount2(folder.c_str(), MNT_DETACH); }},
-        // Past the limit a write fails with EFBIG instead of raising SIGXFSZ.
-        ShortWrites{"fileSizeLimit",
-                    [](const fs::path&) {
-                      getrlimit(RLIMIT_FSIZE, &g_fileSize);
-                      std::signal(SIGXFSZ, SIG_IGN);
-                      const rlimit small{4096, g_fileSize.rlim_max};
-                      return setrlimit(RLIMIT_FSIZE, &small) == 0;
-                    },
-                    [](const fs::path&) {
-                      setrlimit(RLIMIT_FSIZE, &g_fileSize);
-                      std::signal(SIGXFSZ, SIG_DFL);
-                    }}),
+    ::testing::Values(ShortWrites{"fullDisk",
+                                  [](const fs::path& folder) {
+                                    return mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+                                                 "size=8k,mode=0700") == 0;
+                                  },
+                                  [](const fs::path& folder) { umount2(folder.c_str(), MNT_DETACH); }},
+                      // Past the limit a write fails with EFBIG instead of raising SIGXFSZ.
+                      ShortWrites{"fileSizeLimit",
+                                  [](const fs::path&) {
+                                    getrlimit(RLIMIT_FSIZE, &g_fileSize);
+                                    std::signal(SIGXFSZ, SIG_IGN);
+                                    const rlimit small{4096, g_fileSize.rlim_max};
+                                    return setrlimit(RLIMIT_FSIZE, &small) == 0;
+                                  },
+                                  [](const fs::path&) {
+                                    setrlimit(RLIMIT_FSIZE, &g_fileSize);
+                                    std::signal(SIGXFSZ, SIG_DFL);
+                                  }}),
     [](const ::testing::TestParamInfo<ShortWrites>& info) { return std::string(info.param.name); });
 
 }  // namespace

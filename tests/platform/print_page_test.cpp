@@ -19,10 +19,10 @@
 namespace glyphmaze::platform::testing {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using glyphmaze::testing::BoardRows;
 using glyphmaze::testing::RowsOf;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 // C A T S along row 0, D O G down column 14, H O R S E along row 9.
 constexpr BoardRows kBoard{
@@ -91,7 +91,7 @@ TEST_F(PrintedPage, foundWordsAreMissingAndTheRingsAreNotPrinted) {
   PrintAndRead();
   const QImage before = PdfImage(pdf.Page(0));
   for (int col = 0; col < 3; ++col) Press(0, col);  // CAT
-  Press(9, 0);                                       // H, a selection under way
+  Press(9, 0);                                      // H, a selection under way
   ASSERT_EQ(form.Picture1.Rings().size(), 4u);
   const PdfReading page = PrintAndRead();
   EXPECT_THAT(page.words, ElementsAre("DOG", "HORSE")) << page.text;

@@ -52,8 +52,12 @@ void AnswerWhenOpen(Seen& seen, QMessageBox::StandardButton press) {
   QTimer::singleShot(0, [&seen, press] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
-    seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-            box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton, box->isModal()};
+    seen = {box->windowTitle(),
+            box->text(),
+            box->icon(),
+            box->standardButtons(),
+            box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton,
+            box->isModal()};
     if (press == QMessageBox::NoButton) {
       box->reject();
     } else {
@@ -85,12 +89,13 @@ TEST_P(QtMessageBoxTest, showsModallyTitledGlyphmazeAndReturnsTheAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, QtMessageBoxTest,
-    ::testing::Values(BoxCase{MsgButtons::YesNo, MsgIcon::Question, QMessageBox::Yes, MsgAnswer::Yes, QMessageBox::Question},
-                      BoxCase{MsgButtons::YesNo, MsgIcon::Question, QMessageBox::No, MsgAnswer::No, QMessageBox::Question},
-                      BoxCase{MsgButtons::YesNo, MsgIcon::Question, QMessageBox::NoButton, MsgAnswer::No, QMessageBox::Question},
-                      BoxCase{MsgButtons::Ok, MsgIcon::Stop, QMessageBox::Ok, MsgAnswer::Ok, QMessageBox::Critical},
-                      BoxCase{MsgButtons::Ok, MsgIcon::Information, QMessageBox::NoButton, MsgAnswer::Ok, QMessageBox::Information},
-                      BoxCase{MsgButtons::Ok, MsgIcon::None, QMessageBox::Ok, MsgAnswer::Ok, QMessageBox::NoIcon}),
+    ::testing::Values(
+        BoxCase{MsgButtons::YesNo, MsgIcon::Question, QMessageBox::Yes, MsgAnswer::Yes, QMessageBox::Question},
+        BoxCase{MsgButtons::YesNo, MsgIcon::Question, QMessageBox::No, MsgAnswer::No, QMessageBox::Question},
+        BoxCase{MsgButtons::YesNo, MsgIcon::Question, QMessageBox::NoButton, MsgAnswer::No, QMessageBox::Question},
+        BoxCase{MsgButtons::Ok, MsgIcon::Stop, QMessageBox::Ok, MsgAnswer::Ok, QMessageBox::Critical},
+        BoxCase{MsgButtons::Ok, MsgIcon::Information, QMessageBox::NoButton, MsgAnswer::Ok, QMessageBox::Information},
+        BoxCase{MsgButtons::Ok, MsgIcon::None, QMessageBox::Ok, MsgAnswer::Ok, QMessageBox::NoIcon}),
     [](const auto& info) { return NameOf(info.param); });
 
 TEST(QtMousePointerTest, theHourglassCoversTheApplicationUntilTheDefaultReturns) {

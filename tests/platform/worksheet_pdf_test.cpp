@@ -89,7 +89,9 @@ class WorksheetPdf : public ::testing::Test {
     ASSERT_TRUE(folder.isValid());
     if (!HasProgram("pdftotext") || !HasProgram("pdfinfo")) GTEST_FAIL() << "poppler-utils is not installed";
   }
-  std::filesystem::path File(const std::string& name) const { return std::filesystem::path(folder.path().toStdString()) / name; }
+  std::filesystem::path File(const std::string& name) const {
+    return std::filesystem::path(folder.path().toStdString()) / name;
+  }
   QTemporaryDir folder;
 };
 
@@ -103,7 +105,8 @@ TEST_F(WorksheetPdf, theSheetShowsTitleNameLineBoardBankAndCode) {
   ASSERT_FALSE(lines.empty());
   EXPECT_THAT(lines.front(), ::testing::MatchesRegex("\\s*ANIMALS\\s*"));
   EXPECT_THAT(text, ::testing::HasSubstr("Name ____________ Date ________"));
-  for (const char* word : {"EMU", "GIRAFFE", "LION", "OKAPI", "TIGER", "ZEBRA"}) EXPECT_THAT(text, ::testing::HasSubstr(word));
+  for (const char* word : {"EMU", "GIRAFFE", "LION", "OKAPI", "TIGER", "ZEBRA"})
+    EXPECT_THAT(text, ::testing::HasSubstr(word));
   EXPECT_THAT(text, ::testing::HasSubstr("Left out: HIPPOPOTAMUSES."));
   EXPECT_THAT(text, ::testing::ContainsRegex(sheet.code + "\\s+Glyphmaze"));
   EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("row ")));
@@ -168,12 +171,15 @@ TEST_F(WorksheetCommand, aClassSetIsItsSheetsThenTheirKeysEachWithACodeOfItsOwn)
     EXPECT_EQ(text.find("Answer key") != std::string::npos, page > 4) << page;
   }
   EXPECT_EQ(std::set<std::string>(codes.begin(), codes.begin() + 4).size(), 4U);
-  EXPECT_EQ(std::vector<std::string>(codes.begin() + 4, codes.end()), std::vector<std::string>(codes.begin(), codes.begin() + 4));
+  EXPECT_EQ(std::vector<std::string>(codes.begin() + 4, codes.end()),
+            std::vector<std::string>(codes.begin(), codes.begin() + 4));
 }
 
 TEST_F(WorksheetCommand, aCodeMakesItsBoardAndNoAnswersLeavesTheKeysOut) {
   const Worksheet sheet = MakeWorksheet({"ANIMALS", kAnimals, 31337, false});
-  ASSERT_EQ(Run({"--worksheet", "ANIMALS", "--output", File("code.pdf").string(), "--code", sheet.code, "--no-answers"}), 0)
+  ASSERT_EQ(Run({"--worksheet", "ANIMALS", "--output", File("code.pdf").string(), "--code", sheet.code,
+                 "--no-answers"}),
+            0)
       << err.str();
   ASSERT_EQ(PageCount(File("code.pdf")), 1);
   EXPECT_EQ(BoardRows(PageText(File("code.pdf"), 1)), RowsOf(sheet));
@@ -188,9 +194,12 @@ TEST_F(WorksheetCommand, aRefusalIsToldWithStatusOneAndWritesNothing) {
     std::string told;
   } cases[] = {
       {"no such game", {"--worksheet", "FISH", "--output", target}, "no game FISH is listed in"},
-      {"a code of other words", {"--worksheet", "ANIMALS", "--output", target, "--code", birds},
+      {"a code of other words",
+       {"--worksheet", "ANIMALS", "--output", target, "--code", birds},
        "This puzzle code was made from another list of words."},
-      {"a bad code", {"--worksheet", "ANIMALS", "--output", target, "--code", "K7P2-MQX9"}, "This is not a puzzle code."},
+      {"a bad code",
+       {"--worksheet", "ANIMALS", "--output", target, "--code", "K7P2-MQX9"},
+       "This is not a puzzle code."},
       {"an unwritable file", {"--worksheet", "ANIMALS", "--output", File("none/out.pdf").string()}, "could not write"},
   };
   for (const auto& c : cases) {

@@ -20,8 +20,7 @@ class NewGameTest : public ::testing::Test {
  protected:
   // Writes a game's words to keys "1", "2", ... and lists it in the games list.
   void AddGame(const std::string& name, const std::vector<std::string>& words) {
-    for (std::size_t i = 0; i < words.size(); ++i)
-      fakes.library.Write(name, std::to_string(i + 1), words[i]);
+    for (std::size_t i = 0; i < words.size(); ++i) fakes.library.Write(name, std::to_string(i + 1), words[i]);
     form.List2.AddItem(name);
   }
   void Choose(const std::string& name) {
@@ -94,11 +93,11 @@ TEST_F(NewGameTest, theWordsReadStopAtTheFirstMissingEmptyOrNoneKey) {
   std::vector<std::string> seventeen;
   for (int i = 0; i < 17; ++i) seventeen.push_back(std::string(1, static_cast<char>('A' + i)) + "X");
   const std::vector<std::string> sixteen(seventeen.begin(), seventeen.end() - 1);
-  for (const Case& c : {Case{"SEVENTEEN", seventeen, sixteen},
-                        Case{"GAP", {"ANT", "BEE", "COW", "DOG", "", "EEL"}, {"ANT", "BEE", "COW", "DOG"}},
-                        Case{"LOWERNONE", {"ANT", "none", "BEE"}, {"ANT"}},
-                        Case{"UPPERNONE", {"ANT", "NONE"}, {"ANT", "NONE"}},
-                        Case{"TWICE", {"ANT", "ANT"}, {"ANT", "ANT"}}}) {
+  for (const Case& c :
+       {Case{"SEVENTEEN", seventeen, sixteen},
+        Case{"GAP", {"ANT", "BEE", "COW", "DOG", "", "EEL"}, {"ANT", "BEE", "COW", "DOG"}},
+        Case{"LOWERNONE", {"ANT", "none", "BEE"}, {"ANT"}}, Case{"UPPERNONE", {"ANT", "NONE"}, {"ANT", "NONE"}},
+        Case{"TWICE", {"ANT", "ANT"}, {"ANT", "ANT"}}}) {
     AddGame(c.name, c.stored);
     Start(c.name);
     EXPECT_EQ(form.List1.Items(), c.played) << c.name;
@@ -203,14 +202,14 @@ TEST_F(NewGameTest, aGameWithNoWordInPlayTellsThePlayerAndStartsNoClock) {
        {Case{"", {}, "Click on a game in the list of available games to start it."},
         Case{"EMPTY", {}, "The game EMPTY has no words to find."},
         Case{"BLANKFIRST", {"", "CAT"}, "The game BLANKFIRST has no words to find."},
-        Case{"TOOLONG", {"ABCDEFGHIJKLMNO"},
+        Case{"TOOLONG",
+             {"ABCDEFGHIJKLMNO"},
              "These words could not be hidden on the board and are not in the word list: ABCDEFGHIJKLMNO. "
              "No word is left to find, so the clock does not start."}}) {
     storage::MemoryProfileStore fresh;
     testing::FakePlatform platform{fresh};
     Form1 window{platform.platform()};
-    for (std::size_t i = 0; i < c.words.size(); ++i)
-      platform.library.Write(c.game, std::to_string(i + 1), c.words[i]);
+    for (std::size_t i = 0; i < c.words.size(); ++i) platform.library.Write(c.game, std::to_string(i + 1), c.words[i]);
     // A game is running; the player gives it up for this one.
     platform.library.Write("RUNNING", "1", "OWL");
     window.List2.AddItem("RUNNING");
@@ -277,7 +276,9 @@ TEST_F(LettersAndDirections, accentedWordsTakeOneCellAndOneClickALetter) {
 }
 
 TEST_F(LettersAndDirections, wordsLeftOutAreNamedWithTheirControlCharactersEscaped) {
-  AddGame("ODD", {"CAT", "A\x01" "BCDEFGHIJKLMNOP"});
+  AddGame("ODD", {"CAT",
+                  "A\x01"
+                  "BCDEFGHIJKLMNOP"});
   Start("ODD");
   ASSERT_EQ(Shown().size(), 1U);
   EXPECT_EQ(Shown()[0].text,
@@ -314,13 +315,12 @@ TEST_P(GameDirections, theNewGameHidesTheWordsOnlyInTheGamesDirections) {
   EXPECT_EQ(used.size(), GetParam().allowed.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NewGame, GameDirections,
-    ::testing::Values(DirectionsCase{"noKey", "", {0, 1, 2, 3, 4, 5, 6, 7}},
-                      DirectionsCase{"forward", "forward", {0, 2, 4, 6}},
-                      DirectionsCase{"acrossAndDown", "across-down", {0, 2}},
-                      DirectionsCase{"unknownPlaysAllEight", "zigzag", {0, 1, 2, 3, 4, 5, 6, 7}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NewGame, GameDirections,
+                         ::testing::Values(DirectionsCase{"noKey", "", {0, 1, 2, 3, 4, 5, 6, 7}},
+                                           DirectionsCase{"forward", "forward", {0, 2, 4, 6}},
+                                           DirectionsCase{"acrossAndDown", "across-down", {0, 2}},
+                                           DirectionsCase{"unknownPlaysAllEight", "zigzag", {0, 1, 2, 3, 4, 5, 6, 7}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace glyphmaze

@@ -53,7 +53,7 @@ TEST_F(Print, thePageIsLaidOutAsThePrintLayoutAndStaysForTheNextPrint) {
 
 TEST_F(Print, copiesTheLastSnapshotWithoutRingsAndTheWordsLeftInOrder) {
   StartGame(kAnimalsBoard, {"HORSE", "DOG", "CAT", "ANT"});
-  PressCat();  // found: its rings stay on the board
+  PressCat();    // found: its rings stay on the board
   Press(2, 14);  // a D: a selection under way
   ASSERT_FALSE(form.Picture1.Rings().empty());
   const auto ringsBefore = form.Picture1.Rings();

@@ -81,8 +81,8 @@ TEST_F(StartUp, anyNonZeroStoredOptionChecksItsBox) {
   const struct {
     const char* stored;
     int state;
-  } cases[] = {{"0", 0}, {"1", 1}, {"2", 1}, {"0.7", 1}, {"0.3", 1}, {"-1", 1},
-               {"1.5", 1}, {"abc", 0}, {"", 0}, {" 1", 1}, {"0x1", 0}};
+  } cases[] = {{"0", 0},   {"1", 1},   {"2", 1}, {"0.7", 1}, {"0.3", 1}, {"-1", 1},
+               {"1.5", 1}, {"abc", 0}, {"", 0},  {" 1", 1},  {"0x1", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     RecordingProfileStore file;

@@ -78,8 +78,9 @@ TEST_F(Statistics, aRecordLoadedAtStartUpShowsAloneUntilTheFirstWin) {
   WinAfterSeconds(187);
   BoxesShown();
   form.Command4_Click();
-  EXPECT_EQ(BoxesShown(), (std::vector<std::string>{
-                              "Fastest overall time 00:02:13 on FRUIT\r\rFastest time this sesion 00:03:07 on ANIMALS"}));
+  EXPECT_EQ(BoxesShown(),
+            (std::vector<std::string>{
+                "Fastest overall time 00:02:13 on FRUIT\r\rFastest time this sesion 00:03:07 on ANIMALS"}));
 }
 
 TEST_F(Statistics, clearAsksFirstAndNoLeavesEverything) {
@@ -142,8 +143,9 @@ TEST_F(Statistics, afterClearTheNextWinBecomesBothRecordsWhateverItsTime) {
   EXPECT_NEAR(form.SessionBestTime, 5400 * kSecond, 1e-12);
   BoxesShown();
   form.Command4_Click();
-  EXPECT_EQ(BoxesShown(), (std::vector<std::string>{
-                              "Fastest overall time 01:30:00 on ANIMALS\r\rFastest time this sesion 01:30:00 on ANIMALS"}));
+  EXPECT_EQ(BoxesShown(),
+            (std::vector<std::string>{
+                "Fastest overall time 01:30:00 on ANIMALS\r\rFastest time this sesion 01:30:00 on ANIMALS"}));
 }
 
 TEST_F(Statistics, theButtonsRunTheirHandlers) {

@@ -35,11 +35,11 @@ TEST_F(WordSelection, pressPositionsMapToCellsAndRingCentres) {
   const float inf = std::numeric_limits<float>::infinity();
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const PressCase cases[] = {
-      {99.9f, 250, false, 0, 0},   {250, 99.9f, false, 0, 0},  {100, 100, true, 200, 200},
+      {99.9f, 250, false, 0, 0},     {250, 99.9f, false, 0, 0},  {100, 100, true, 200, 200},
       {499.9f, 100, true, 200, 200}, {500, 100, true, 700, 200}, {7499, 100, true, 7200, 200},
-      {100, 7499, true, 200, 7200}, {7500, 250, false, 0, 0},   {250, 7500, false, 0, 0},
-      {-600, 250, false, 0, 0},    {250, -1, false, 0, 0},     {inf, 250, false, 0, 0},
-      {250, -inf, false, 0, 0},    {nan, 250, false, 0, 0},    {250, nan, false, 0, 0},
+      {100, 7499, true, 200, 7200},  {7500, 250, false, 0, 0},   {250, 7500, false, 0, 0},
+      {-600, 250, false, 0, 0},      {250, -1, false, 0, 0},     {inf, 250, false, 0, 0},
+      {250, -inf, false, 0, 0},      {nan, 250, false, 0, 0},    {250, nan, false, 0, 0},
       {1e30f, 250, false, 0, 0},
   };
   BoardRows allQ;
@@ -185,7 +185,7 @@ TEST_F(WordSelection, sixteenthWordIsRingedLikeTheFirst) {
 
 TEST_F(WordSelection, failedSelectionThroughAFoundWordsCellPaintsItsRingWhite) {
   form.List1.AddItem("TQQ");
-  PressCat();  // its T ring in colour 0
+  PressCat();   // its T ring in colour 0
   Press(0, 2);  // T: alive, begins TQQ
   Press(5, 5);  // Q
   Press(0, 0);  // C: "TQC" fails

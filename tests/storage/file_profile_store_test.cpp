@@ -248,8 +248,8 @@ TEST_F(FileStore, crafted30000SectionNamesReadAboutAsFastAsRandomOnes) {
   }
   std::sort(random.begin(), random.end());
   std::sort(slow.begin(), slow.end());
-  EXPECT_LE(slow[3], 3 * random[3]) << "crafted names: " << slow[3] << " s; random names of the same size: "
-                                    << random[3] << " s";
+  EXPECT_LE(slow[3], 3 * random[3]) << "crafted names: " << slow[3]
+                                    << " s; random names of the same size: " << random[3] << " s";
   const std::string last = crafted.substr(crafted.size() - 9, 8);
   ASSERT_TRUE(store_.Write("crafted.ini", last, "1", "FOUND"));
   EXPECT_EQ(FileProfileStore(Options()).Read("crafted.ini", last, "1"), "FOUND");
@@ -274,7 +274,8 @@ TEST_F(FileStore, batchReadsSeeWritesMadeBeforeItAndOneVersionInside) {
   store_.BeginBatch();
   EXPECT_EQ(store_.Read("wsearch.ini", "games", "1"), "VEG") << "the batch's first read looks at the file";
   ASSERT_TRUE(other.Write("wsearch.ini", "games", "2", "NUTS"));
-  EXPECT_EQ(store_.Read("wsearch.ini", "games", "2"), std::nullopt) << "later reads keep the version the batch began with";
+  EXPECT_EQ(store_.Read("wsearch.ini", "games", "2"), std::nullopt)
+      << "later reads keep the version the batch began with";
   ASSERT_TRUE(store_.EndBatch());
   EXPECT_EQ(store_.Read("wsearch.ini", "games", "2"), "NUTS");
 }

@@ -136,22 +136,25 @@ TEST_P(FailedWriteReason, failedWriteAndBatchSayWhyAndTheNextSuccessClearsIt) {
   EXPECT_EQ(library.LastError(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reasons, FailedWriteReason,
-    ::testing::Values(FailedWrite{"fullDisk",
-                                  {.writeBytes = [](int, std::string_view) {
-                                    errno = ENOSPC;
-                                    return false;
-                                  }},
-                                  "No space left on device"},
-                      FailedWrite{"inputOutputError",
-                                  {.writeBytes = [](int, std::string_view) {
-                                    errno = EIO;
-                                    return false;
-                                  }},
-                                  "Input/output error"},
-                      FailedWrite{"sizeLimit", {.maxFileSize = 64}, "the library would pass its size limit of 64 bytes"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reasons, FailedWriteReason,
+                         ::testing::Values(FailedWrite{"fullDisk",
+                                                       {.writeBytes =
+                                                            [](int, std::string_view) {
+                                                              errno = ENOSPC;
+                                                              return false;
+                                                            }},
+                                                       "No space left on device"},
+                                           FailedWrite{"inputOutputError",
+                                                       {.writeBytes =
+                                                            [](int, std::string_view) {
+                                                              errno = EIO;
+                                                              return false;
+                                                            }},
+                                                       "Input/output error"},
+                                           FailedWrite{"sizeLimit",
+                                                       {.maxFileSize = 64},
+                                                       "the library would pass its size limit of 64 bytes"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileStoreLock, writeSaysTheLockWasHeldAndWhatStandsInTheFilesPlace) {
   {

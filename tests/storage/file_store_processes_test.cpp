@@ -158,7 +158,8 @@ TEST_F(FileStoreProcesses, writersThroughALinkAndThroughItsTargetLoseNothing) {
       [[maybe_unused]] const ssize_t got = read(start[0], &go, 1);
       FileProfileStore store({.dataFolder = folder});
       int failed = 0;
-      for (int k = 1; k <= kKeysEach; ++k) failed += store.Write("wsearch.ini", section, std::to_string(k), "V") ? 0 : 1;
+      for (int k = 1; k <= kKeysEach; ++k)
+        failed += store.Write("wsearch.ini", section, std::to_string(k), "V") ? 0 : 1;
       _exit(failed == 0 ? 0 : 1);
     });
   };
@@ -216,7 +217,8 @@ TEST_F(FileStoreProcesses, readerOnAFileSystemWithOneSecondTimesNeverSeesAnOldVa
   const std::string image = folder_ / "seconds.img", mountPoint = folder_ / "seconds";
   std::filesystem::create_directory(mountPoint);
   const std::string make = "truncate -s 16M " + image + " && mkfs.ext4 -q -F -I 128 " + image + " >/dev/null 2>&1";
-  if (std::system(make.c_str()) != 0 || std::system(("mount -o loop " + image + " " + mountPoint + " 2>/dev/null").c_str()) != 0) {
+  if (std::system(make.c_str()) != 0 ||
+      std::system(("mount -o loop " + image + " " + mountPoint + " 2>/dev/null").c_str()) != 0) {
     GTEST_SKIP() << "cannot mount a file system image here; the test below stands in";
   }
   struct Unmount {

@@ -109,8 +109,7 @@ const EditCase kEditCases[] = {
     {"NewKeyGoesAfterTheLastEntryOfTheFirstSection", kMessy, "games", "2", "VEG",
      "\xEF\xBB\xBF; library\r\n[Settings]\r\n  Visible = 1   \r\nPractice=0\r\n\r\n# games follow\r\n[games]\r\n"
      "1=FRUIT\r\n1=SHADOWED\r\n2=VEG\r\nstray line\r\n\r\n[GAMES]\r\n2=LATER\r\n"},
-    {"NewSectionGoesAtTheEndInTheFilesLineEnding", kMessy, "Fruit", "1", "APPLE",
-     kMessy + "[Fruit]\r\n1=APPLE\r\n"},
+    {"NewSectionGoesAtTheEndInTheFilesLineEnding", kMessy, "Fruit", "1", "APPLE", kMessy + "[Fruit]\r\n1=APPLE\r\n"},
     {"NewSectionAfterALastLineWithoutBreak", "[a]\nk=v", "b", "1", "X", "[a]\nk=v\n[b]\n1=X\n"},
     {"NewKeyAfterALastLineWithoutBreak", "[a]\nk=v", "a", "j", "w", "[a]\nk=v\nj=w\n"},
     {"NewKeyInSectionWithoutEntries", "[a]\n; note\n[b]\n", "a", "k", "v", "[a]\nk=v\n; note\n[b]\n"},
@@ -132,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, EditOfHandWrittenFile, ::testing::ValuesIn(kEdit
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniDocument, namesMatchWithoutRegardToLetterCaseOnly) {
-  for (const auto& [a, b] : {std::pair{"games", "GAMES"}, {"Key7", "kEY7"}, {"a]z", "A]Z"}}) EXPECT_TRUE(SameName(a, b));
+  for (const auto& [a, b] : {std::pair{"games", "GAMES"}, {"Key7", "kEY7"}, {"a]z", "A]Z"}})
+    EXPECT_TRUE(SameName(a, b));
   // Pairs one bit apart, like letters of two cases, that are not letters.
   for (const auto& [a, b] : {std::pair{"@", "`"}, {"[", "{"}, {"]", "}"}, {"^", "~"}, {"1", "\x11"}, {"ab", "a"}}) {
     EXPECT_FALSE(SameName(a, b)) << a;
@@ -143,7 +143,8 @@ TEST(IniDocument, namesMatchWithoutRegardToLetterCaseOnly) {
 }
 
 TEST(IniDocument, namesThatCouldNotBeReadBackAreNotStorable) {
-  for (const char* key : {"", "  ", "a=b", "[x", ";x", "#x", " ;x"}) EXPECT_FALSE(IniDocument::IsStorableKey(key)) << key;
+  for (const char* key : {"", "  ", "a=b", "[x", ";x", "#x", " ;x"})
+    EXPECT_FALSE(IniDocument::IsStorableKey(key)) << key;
   for (const char* key : {"1", "Visible", "a b", "x;", "x]"}) EXPECT_TRUE(IniDocument::IsStorableKey(key)) << key;
   for (const char* section : {"", " \t "}) EXPECT_FALSE(IniDocument::IsStorableSection(section));
   for (const char* section : {"a]b", "[x]", ";x", "a=b"}) EXPECT_TRUE(IniDocument::IsStorableSection(section));
@@ -215,14 +216,10 @@ TEST(IniDocument, setTellsWhetherTheTextChanged) {
     const char* value;
     bool changed;
   } cases[] = {
-      {"[s]\nk=v\n", "v", false},
-      {"[s]\n k = v \n", "v", false},
-      {"[s]\nk=\" v \"\n", " v ", false},
-      {"[s]\nk=\"v\"\n", "v", true},
-      {"[s]\nk=v\n", "w", true},
-      {"[s]\nk=\n", "", false},
-      {"[s]\nj=v\n", "v", true},
-      {"", "v", true},
+      {"[s]\nk=v\n", "v", false},         {"[s]\n k = v \n", "v", false},
+      {"[s]\nk=\" v \"\n", " v ", false}, {"[s]\nk=\"v\"\n", "v", true},
+      {"[s]\nk=v\n", "w", true},          {"[s]\nk=\n", "", false},
+      {"[s]\nj=v\n", "v", true},          {"", "v", true},
   };
   for (const auto& c : cases) {
     IniDocument document = IniDocument::Parse(c.before);

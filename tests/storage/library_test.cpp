@@ -94,7 +94,8 @@ TEST_F(LibraryRules, readsCountCharactersNotBytes) {
   std::string thirtyOne;
   for (int i = 0; i < 31; ++i) thirtyOne += i % 2 == 0 ? "É" : "€";
   Fill("games", {thirtyOne, thirtyOne + "ÖÖ", std::string(40, 'A') + "Ö", "CAF\xE9S"});
-  EXPECT_EQ(library_.GamesList(GamesListEnd::NoneOnly), (Names{thirtyOne, thirtyOne, std::string(31, 'A'), "CAF\xE9S"}));
+  EXPECT_EQ(library_.GamesList(GamesListEnd::NoneOnly),
+            (Names{thirtyOne, thirtyOne, std::string(31, 'A'), "CAF\xE9S"}));
   EXPECT_EQ(library_.Read("none", "1", thirtyOne + "X"), thirtyOne);
 }
 
@@ -149,11 +150,30 @@ TEST(NumberText, readsTheDecimalNumberAtTheStartOfTheText) {
     const char* text;
     double value;
   } cases[] = {
-      {"0", 0},          {"1", 1},         {"0.001875", 0.001875}, {"1.5E-03", 0.0015}, {"1.5e-3", 0.0015},
-      {"abc", 0},        {"", 0},          {"-", 0},               {".", 0},            {"E5", 0},
-      {"  12abc", 12},   {"-3.5", -3.5},   {"+2", 2},              {".5", 0.5},         {"5.", 5},
-      {"1e", 1},         {"1e+", 1},       {"2E+2x", 200},         {"0x10", 0},         {"1,5", 1},
-      {"1e999", 0},      {"- 1", 0},       {"\t7", 7},             {"1.53935185185185E-03", 0.00153935185185185},
+      {"0", 0},
+      {"1", 1},
+      {"0.001875", 0.001875},
+      {"1.5E-03", 0.0015},
+      {"1.5e-3", 0.0015},
+      {"abc", 0},
+      {"", 0},
+      {"-", 0},
+      {".", 0},
+      {"E5", 0},
+      {"  12abc", 12},
+      {"-3.5", -3.5},
+      {"+2", 2},
+      {".5", 0.5},
+      {"5.", 5},
+      {"1e", 1},
+      {"1e+", 1},
+      {"2E+2x", 200},
+      {"0x10", 0},
+      {"1,5", 1},
+      {"1e999", 0},
+      {"- 1", 0},
+      {"\t7", 7},
+      {"1.53935185185185E-03", 0.00153935185185185},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
 }

@@ -154,9 +154,8 @@ TYPED_TEST(ProfileContract, lineBreakOrNulInAnyPartIsRefusedAndWritesNothing) {
   const struct {
     std::string section, key, value;
   } cases[] = {
-      {"games", "1", forged},           {"games", "1", "A\rB"},     {"games", "1", "A\0B"s},
-      {"games\n[x]", "1", "Y"},         {"games", "1\n2", "Y"},     {"ga\0mes"s, "1", "Y"},
-      {"games", "2\r\n3=Z", "Y"},
+      {"games", "1", forged}, {"games", "1", "A\rB"}, {"games", "1", "A\0B"s},    {"games\n[x]", "1", "Y"},
+      {"games", "1\n2", "Y"}, {"ga\0mes"s, "1", "Y"}, {"games", "2\r\n3=Z", "Y"},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(this->store_->Write(kFile, c.section, c.key, c.value)) << c.section << "/" << c.key;
@@ -179,8 +178,13 @@ TYPED_TEST(ProfileContract, namesLoseTheirEdgeBlanksAndKeysTheFileCouldNotReadBa
 }
 
 TYPED_TEST(ProfileContract, anyStorableValueReadsBackExactly) {
-  const char* values[] = {" lead", "trail ", "  ", "\t", "\"quoted\"", "\"", "\"\"", "\" half",
-                          "a=b=c", "; not a comment", "# nor this", "[not a section]", "caf\xC3\xA9"};
+  const char* values[] = {" lead",      "trail ",
+                          "  ",         "\t",
+                          "\"quoted\"", "\"",
+                          "\"\"",       "\" half",
+                          "a=b=c",      "; not a comment",
+                          "# nor this", "[not a section]",
+                          "caf\xC3\xA9"};
   int key = 1;
   for (const char* value : values) {
     const std::string k = std::to_string(key++);

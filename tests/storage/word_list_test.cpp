@@ -68,8 +68,9 @@ TEST_P(WordListFiles, giveTheirGamesAndNameEveryWordLeftOut) {
 std::string Numbered(int count) {
   std::string text;
   const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  for (int i = 0; i < count; ++i) text += std::string("W") + letters[static_cast<std::size_t>(i / 26)] +
-                                          letters[static_cast<std::size_t>(i % 26)] + "\n";
+  for (int i = 0; i < count; ++i)
+    text +=
+        std::string("W") + letters[static_cast<std::size_t>(i / 26)] + letters[static_cast<std::size_t>(i % 26)] + "\n";
   return text;
 }
 
@@ -85,39 +86,84 @@ std::string WordsFrom(int first, int last) {
 INSTANTIATE_TEST_SUITE_P(
     WordList, WordListFiles,
     ::testing::Values(
-        ListCase{"oneWordALineNamedAfterTheFile", "lists/fruit.txt", "apple\nPear\n  plum  \n", {"FRUIT: APPLE PEAR PLUM"}, {}},
-        ListCase{"windowsAndOldMacLineEnds", "fruit.list", "apple\r\npear\rplum\r\n\r\n", {"FRUIT: APPLE PEAR PLUM"}, {}},
+        ListCase{"oneWordALineNamedAfterTheFile",
+                 "lists/fruit.txt",
+                 "apple\nPear\n  plum  \n",
+                 {"FRUIT: APPLE PEAR PLUM"},
+                 {}},
+        ListCase{"windowsAndOldMacLineEnds",
+                 "fruit.list",
+                 "apple\r\npear\rplum\r\n\r\n",
+                 {"FRUIT: APPLE PEAR PLUM"},
+                 {}},
         ListCase{"noFinalLineEndAndNoExtension", "Fruit", "apple\npear", {"FRUIT: APPLE PEAR"}, {}},
-        ListCase{"commasSemicolonsAndTabsOnOneLine", "f.txt", "apple, pear;plum\tfig,,\n", {"F: APPLE PEAR PLUM FIG"}, {}},
-        ListCase{"blankLinesAndCommentsSkipped", "f.txt", "\n# fruit we like\n  # more\napple\n\n\npear\n", {"F: APPLE PEAR"}, {}},
+        ListCase{"commasSemicolonsAndTabsOnOneLine",
+                 "f.txt",
+                 "apple, pear;plum\tfig,,\n",
+                 {"F: APPLE PEAR PLUM FIG"},
+                 {}},
+        ListCase{"blankLinesAndCommentsSkipped",
+                 "f.txt",
+                 "\n# fruit we like\n  # more\napple\n\n\npear\n",
+                 {"F: APPLE PEAR"},
+                 {}},
         ListCase{"titleLineNamesTheGame", "x.txt", "# Title: Café Ölçü\ncafé\n", {"CAFÉ ÖLÇÜ: CAFE"}, {}},
         ListCase{"titleAfterBlankLinesAnyCaseNoBlanks", "x.txt", "\n\n#title:fruit\nfig\n", {"FRUIT: FIG"}, {}},
         ListCase{"titleOnlyOnTheFirstLine", "x.txt", "fig\n# Title: Later\n", {"X: FIG"}, {}},
         ListCase{"emptyTitleNamesAfterTheFile", "x.txt", "# Title:\nfig\n", {"X: FIG"}, {}},
         ListCase{"byteOrderMarkSkipped", "x.txt", "\xEF\xBB\xBF# Title: Bom\nfig\n", {"BOM: FIG"}, {}},
-        ListCase{"latin1File", "l.txt", "caf\xE9\nna\xEFve\nStra\xDF" "e\n\x8C" "uvre\n", {"L: CAFE NAIVE STRASSE OEUVRE"}, {}},
-        ListCase{"accentsFolded", "a.txt", "DIFÍCIL, CROCHÊ, Straße, Æsop, Øre, Œuf, Åre, Ñandú, façade, Łódź",
-                 {"A: DIFICIL CROCHE STRASSE AESOP ORE OEUF ARE NANDU FACADE LODZ"}, {}},
+        ListCase{"latin1File",
+                 "l.txt",
+                 "caf\xE9\nna\xEFve\nStra\xDF"
+                 "e\n\x8C"
+                 "uvre\n",
+                 {"L: CAFE NAIVE STRASSE OEUVRE"},
+                 {}},
+        ListCase{"accentsFolded",
+                 "a.txt",
+                 "DIFÍCIL, CROCHÊ, Straße, Æsop, Øre, Œuf, Åre, Ñandú, façade, Łódź",
+                 {"A: DIFICIL CROCHE STRASSE AESOP ORE OEUF ARE NANDU FACADE LODZ"},
+                 {}},
         ListCase{"decomposedAccentsFolded", "a.txt", "cafe\xCC\x81\n", {"A: CAFE"}, {}},
         ListCase{"otherCharactersDropped", "a.txt", "ice-cream 2\nx_y.z\n", {"A: ICECREAM XYZ"}, {}},
-        ListCase{"otherAlphabetsLeftOut", "a.txt", "ΑΛΦΑ\ncat\nмир\nmixedΩ\n", {"A: CAT"},
+        ListCase{"otherAlphabetsLeftOut",
+                 "a.txt",
+                 "ΑΛΦΑ\ncat\nмир\nmixedΩ\n",
+                 {"A: CAT"},
                  {"ΑΛΦΑ (1): other alphabet", "мир (3): other alphabet", "mixedΩ (4): other alphabet"}},
-        ListCase{"tooShortTooLongAndEmptyAfterTheFold", "a.txt", "a\nÉ\nok\n123\n--\nabcdefghijklmnop\nabcdefghijklmno\n",
+        ListCase{"tooShortTooLongAndEmptyAfterTheFold",
+                 "a.txt",
+                 "a\nÉ\nok\n123\n--\nabcdefghijklmnop\nabcdefghijklmno\n",
                  {"A: OK ABCDEFGHIJKLMNO"},
                  {"a (1): too short", "É (2): too short", "123 (4): no letters", "-- (5): no letters",
                   "abcdefghijklmnop (6): too long"}},
-        ListCase{"duplicatesAfterTheFoldLeftOut", "a.txt", "café\nCAFE\nCafé\ntea\n", {"A: CAFE TEA"},
+        ListCase{"duplicatesAfterTheFoldLeftOut",
+                 "a.txt",
+                 "café\nCAFE\nCafé\ntea\n",
+                 {"A: CAFE TEA"},
                  {"CAFE (2): duplicate", "Café (3): duplicate"}},
         ListCase{"sixteenWordsAreOneGame", "n.txt", Numbered(16), {"N:" + WordsFrom(0, 16)}, {}},
-        ListCase{"seventeenWordsSplitEvenly", "n.txt", Numbered(17),
-                 {"N 1:" + WordsFrom(0, 9), "N 2:" + WordsFrom(9, 17)}, {}},
-        ListCase{"fortyWordsInThreeGames", "n.txt", Numbered(40),
-                 {"N 1:" + WordsFrom(0, 14), "N 2:" + WordsFrom(14, 27), "N 3:" + WordsFrom(27, 40)}, {}},
-        ListCase{"longNameCutToLeaveRoomForTheNumber", "a-name-of-exactly-thirty-chars.txt", Numbered(17),
-                 {"A-NAME-OF-EXACTLY-THIRTY-CHA 1:" + WordsFrom(0, 9), "A-NAME-OF-EXACTLY-THIRTY-CHA 2:" + WordsFrom(9, 17)},
+        ListCase{"seventeenWordsSplitEvenly",
+                 "n.txt",
+                 Numbered(17),
+                 {"N 1:" + WordsFrom(0, 9), "N 2:" + WordsFrom(9, 17)},
                  {}},
-        ListCase{"controlCharactersInTheNameBecomeBlanks", "x.txt", "# Title: two\x01\x02names\tx\nfig\napple\npear\nplum\nlemon\n",
-                 {"TWO NAMES X: FIG APPLE PEAR PLUM LEMON"}, {}},
+        ListCase{"fortyWordsInThreeGames",
+                 "n.txt",
+                 Numbered(40),
+                 {"N 1:" + WordsFrom(0, 14), "N 2:" + WordsFrom(14, 27), "N 3:" + WordsFrom(27, 40)},
+                 {}},
+        ListCase{"longNameCutToLeaveRoomForTheNumber",
+                 "a-name-of-exactly-thirty-chars.txt",
+                 Numbered(17),
+                 {"A-NAME-OF-EXACTLY-THIRTY-CHA 1:" + WordsFrom(0, 9),
+                  "A-NAME-OF-EXACTLY-THIRTY-CHA 2:" + WordsFrom(9, 17)},
+                 {}},
+        ListCase{"controlCharactersInTheNameBecomeBlanks",
+                 "x.txt",
+                 "# Title: two\x01\x02names\tx\nfig\napple\npear\nplum\nlemon\n",
+                 {"TWO NAMES X: FIG APPLE PEAR PLUM LEMON"},
+                 {}},
         ListCase{"nameOfBlanksOnly", " .txt", "fig\n", {"WORD LIST: FIG"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -141,7 +187,8 @@ TEST_P(WordListRefused, givesNothingAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     WordList, WordListRefused,
     ::testing::Values(RefusedCase{"empty", "", "it holds no words"},
-                      RefusedCase{"onlyBlanksAndComments", "\xEF\xBB\xBF\n  \n# Title: X\n# note\n\t\n", "it holds no words"},
+                      RefusedCase{"onlyBlanksAndComments", "\xEF\xBB\xBF\n  \n# Title: X\n# note\n\t\n",
+                                  "it holds no words"},
                       RefusedCase{"binary", std::string("PK\x03\x04\0\0ab", 8), "it is not a text file"},
                       RefusedCase{"controlCharacters", "\x01\x02\x03\x04word\n", "it is not a text file"},
                       RefusedCase{"utf16", "\xFF\xFEw\0o\0", "it is UTF-16 text; save it as UTF-8 and import it again"},
@@ -157,12 +204,11 @@ TEST(WordList, aListWhoseEveryWordIsLeftOutGivesNoGameButNamesThem) {
 
 TEST(WordList, reportNamesGamesTheSplitAndEveryWordLeftOutWithControlCharactersEscaped) {
   const WordList list = ReadWordList("# Title: Fruit\n" + Numbered(17) + "\\x\x01\nΩ\nWAA\n", "f.txt", kLimit);
-  EXPECT_EQ(WordListReport(list),
-            (Lines{"FRUIT 1: 9 words", "FRUIT 2: 8 words",
-                   "The list's 17 words are more than the 16 a game holds, so they make 2 games.",
-                   "Left out: \"\\\\x\\x01\" (line 19): it is shorter than 2 letters.",
-                   "Left out: \"Ω\" (line 20): it has letters of another alphabet (Ω).",
-                   "Left out: \"WAA\" (line 21): it is WAA, as an earlier word is."}));
+  EXPECT_EQ(WordListReport(list), (Lines{"FRUIT 1: 9 words", "FRUIT 2: 8 words",
+                                         "The list's 17 words are more than the 16 a game holds, so they make 2 games.",
+                                         "Left out: \"\\\\x\\x01\" (line 19): it is shorter than 2 letters.",
+                                         "Left out: \"Ω\" (line 20): it has letters of another alphabet (Ω).",
+                                         "Left out: \"WAA\" (line 21): it is WAA, as an earlier word is."}));
 }
 
 TEST(WordList, namesAndWordsOfALibraryAreStoredAsTheDesignerStoresThem) {

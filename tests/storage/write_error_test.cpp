@@ -72,27 +72,27 @@ TEST_P(WriteError, writeAndBatchTellWhyTheyFailed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, WriteError,
-    ::testing::Values(
-        Failure{"diskFull",
-                [](const testing::TempFolder& folder) {
-                  return Options{.dataFolder = folder.path(), .writeBytes = [](int, std::string_view) {
-                                   errno = ENOSPC;
-                                   return false;
-                                 }};
-                },
-                "No space left on device"},
-        Failure{"sizeLimit",
-                [](const testing::TempFolder& folder) {
-                  return Options{.dataFolder = folder.path(), .maxFileSize = kLibrary.size() + 4};
-                },
-                "the library would pass its size limit of " + std::to_string(kLibrary.size() + 4) + " bytes"},
-        Failure{"danglingLink",
-                [](const testing::TempFolder& folder) {
-                  fs::remove(folder / "wsearch.ini");
-                  fs::create_symlink(folder / "gone/wsearch.ini", folder / "wsearch.ini");
-                  return Options{.dataFolder = folder.path()};
-                },
-                "No such file or directory"}),
+    ::testing::Values(Failure{"diskFull",
+                              [](const testing::TempFolder& folder) {
+                                return Options{.dataFolder = folder.path(), .writeBytes = [](int, std::string_view) {
+                                                 errno = ENOSPC;
+                                                 return false;
+                                               }};
+                              },
+                              "No space left on device"},
+                      Failure{"sizeLimit",
+                              [](const testing::TempFolder& folder) {
+                                return Options{.dataFolder = folder.path(), .maxFileSize = kLibrary.size() + 4};
+                              },
+                              "the library would pass its size limit of " + std::to_string(kLibrary.size() + 4) +
+                                  " bytes"},
+                      Failure{"danglingLink",
+                              [](const testing::TempFolder& folder) {
+                                fs::remove(folder / "wsearch.ini");
+                                fs::create_symlink(folder / "gone/wsearch.ini", folder / "wsearch.ini");
+                                return Options{.dataFolder = folder.path()};
+                              },
+                              "No such file or directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteErrorOfAMode, fileThatMayNotBeWrittenIsToldAsSuch) {

@@ -56,7 +56,8 @@ inline std::optional<KeyPlace> ReadKeyPlace(const std::string& where) {
 
 // The letters of length cells from place on, as letterAt(row, col) gives
 // them; it stops at the board's edge.
-inline std::string SpellAt(const KeyPlace& place, std::size_t length, const std::function<char32_t(int, int)>& letterAt) {
+inline std::string SpellAt(const KeyPlace& place, std::size_t length,
+                           const std::function<char32_t(int, int)>& letterAt) {
   std::string spelt;
   int row = place.row;
   int col = place.col;

@@ -29,8 +29,7 @@ TEST_P(Decoding, givesOneCharacterForEachWellFormedSequenceOrStrayByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Text, Decoding,
-    ::testing::Values(DecodeCase{"ascii", "CAT", U"CAT"},
-                      DecodeCase{"twoThreeAndFourBytes", "é€😀", U"é€😀"},
+    ::testing::Values(DecodeCase{"ascii", "CAT", U"CAT"}, DecodeCase{"twoThreeAndFourBytes", "é€😀", U"é€😀"},
                       DecodeCase{"latin1ByteAlone", "caf\xE9", U"café"},
                       DecodeCase{"windows1252Quote", "\x93hi\x94", U"\u201Chi\u201D"},
                       DecodeCase{"truncatedSequence", "\xC3", U"\u00C3"},
