@@ -89,7 +89,12 @@ bool SavePdfFile(const std::string& path, const std::function<bool(QPrinter& pri
   const fs::path target = FollowLinks(fs::path(path));
   struct stat old {};
   const mode_t mode = stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
-  std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  // Appended, not concatenated: GCC 12's optimiser misreads "." + s as an
+  // overlapping copy.
+  std::string hidden(1, '.');
+  hidden += target.filename().string();
+  hidden += ".XXXXXX";
+  std::string temporary = (target.parent_path() / hidden).string();
   const int fd = mkstemp(temporary.data());
   if (fd < 0) return false;
   close(fd);
