@@ -14,7 +14,7 @@
 
 #include "bench/median_reporter.h"
 #include "engine/puzzle.h"
-#include "engine/system_clock.h"
+#include "seams/system_clock.h"
 #include "engine/word_placement.h"
 
 namespace {
@@ -73,7 +73,7 @@ void NewGame(benchmark::State& state, const std::vector<std::string>& words,
 template <class ClockType>
 void BM_NewGameOfSixteenFruit(benchmark::State& state) { NewGame<ClockType>(state, kFruit); }
 void BM_NewGameOfSixteenFruitAcrossAndDown(benchmark::State& state) {
-  NewGame<engine::SystemClock>(state, kFruit, engine::Directions::AcrossAndDown);
+  NewGame<SystemClock>(state, kFruit, engine::Directions::AcrossAndDown);
 }
 template <class ClockType>
 void BM_NewGameWithAFifteenLetterWord(benchmark::State& state) { NewGame<ClockType>(state, WithFifteenLetterWord()); }
@@ -104,7 +104,7 @@ void BM_PlaceAWordWithNoRoom(benchmark::State& state) {
   for (int r = 0; r < board.Rows(); ++r)
     for (int c = 0; c < board.Cols(); ++c) board.Write(r, c, nearly ? 'A' : '#');
   const std::string word = nearly ? "AAAB" : "CAT";
-  engine::SystemClock clock;
+  SystemClock clock;
   engine::Random random{42, clock};
   int placed = 0;
   for (auto _ : state) {
@@ -116,7 +116,7 @@ void BM_PlaceAWordWithNoRoom(benchmark::State& state) {
 
 #define GLYPHMAZE_BOTH_CLOCKS(name)                                                                        \
   BENCHMARK(name<CheapClock>)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);                     \
-  BENCHMARK(name<engine::SystemClock>)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
+  BENCHMARK(name<SystemClock>)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
 
 GLYPHMAZE_BOTH_CLOCKS(BM_NewGameOfSixteenFruit);
 BENCHMARK(BM_NewGameOfSixteenFruitAcrossAndDown)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
@@ -143,7 +143,7 @@ void PrintFigures(const std::map<std::string, double>& micros) {
                                  "< 1000 us", nullptr},
                           Figure{"BM_IdleRefillWithoutDrawing", "one idle refill", "< 3 us", "<= 1.3x"}}) {
     const auto cheap = micros.find(std::string(f.benchmark) + "<CheapClock>");
-    const auto own = micros.find(std::string(f.benchmark) + "<engine::SystemClock>");
+    const auto own = micros.find(std::string(f.benchmark) + "<SystemClock>");
     if (cheap == micros.end() || own == micros.end()) continue;
     std::printf("%-34s %9.2f  %9.2f", f.what, cheap->second, own->second);
     if (f.target != nullptr) std::printf(" (target %s)", f.target);
@@ -152,7 +152,7 @@ void PrintFigures(const std::map<std::string, double>& micros) {
     std::printf("\n");
   }
   const auto acrossAndDown = micros.find("BM_NewGameOfSixteenFruitAcrossAndDown");
-  const auto allEight = micros.find("BM_NewGameOfSixteenFruit<engine::SystemClock>");
+  const auto allEight = micros.find("BM_NewGameOfSixteenFruit<SystemClock>");
   if (acrossAndDown != micros.end() && allEight != micros.end()) {
     std::printf("%-34s %9.2f us, the game's own clock  %5.2fx of all eight (target <= 1.2x)\n",
                 "new game, sixteen fruit across and down", acrossAndDown->second,

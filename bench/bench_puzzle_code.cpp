@@ -14,7 +14,7 @@
 #include "bench/median_reporter.h"
 #include "engine/puzzle.h"
 #include "engine/puzzle_code.h"
-#include "engine/system_clock.h"
+#include "seams/system_clock.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ const std::vector<std::string> kFruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEM
                                       "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA", "APRICOT"};
 
 void BM_NewBoardReseededByTheClock(benchmark::State& state) {
-  engine::SystemClock clock;
+  SystemClock clock;
   engine::Random random{42, clock};
   engine::Board board;
   for (auto _ : state) {
@@ -36,7 +36,7 @@ void BM_NewBoardReseededByTheClock(benchmark::State& state) {
 }
 
 void BM_NewBoardWithItsCode(benchmark::State& state) {
-  engine::SystemClock clock;
+  SystemClock clock;
   engine::Random random{42, clock};
   engine::Board board;
   for (auto _ : state) {

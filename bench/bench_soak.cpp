@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/system_clock.h"
+#include "seams/system_clock.h"
 #include "play/form1.h"
 #include "storage/library.h"
 #include "storage/file_profile_store.h"
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
   WriteLibrary(folder + "/wsearch.ini");
 
   SoakPlatform seams;
-  glyphmaze::engine::SystemClock clock;
+  glyphmaze::SystemClock clock;
   glyphmaze::storage::FileProfileStore store;
   glyphmaze::storage::Library library(store);
   glyphmaze::Form1 form(glyphmaze::Platform{seams, clock, seams, seams, library, seams}, clock.Ticks());

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "engine/system_clock.h"
+#include "seams/system_clock.h"
 #include "platform/qt_printer.h"
 #include "seams/platform.h"
 #include "storage/library.h"
@@ -51,7 +51,7 @@ struct QtPlatform {
 
   storage::Library library;
   QtMessageBox messages;
-  engine::SystemClock clock;
+  SystemClock clock;
   QtMousePointer pointer;
   QtBeeper beeper;
   QtPrinter printer;
