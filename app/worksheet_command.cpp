@@ -44,8 +44,8 @@ std::variant<std::vector<Worksheet>, std::string> Sheets(const CommandLine& line
   if (line.code.empty()) {
     SystemClock clock;
     // Two runs in the same moment still make other puzzles.
-    engine::Random random(std::random_device{}(), clock);
-    return MakeClassSet(*game, words, line.copies, random, directions);
+    engine::Random random(std::random_device{}(), clock.Ticks());
+    return MakeClassSet(*game, words, line.copies, random, clock.Ticks(), directions);
   }
   const auto code = engine::CodeForWords(line.code, words, directions);
   if (const auto* error = std::get_if<engine::CodeError>(&code)) return line.code + ": " + engine::CodeErrorText(*error);

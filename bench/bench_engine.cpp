@@ -55,11 +55,11 @@ template <class ClockType>
 void NewGame(benchmark::State& state, const std::vector<std::string>& words,
              engine::Directions directions = engine::Directions::AllEight) {
   ClockType clock;
-  engine::Random random{42, clock};
+  engine::Random random{42, clock.Ticks()};
   engine::Board board;
   std::size_t leftOut = 0;
   for (auto _ : state) {
-    const engine::Puzzle puzzle = engine::BuildPuzzle(board, random, words, false, directions);
+    const engine::Puzzle puzzle = engine::BuildPuzzle(board, random, clock.Ticks(), words, false, directions);
     leftOut += puzzle.leftOut.size();
     benchmark::DoNotOptimize(board);
   }
@@ -85,10 +85,10 @@ void BM_NewGameOfSixteenThirteenLetterWords(benchmark::State& state) {
 template <class ClockType>
 void BM_IdleRefillWithoutDrawing(benchmark::State& state) {
   ClockType clock;
-  engine::Random random{42, clock};
+  engine::Random random{42, clock.Ticks()};
   engine::Board board;
   for (auto _ : state) {
-    engine::FillBoard(board, random, engine::Fill::EveryCell);
+    engine::FillBoard(board, random, clock.Ticks(), engine::Fill::EveryCell);
     benchmark::DoNotOptimize(board);
   }
 }
@@ -105,7 +105,7 @@ void BM_PlaceAWordWithNoRoom(benchmark::State& state) {
     for (int c = 0; c < board.Cols(); ++c) board.Write(r, c, nearly ? 'A' : '#');
   const std::string word = nearly ? "AAAB" : "CAT";
   SystemClock clock;
-  engine::Random random{42, clock};
+  engine::Random random{42, clock.Ticks()};
   int placed = 0;
   for (auto _ : state) {
     placed += engine::PlaceWord(board, random, word).Placed() ? 1 : 0;

@@ -27,20 +27,20 @@ const std::vector<std::string> kFruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEM
 
 void BM_NewBoardReseededByTheClock(benchmark::State& state) {
   SystemClock clock;
-  engine::Random random{42, clock};
+  engine::Random random{42, clock.Ticks()};
   engine::Board board;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(engine::BuildPuzzle(board, random, kFruit, false));
+    benchmark::DoNotOptimize(engine::BuildPuzzle(board, random, clock.Ticks(), kFruit, false));
     benchmark::DoNotOptimize(board);
   }
 }
 
 void BM_NewBoardWithItsCode(benchmark::State& state) {
   SystemClock clock;
-  engine::Random random{42, clock};
+  engine::Random random{42, clock.Ticks()};
   engine::Board board;
   for (auto _ : state) {
-    random.ReadClock();
+    random.TakeReading(clock.Ticks());
     const std::uint32_t seed = engine::DrawSeed(random);
     benchmark::DoNotOptimize(engine::BuildSeededPuzzle(board, seed, kFruit, false));
     benchmark::DoNotOptimize(engine::EncodeCode({engine::kCodeFormat, engine::WordsCheck(kFruit), seed}));

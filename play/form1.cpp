@@ -5,7 +5,7 @@ namespace glyphmaze {
 // Both boxes start unchecked, as the window is created; the reactions are
 // wired after that, so only later changes run them.
 Form1::Form1(Platform platform, std::uint64_t seed)
-    : Form(kTitle, kClientWidth, kClientHeight), platform_(platform), random_(seed, platform.clock) {
+    : Form(kTitle, kClientWidth, kClientHeight), platform_(platform), random_(seed, platform.clock.Ticks()) {
   PlaceControls();
   ConnectEvents();
 }

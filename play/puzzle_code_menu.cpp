@@ -60,7 +60,7 @@ std::vector<Worksheet> Form1::Worksheets(int count) {
   const std::vector<std::string> words = Playing ? Playing->words : Services().library.NewGameWords(title);
   const engine::Directions directions =
       Playing ? Playing->directions : engine::DirectionsOf(Services().library.GameDirections(title));
-  for (Worksheet& sheet : MakeClassSet(title, words, count, Rng(), directions)) {
+  for (Worksheet& sheet : MakeClassSet(title, words, count, Rng(), Services().clock.Ticks(), directions)) {
     if (!sheets.empty() && sheet.code == sheets.front().code) continue;
     sheets.push_back(std::move(sheet));
   }

@@ -26,10 +26,10 @@ void WriteSet(benchmark::State& state) {
   QTemporaryDir folder;
   const std::string path = (folder.path() + "/set.pdf").toStdString();
   SystemClock clock;
-  engine::Random random(7, clock);
+  engine::Random random(7, clock.Ticks());
   const int puzzles = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    if (!WriteWorksheetPdf(path, MakeClassSet("ANIMALS", kAnimals, puzzles, random), true)) {
+    if (!WriteWorksheetPdf(path, MakeClassSet("ANIMALS", kAnimals, puzzles, random, clock.Ticks()), true)) {
       state.SkipWithError("the PDF was not written");
     }
   }

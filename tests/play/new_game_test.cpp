@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +39,23 @@ class NewGameTest : public ::testing::Test {
   testing::FakePlatform fakes{store};
   Form1 form{fakes.platform()};
 };
+
+// The generator is handed one reading of the clock for a whole run of draws:
+// reading it before every draw would cost more than the draws.
+TEST_F(NewGameTest, aNewGameARefillAndAClassSetEachReadTheClocksTicksOnce) {
+  AddGame("FRUIT", {"PEAR", "APPLE", "MANGO"});
+  Choose("FRUIT");
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+  };
+  for (const Case& c : {Case{"a new game", [&] { form.List2_Click(); }}, Case{"a refill", [&] { form.Timer2_Timer(); }},
+                        Case{"a class set of five", [&] { form.Worksheets(5); }}}) {
+    fakes.clock.ticksRead = 0;
+    c.run();
+    EXPECT_EQ(fakes.clock.ticksRead, 1) << c.name;
+  }
+}
 
 TEST_F(NewGameTest, aNewGameListsItsWordsSortedAndStartsTheClock) {
   AddGame("FRUIT", {"PEAR", "APPLE", "MANGO"});
