@@ -5,20 +5,20 @@ namespace glyphmaze::platform {
 namespace {
 
 // The services, with message boxes of another window.
-Platform WithMessages(const Platform& services, MessageBox& messages) {
-  return Platform{messages, services.clock, services.pointer, services.beeper, services.library, services.printer};
+Services WithMessages(const Services& services, MessageBox& messages) {
+  return Services{messages, services.clock, services.pointer, services.beeper, services.library, services.printer};
 }
 
 }  // namespace
 
-DesignerWindow::DesignerWindow(const Platform& services, DesignerRun& run, QWidget* parent)
+DesignerWindow::DesignerWindow(const Services& services, DesignerRun& run, QWidget* parent)
     : form_(WithMessages(services, messages_), run),
       window_(Loaded(form_), parent) {
   window_.ShowMessagesOver(messages_);
   window_.ReadOncePerAction(services.library);
 }
 
-DesignerWindow::DesignerWindow(const Platform& services, MessageBox& messages, DesignerRun& run, QWidget* parent)
+DesignerWindow::DesignerWindow(const Services& services, MessageBox& messages, DesignerRun& run, QWidget* parent)
     : form_(WithMessages(services, messages), run),
       window_(Loaded(form_), parent) {
   window_.ReadOncePerAction(services.library);

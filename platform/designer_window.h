@@ -5,7 +5,7 @@
 #include "designer/form2.h"
 #include "platform/form_window.h"
 #include "platform/qt_seams.h"
-#include "seams/platform.h"
+#include "seams/services.h"
 
 namespace glyphmaze::platform {
 
@@ -15,9 +15,9 @@ namespace glyphmaze::platform {
 // services, whose own message box is not used. parent outlives it.
 class DesignerWindow {
  public:
-  DesignerWindow(const Platform& services, DesignerRun& run, QWidget* parent);
+  DesignerWindow(const Services& services, DesignerRun& run, QWidget* parent);
   // Boxes go to messages instead (tests answer them there).
-  DesignerWindow(const Platform& services, MessageBox& messages, DesignerRun& run, QWidget* parent);
+  DesignerWindow(const Services& services, MessageBox& messages, DesignerRun& run, QWidget* parent);
   DesignerWindow(const DesignerWindow&) = delete;
   DesignerWindow& operator=(const DesignerWindow&) = delete;
 

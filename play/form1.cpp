@@ -4,8 +4,8 @@ namespace glyphmaze {
 
 // Both boxes start unchecked, as the window is created; the reactions are
 // wired after that, so only later changes run them.
-Form1::Form1(Platform platform, std::uint64_t seed)
-    : Form(kTitle, kClientWidth, kClientHeight), platform_(platform), random_(seed, platform.clock.Ticks()) {
+Form1::Form1(glyphmaze::Services services, std::uint64_t seed)
+    : Form(kTitle, kClientWidth, kClientHeight), services_(services), random_(seed, services.clock.Ticks()) {
   PlaceControls();
   ConnectEvents();
 }

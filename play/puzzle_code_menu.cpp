@@ -74,7 +74,7 @@ std::string Form1::WorksheetFileName(const Worksheet& sheet) {
 }
 
 bool Form1::AnswerKeyChosen() const {
-  return storage::ReadNumber(platform_.library.Read("settings", kAnswerKeySetting, "1")) != 0;
+  return storage::ReadNumber(services_.library.Read("settings", kAnswerKeySetting, "1")) != 0;
 }
 
 void Form1::ChooseAnswerKey(bool withKey) {

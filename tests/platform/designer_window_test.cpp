@@ -62,7 +62,7 @@ class DesignerWindowTest : public ::testing::Test {
     store.Prepare("FRUIT", "1", "APPLE");
   }
   void Open() {
-    designer = std::make_unique<DesignerWindow>(fakes.platform(), box, run, nullptr);
+    designer = std::make_unique<DesignerWindow>(fakes.services(), box, run, nullptr);
     box.returnTo = &Window();
     Window().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
@@ -89,7 +89,7 @@ class DesignerWindowTest : public ::testing::Test {
   }
 
   glyphmaze::testing::RecordingProfileStore store;
-  glyphmaze::testing::FakePlatform fakes{store};
+  glyphmaze::testing::FakeServices fakes{store};
   ActivatingBox box;
   DesignerRun run;
   std::unique_ptr<DesignerWindow> designer;
@@ -263,13 +263,13 @@ class DesignerFromMainWindow : public DesignerWindowTest {
   // The designer's window is a child of the main window.
   void TearDown() override { designer.reset(); }
   void StartMain() {
-    main = std::make_unique<Form1>(fakes.platform());
+    main = std::make_unique<Form1>(fakes.services());
     main->Form_Load();
     mainWindow = std::make_unique<MainWindow>(*main);
     mainWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
     main->ShowDesigner = [this] {
-      designer = std::make_unique<DesignerWindow>(fakes.platform(), box, run, mainWindow.get());
+      designer = std::make_unique<DesignerWindow>(fakes.services(), box, run, mainWindow.get());
       box.returnTo = &Window();
       QTimer::singleShot(0, &Window(), [this] {
         // Once: a second designer opened over the first would run it again.

@@ -36,8 +36,8 @@ class NewGameTest : public ::testing::Test {
   const std::vector<testing::FakeMessageBox::Shown>& Shown() { return fakes.messages.shown; }
 
   storage::MemoryProfileStore store;
-  testing::FakePlatform fakes{store};
-  Form1 form{fakes.platform()};
+  testing::FakeServices fakes{store};
+  Form1 form{fakes.services()};
 };
 
 // The generator is handed one reading of the clock for a whole run of draws:
@@ -225,8 +225,8 @@ TEST_F(NewGameTest, aGameWithNoWordInPlayTellsThePlayerAndStartsNoClock) {
              "These words could not be hidden on the board and are not in the word list: ABCDEFGHIJKLMNO. "
              "No word is left to find, so the clock does not start."}}) {
     storage::MemoryProfileStore fresh;
-    testing::FakePlatform platform{fresh};
-    Form1 window{platform.platform()};
+    testing::FakeServices platform{fresh};
+    Form1 window{platform.services()};
     for (std::size_t i = 0; i < c.words.size(); ++i)
       platform.library.Write(c.game, std::to_string(i + 1), c.words[i]);
     // A game is running; the player gives it up for this one.

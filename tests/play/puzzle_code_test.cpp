@@ -35,8 +35,8 @@ class PuzzleCodeTest : public ::testing::Test {
   const std::vector<testing::FakeMessageBox::Shown>& Shown() { return fakes.messages.shown; }
 
   storage::MemoryProfileStore store;
-  testing::FakePlatform fakes{store};
-  Form1 form{fakes.platform()};
+  testing::FakeServices fakes{store};
+  Form1 form{fakes.services()};
 };
 
 TEST_F(PuzzleCodeTest, theTitleNamesTheGameAndItsCodeOnceAGameStarts) {

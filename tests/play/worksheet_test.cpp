@@ -74,8 +74,8 @@ class WindowWorksheetTest : public ::testing::Test {
     form.List2.AddItem("FRUIT");
   }
   storage::MemoryProfileStore store;
-  testing::FakePlatform fakes{store};
-  Form1 form{fakes.platform()};
+  testing::FakeServices fakes{store};
+  Form1 form{fakes.services()};
 };
 
 // Before a game, of the game chosen; during one, of the board on the screen
