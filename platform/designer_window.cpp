@@ -11,22 +11,21 @@ Services WithMessages(const Services& services, MessageBox& messages) {
 
 }  // namespace
 
+// The window is built once Form_Load has made every word cell.
+DesignerOpening::DesignerOpening(const Services& services, MessageBox* messages, DesignerRun& run)
+    : form(WithMessages(services, messages != nullptr ? *messages : ownMessages), run) {
+  form.Form_Load();
+}
+
 DesignerWindow::DesignerWindow(const Services& services, DesignerRun& run, QWidget* parent)
-    : form_(WithMessages(services, messages_), run),
-      window_(Loaded(form_), parent) {
-  window_.ShowMessagesOver(messages_);
-  window_.ReadOncePerAction(services.library);
+    : DesignerOpening(services, nullptr, run), FormWindow(form, parent) {
+  ShowMessagesOver(ownMessages);
+  ReadOncePerAction(services.library);
 }
 
 DesignerWindow::DesignerWindow(const Services& services, MessageBox& messages, DesignerRun& run, QWidget* parent)
-    : form_(WithMessages(services, messages), run),
-      window_(Loaded(form_), parent) {
-  window_.ReadOncePerAction(services.library);
-}
-
-Form2& DesignerWindow::Loaded(Form2& form) {
-  form.Form_Load();
-  return form;
+    : DesignerOpening(services, &messages, run), FormWindow(form, parent) {
+  ReadOncePerAction(services.library);
 }
 
 }  // namespace glyphmaze::platform

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputDialog>
-#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,7 +19,6 @@
 namespace glyphmaze::platform {
 
 namespace {
-constexpr const char* kListStyle = "QListView { background-color: black; color: rgb(0, 255, 0); }";
 constexpr const char* kNoGameTip = "Choose a game in the list of available games first.";
 constexpr const char* kAboutText =
     "<p><b>Glyphmaze 1.0</b></p><p>A word-search game: find the words hidden on a board of letters, "
@@ -30,9 +28,8 @@ constexpr const char* kAboutText =
 }  // namespace
 
 MainWindow::MainWindow(Form1& form, QWidget* parent)
-    : FormWindow(form, parent), form_(form), menuBar_(new QMenuBar(this)) {
+    : FormWindow(form, parent, ListLook::GreenOnBlack), form_(form), menuBar_(new QMenuBar(this)) {
   ReadOncePerAction(form.Services().library);
-  for (const ListBox* list : {&form_.List1, &form_.List2}) Widget<QListView>(*list)->setStyleSheet(kListStyle);
   menuBar_->setObjectName("menuBar");
   menuBar_->setAccessibleName("Menu bar");
   BuildGameMenu();

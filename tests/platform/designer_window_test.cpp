@@ -70,7 +70,7 @@ class DesignerWindowTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
   }
   Form2& Form() { return designer->Form(); }
-  FormWindow& Window() { return designer->Window(); }
+  FormWindow& Window() { return *designer; }
   QLineEdit& Box(const TextBox& model) { return *Window().Widget<QLineEdit>(model); }
   QLineEdit& Cell(int i) { return Box(Form().Text[i]); }
   void Click(const CommandButton& button) {
@@ -306,7 +306,7 @@ TEST_F(DesignerFromMainWindow, noGameStartsWhileTheDesignerIsOpenAndItsSavesAreL
     Click(Form().Command4);
   };
   ClickDesignerButton();
-  EXPECT_FALSE(designer->Window().isVisible());
+  EXPECT_FALSE(designer->isVisible());
   EXPECT_EQ(Asked(), (Texts{kSaveChanges}));
   EXPECT_EQ(main->List2.Items(), (Texts{"PETS", "FRUIT"}));
   EXPECT_EQ(main->List1.ListCount(), 0);
