@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "glyphmaze_version.h"
 #include "platform/board_widget.h"
 #include "platform/how_to_play.h"
 #include "platform/worksheet_page.h"
@@ -21,7 +22,7 @@ namespace glyphmaze::platform {
 namespace {
 constexpr const char* kNoGameTip = "Choose a game in the list of available games first.";
 constexpr const char* kAboutText =
-    "<p><b>Glyphmaze 1.0</b></p><p>A word-search game: find the words hidden on a board of letters, "
+    "<p><b>%1</b></p><p>A word-search game: find the words hidden on a board of letters, "
     "and print worksheets with their answer keys for a class.</p>"
     "<p>Copyright 2026 Glyphmaze developers. All rights reserved: it may be installed and played; no licence to "
     "copy, change or pass on its files is granted beyond that.</p>";
@@ -178,7 +179,8 @@ void MainWindow::ShowHowToPlay() {
 }
 
 void MainWindow::ShowAbout() {
-  auto* box = new QMessageBox(QMessageBox::NoIcon, "About Glyphmaze", kAboutText, QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::NoIcon, "About Glyphmaze", QString(kAboutText).arg(kVersionText),
+                             QMessageBox::Ok, this);
   box->setObjectName("aboutBox");
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);

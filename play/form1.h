@@ -27,7 +27,6 @@ class Form1 : public Form, public engine::GameState {
   // readings, games replay.
   explicit Form1(glyphmaze::Services services, std::uint64_t seed = 0x9e3779b97f4a7c15ULL);
 
-  static constexpr const char* kTitle = "Glyphmaze 1.0";
   static constexpr int kClientWidth = 11880;  // twips
   static constexpr int kClientHeight = 8475;
 

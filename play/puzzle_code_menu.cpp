@@ -1,6 +1,7 @@
 #include <variant>
 
 #include "engine/puzzle_code.h"
+#include "glyphmaze_version.h"
 #include "play/form1.h"
 #include "storage/library.h"
 #include "storage/number_text.h"
@@ -44,7 +45,7 @@ std::string Form1::PuzzleCode() const {
 }
 
 void Form1::ShowCode() {
-  SetCaption(Playing ? std::string(kTitle) + " - " + PlayingTitle + " - " + PuzzleCode() : std::string(kTitle));
+  SetCaption(Playing ? std::string(kVersionText) + " - " + PlayingTitle + " - " + PuzzleCode() : std::string(kVersionText));
 }
 
 bool Form1::CanMakeWorksheet() const { return Playing.has_value() || List2.ListIndex() >= 0; }
