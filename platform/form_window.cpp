@@ -78,14 +78,10 @@ template <class W, class Model, class... Args>
 W* FormWindow::Make(Model& model, Args&&... args) {
   auto* made = new W(std::forward<Args>(args)..., client_);
   made_[&model] = made;
-  mirrors_.push_back({&model, ~model.Revision(), [made, &model, focusSeen = model.FocusRequests()]() mutable {
-                        Mirror(*made, model);
-                        if constexpr (std::is_base_of_v<QWidget, W>) {
-                          if (model.FocusRequests() == focusSeen) return;
-                          focusSeen = model.FocusRequests();
-                          made->setFocus(Qt::OtherFocusReason);
-                        }
-                      }});
+  QWidget* focusable = nullptr;  // a timer takes no focus
+  if constexpr (std::is_base_of_v<QWidget, W>) focusable = made;
+  mirrors_.push_back(
+      {&model, ~model.Revision(), model.FocusRequests(), focusable, [made, &model] { Mirror(*made, model); }});
   return made;
 }
 
@@ -292,6 +288,10 @@ void FormWindow::Sync() {
       if (mirror.model->Revision() == mirror.seen) continue;
       mirror.seen = mirror.model->Revision();
       mirror.apply();
+      if (mirror.widget != nullptr && mirror.model->FocusRequests() != mirror.focusSeen) {
+        mirror.focusSeen = mirror.model->FocusRequests();
+        mirror.widget->setFocus(Qt::OtherFocusReason);
+      }
     }
   } while (syncAgain_);
   syncing_ = false;

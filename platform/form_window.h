@@ -75,7 +75,9 @@ class FormWindow : public QWidget {
  private:
   struct Mirrored {
     const Control* model;
-    unsigned seen;
+    unsigned seen;       // the model's revision shown
+    unsigned focusSeen;  // the model's focus requests given
+    QWidget* widget;     // nullptr for a timer
     std::function<void()> apply;
   };
 

@@ -45,7 +45,8 @@ std::string Form1::PuzzleCode() const {
 }
 
 void Form1::ShowCode() {
-  SetCaption(Playing ? std::string(kVersionText) + " - " + PlayingTitle + " - " + PuzzleCode() : std::string(kVersionText));
+  const std::string title = kVersionText;
+  SetCaption(Playing ? title + " - " + PlayingTitle + " - " + PuzzleCode() : title);
 }
 
 bool Form1::CanMakeWorksheet() const { return Playing.has_value() || List2.ListIndex() >= 0; }

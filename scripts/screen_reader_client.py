@@ -63,7 +63,9 @@ def on_name(event):
         announced.append(event.source.name)
 pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
 
-wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", os.environ["GLYPHMAZE_TITLE"]) + "$"], capture_output=True, text=True).stdout.split()[0]
+# The window's title as a regular expression of xdotool's: its dots and such taken as they are.
+title = re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", os.environ["GLYPHMAZE_TITLE"])
+wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"], capture_output=True, text=True).stdout.split()[0]
 subprocess.run(["xdotool", "windowfocus", "--sync", wid])
 pump(0.3)
 
