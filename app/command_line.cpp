@@ -14,6 +14,7 @@
 #include "app/import_report.h"
 #include "app/library_import.h"
 #include "engine/puzzle_code.h"
+#include "glyphmaze_version.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 

@@ -13,7 +13,6 @@ class FileProfileStore;
 // The program's options. Without any, it plays the library in the data folder.
 namespace glyphmaze::app {
 
-inline constexpr const char* kVersionText = "Glyphmaze 1.0";
 // Exit status of a command line that was refused.
 inline constexpr int kUsageStatus = 2;
 

@@ -31,8 +31,8 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(qtArgc, argv);
   QApplication::setApplicationName("Glyphmaze");
-  glyphmaze::platform::QtPlatform services(store, glyphmaze::app::LibraryFile(line));
-  glyphmaze::Form1 form(services.platform(), services.clock.Ticks());
+  glyphmaze::platform::QtServices services(store, glyphmaze::app::LibraryFile(line));
+  glyphmaze::Form1 form(services.services(), services.clock.Ticks());
   form.Form_Load();
   glyphmaze::platform::MainWindow window(form);
   window.ShowMessagesOver(services.messages);
@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
   // program, so it is owned here and handed to each designer window.
   glyphmaze::DesignerRun designerRun;
   form.ShowDesigner = [&] {
-    glyphmaze::platform::DesignerWindow designer(services.platform(), designerRun, &window);
+    glyphmaze::platform::DesignerWindow designer(services.services(), designerRun, &window);
     designer.ShowModal();
   };
   window.show();

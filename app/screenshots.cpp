@@ -74,10 +74,10 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Glyphmaze");
   const QTemporaryDir folder;
   glyphmaze::storage::FileProfileStore store({folder.path().toStdString(), {}});
-  glyphmaze::platform::QtPlatform services(store);
+  glyphmaze::platform::QtServices services(store);
   glyphmaze::app::ImportGames(store, GLYPHMAZE_SOURCE_DIR "/examples/wsearch.ini", services.library);
 
-  glyphmaze::Form1 form(services.platform(), 2026);
+  glyphmaze::Form1 form(services.services(), 2026);
   form.Form_Load();
   glyphmaze::platform::MainWindow window(form);
   window.ShowMessagesOver(services.messages);

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "engine/puzzle_code.h"
-#include "engine/system_clock.h"
+#include "seams/system_clock.h"
 #include "platform/worksheet_page.h"
 #include "play/worksheet.h"
 #include "storage/file_profile_store.h"
@@ -42,10 +42,10 @@ std::variant<std::vector<Worksheet>, std::string> Sheets(const CommandLine& line
   if (words.empty()) return "the game " + *game + " has no words";
   const engine::Directions directions = engine::DirectionsOf(library.GameDirections(*game));
   if (line.code.empty()) {
-    engine::SystemClock clock;
+    SystemClock clock;
     // Two runs in the same moment still make other puzzles.
-    engine::Random random(std::random_device{}(), clock);
-    return MakeClassSet(*game, words, line.copies, random, directions);
+    engine::Random random(std::random_device{}(), clock.Ticks());
+    return MakeClassSet(*game, words, line.copies, random, clock.Ticks(), directions);
   }
   const auto code = engine::CodeForWords(line.code, words, directions);
   if (const auto* error = std::get_if<engine::CodeError>(&code)) {

@@ -82,8 +82,8 @@ void DeleteFirstOf4096Games(benchmark::State& state) {
     state.PauseTiming();
     file.Restore();
     auto store = file.Store();
-    auto fakes = std::make_unique<glyphmaze::testing::FakePlatform>(*store);
-    auto form = std::make_unique<glyphmaze::Form2>(fakes->platform(), run);
+    auto fakes = std::make_unique<glyphmaze::testing::FakeServices>(*store);
+    auto form = std::make_unique<glyphmaze::Form2>(fakes->services(), run);
     form->Form_Load();
     const long before = file.replaced;
     state.ResumeTiming();
@@ -138,8 +138,8 @@ void PairedRuns(int pairs) {
   for (int i = 0; i < pairs; ++i) {
     file.Restore();
     auto store = file.Store();
-    auto fakes = std::make_unique<glyphmaze::testing::FakePlatform>(*store);
-    auto form = std::make_unique<glyphmaze::Form2>(fakes->platform(), run);
+    auto fakes = std::make_unique<glyphmaze::testing::FakeServices>(*store);
+    auto form = std::make_unique<glyphmaze::Form2>(fakes->services(), run);
     form->Form_Load();
     const auto start = Clock::now();
     form->Command2_Click();

@@ -14,7 +14,7 @@
 
 #include "bench/median_reporter.h"
 #include "engine/puzzle.h"
-#include "engine/system_clock.h"
+#include "seams/system_clock.h"
 #include "engine/word_placement.h"
 
 namespace {
@@ -37,7 +37,7 @@ class CountedClock final : public Clock {
   std::uint64_t Reads() const { return reads_; }
 
  private:
-  engine::SystemClock clock_;
+  SystemClock clock_;
   std::uint64_t reads_ = 0;
 };
 
@@ -64,11 +64,11 @@ std::vector<std::string> SixteenThirteenLetterWords() {
 void NewGame(benchmark::State& state, const std::vector<std::string>& words,
              engine::Directions directions = engine::Directions::AllEight) {
   CountedClock clock;
-  engine::Random random{42, clock};
+  engine::Random random{42, clock.Ticks()};
   engine::Board board;
   std::size_t leftOut = 0;
   for (auto _ : state) {
-    const engine::Puzzle puzzle = engine::BuildPuzzle(board, random, words, false, directions);
+    const engine::Puzzle puzzle = engine::BuildPuzzle(board, random, clock.Ticks(), words, false, directions);
     leftOut += puzzle.leftOut.size();
     benchmark::DoNotOptimize(board);
   }
@@ -86,10 +86,10 @@ void BM_NewGameOfSixteenThirteenLetterWords(benchmark::State& state) { NewGame(s
 
 void BM_IdleRefillWithoutDrawing(benchmark::State& state) {
   CountedClock clock;
-  engine::Random random{42, clock};
+  engine::Random random{42, clock.Ticks()};
   engine::Board board;
   for (auto _ : state) {
-    engine::FillBoard(board, random, engine::Fill::EveryCell);
+    engine::FillBoard(board, random, clock.Ticks(), engine::Fill::EveryCell);
     benchmark::DoNotOptimize(board);
   }
   state.counters["clockReads"] =
@@ -98,7 +98,7 @@ void BM_IdleRefillWithoutDrawing(benchmark::State& state) {
 
 // One reading of the clock the generator reads, as the game makes it.
 void BM_ClockReading(benchmark::State& state) {
-  engine::SystemClock clock;
+  SystemClock clock;
   for (auto _ : state) benchmark::DoNotOptimize(clock.Ticks());
 }
 
@@ -113,8 +113,8 @@ void BM_PlaceAWordWithNoRoom(benchmark::State& state) {
   for (int r = 0; r < board.Rows(); ++r)
     for (int c = 0; c < board.Cols(); ++c) board.Write(r, c, nearly ? 'A' : '#');
   const std::string word = nearly ? "AAAB" : "CAT";
-  engine::SystemClock clock;
-  engine::Random random{42, clock};
+  SystemClock clock;
+  engine::Random random{42, clock.Ticks()};
   int placed = 0;
   for (auto _ : state) {
     placed += engine::PlaceWord(board, random, word).Placed() ? 1 : 0;

@@ -14,7 +14,7 @@
 #include "bench/median_reporter.h"
 #include "engine/puzzle.h"
 #include "engine/puzzle_code.h"
-#include "engine/system_clock.h"
+#include "seams/system_clock.h"
 
 namespace {
 
@@ -26,21 +26,21 @@ const std::vector<std::string> kFruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEM
                                       "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA",  "APRICOT"};
 
 void BM_NewBoardReseededByTheClock(benchmark::State& state) {
-  engine::SystemClock clock;
-  engine::Random random{42, clock};
+  SystemClock clock;
+  engine::Random random{42, clock.Ticks()};
   engine::Board board;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(engine::BuildPuzzle(board, random, kFruit, false));
+    benchmark::DoNotOptimize(engine::BuildPuzzle(board, random, clock.Ticks(), kFruit, false));
     benchmark::DoNotOptimize(board);
   }
 }
 
 void BM_NewBoardWithItsCode(benchmark::State& state) {
-  engine::SystemClock clock;
-  engine::Random random{42, clock};
+  SystemClock clock;
+  engine::Random random{42, clock.Ticks()};
   engine::Board board;
   for (auto _ : state) {
-    random.ReadClock();
+    random.TakeReading(clock.Ticks());
     const std::uint32_t seed = engine::DrawSeed(random);
     benchmark::DoNotOptimize(engine::BuildSeededPuzzle(board, seed, kFruit, false));
     benchmark::DoNotOptimize(engine::EncodeCode({engine::kCodeFormat, engine::WordsCheck(kFruit), seed}));

@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/system_clock.h"
+#include "seams/system_clock.h"
 #include "play/form1.h"
 #include "storage/library.h"
 #include "storage/file_profile_store.h"
@@ -29,7 +29,7 @@ using SteadyClock = std::chrono::steady_clock;
 // The seams the window needs besides the clock, keeping nothing per call so
 // that they cannot grow during the soak themselves. The clock is the game's
 // own, so the games and refills pay for its readings as they do in play.
-struct SoakPlatform final : glyphmaze::MessageBox, glyphmaze::MousePointer, glyphmaze::Beeper, glyphmaze::Printer {
+struct SoakServices final : glyphmaze::MessageBox, glyphmaze::MousePointer, glyphmaze::Beeper, glyphmaze::Printer {
   glyphmaze::MsgAnswer Show(const std::string&, glyphmaze::MsgButtons buttons, glyphmaze::MsgIcon) override {
     return buttons == glyphmaze::MsgButtons::YesNo ? glyphmaze::MsgAnswer::Yes : glyphmaze::MsgAnswer::Ok;
   }
@@ -96,11 +96,11 @@ int main(int argc, char** argv) {
   mkdir(folder.c_str(), 0700);
   WriteLibrary(folder + "/wsearch.ini");
 
-  SoakPlatform seams;
-  glyphmaze::engine::SystemClock clock;
+  SoakServices seams;
+  glyphmaze::SystemClock clock;
   glyphmaze::storage::FileProfileStore store;
   glyphmaze::storage::Library library(store);
-  glyphmaze::Form1 form(glyphmaze::Platform{seams, clock, seams, seams, library, seams}, clock.Ticks());
+  glyphmaze::Form1 form(glyphmaze::Services{seams, clock, seams, seams, library, seams}, clock.Ticks());
   form.Form_Load();
   if (form.List2.ListCount() == 0) {
     std::fprintf(stderr, "the library in %s lists no games\n", folder.c_str());

@@ -1,6 +1,6 @@
 # The core is one library per folder, each linking only the folders below it:
 #
-#   text <- storage <- seams <- engine <- controls <- play
+#   text <- storage <- engine <- controls <- seams <- play
 #                                                  <- designer
 #
 # A folder's headers are found through a folder of the build tree that holds

@@ -94,7 +94,6 @@ class ControlArray {
   explicit ControlArray(int firstIndex = 1) : first_(firstIndex) {}
   T& operator[](int index) { return *elements_.at(index); }
   const T& operator[](int index) const { return *elements_.at(index); }
-  bool Has(int index) const { return elements_.count(index) != 0; }
   int LBound() const { return first_; }
   int UBound() const { return elements_.empty() ? first_ - 1 : elements_.rbegin()->first; }
   int Count() const { return static_cast<int>(elements_.size()); }

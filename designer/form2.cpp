@@ -4,8 +4,8 @@
 
 namespace glyphmaze {
 
-Form2::Form2(Platform platform, DesignerRun& run)
-    : Form(kCaption, kClientWidth, kClientHeight), platform_(platform), run_(run) {
+Form2::Form2(Services services, DesignerRun& run)
+    : Form(kCaption, kClientWidth, kClientHeight), services_(services), run_(run) {
   PlaceControls();
   ConnectEvents();
 }

@@ -6,7 +6,7 @@
 
 #include "controls/controls.h"
 #include "controls/form.h"
-#include "seams/platform.h"
+#include "seams/services.h"
 #include "storage/library.h"
 
 namespace glyphmaze {
@@ -26,7 +26,7 @@ struct DesignerRun {
 class Form2 : public Form {
  public:
   // run outlives the form.
-  Form2(Platform platform, DesignerRun& run);
+  Form2(Services services, DesignerRun& run);
 
   static constexpr const char* kCaption = "Create Glyphmaze";
   static constexpr int kClientWidth = 6915;  // twips
@@ -138,7 +138,7 @@ class Form2 : public Form {
   SaveOutcome AfterNotWritten(Written found, int key, const std::string& name);
   SaveOutcome AfterFailedWrite();
 
-  Platform platform_;
+  Services services_;
   DesignerRun& run_;
   std::string directions_;  // the value a save writes for the choice
   std::vector<int> keys_;   // the "games" key of each listed game, by position

@@ -24,7 +24,7 @@ void Form2::Form_Load() {
   // The first game is shown; with no game listed its name is empty, which
   // names no section, so no words are read.
   ReadWords(List1.List(0));
-  ShowDirections(platform_.library.GameDirections(List1.List(0)));
+  ShowDirections(services_.library.GameDirections(List1.List(0)));
   Text1.SetText(List1.List(0));
   EditIndex = 0;
   EditListed(keys_.empty() ? 0 : keys_.front());
@@ -35,14 +35,14 @@ void Form2::Form_Activate() { Changed = 0; }
 void Form2::FillGamesList() {
   List1.Clear();
   keys_.clear();
-  for (storage::Library::ListedGame& game : platform_.library.ListedGames(storage::GamesListEnd::NoneOrGames)) {
+  for (storage::Library::ListedGame& game : services_.library.ListedGames(storage::GamesListEnd::NoneOrGames)) {
     keys_.push_back(game.key);
     List1.AddItem(std::move(game.name));
   }
 }
 
 void Form2::ReadWords(const std::string& game) {
-  const std::vector<std::string> cells = platform_.library.DesignerWordCells(game);
+  const std::vector<std::string> cells = services_.library.DesignerWordCells(game);
   for (std::size_t i = 0; i < cells.size(); ++i) Text[static_cast<int>(i) + 1].SetText(cells[i]);
 }
 

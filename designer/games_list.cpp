@@ -15,7 +15,7 @@ void Form2::List1_Click() {
   ClearGame();
   // With no selection the name is empty and names no section.
   ReadWords(List1.Text());
-  ShowDirections(platform_.library.GameDirections(List1.Text()));
+  ShowDirections(services_.library.GameDirections(List1.Text()));
   Text1.SetText(List1.Text());
 }
 

@@ -19,7 +19,7 @@ std::string Form2::GameName() const {
 // in a section the file cannot give back.
 bool Form2::NameIsUsable(const std::string& name) {
   const auto refuse = [this](const std::string& text) {
-    platform_.messages.Show(text, MsgButtons::Ok, MsgIcon::Stop);
+    services_.messages.Show(text, MsgButtons::Ok, MsgIcon::Stop);
     return false;
   };
   if (name.empty()) {
@@ -53,7 +53,7 @@ bool Form2::OverwriteAgreed(const std::string& name) {
 
 // Yes is the default; only No stops.
 bool Form2::Agreed(const std::string& question) {
-  return platform_.messages.Show(question, MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::No;
+  return services_.messages.Show(question, MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::No;
 }
 
 }  // namespace glyphmaze

@@ -58,7 +58,7 @@ Form2::SaveOutcome Form2::AfterNotWritten(Written found, int key, const std::str
   if (found == Written::GameGone && name.empty()) {
     // What the Delete was for has happened.
     Changed = 0;
-    platform_.messages.Show(changed + "no longer holds " + edited + ", so nothing was deleted.", MsgButtons::Ok,
+    services_.messages.Show(changed + "no longer holds " + edited + ", so nothing was deleted.", MsgButtons::Ok,
                             MsgIcon::Information);
     return SaveOutcome::Saved;
   }
@@ -72,7 +72,7 @@ Form2::SaveOutcome Form2::AfterNotWritten(Written found, int key, const std::str
            " was not saved. Delete a game to make room for another.";
   }
   Changed = 1;
-  platform_.messages.Show(text, MsgButtons::Ok, MsgIcon::Stop);
+  services_.messages.Show(text, MsgButtons::Ok, MsgIcon::Stop);
   return SaveOutcome::Failed;
 }
 
@@ -80,7 +80,7 @@ Form2::SaveOutcome Form2::AfterNotWritten(Written found, int key, const std::str
 // screen and count as unsaved.
 Form2::SaveOutcome Form2::AfterFailedWrite() {
   Changed = 1;
-  platform_.messages.Show("The library file could not be written, so the changes were not saved.", MsgButtons::Ok,
+  services_.messages.Show("The library file could not be written, so the changes were not saved.", MsgButtons::Ok,
                           MsgIcon::Stop);
   return SaveOutcome::Failed;
 }
@@ -88,7 +88,7 @@ Form2::SaveOutcome Form2::AfterFailedWrite() {
 void Form2::WarnOfGaps() {
   for (int i = 2; i <= kCells; ++i) {
     if (Text[i - 1].Text().empty() && !Text[i].Text().empty()) {
-      platform_.messages.Show(
+      services_.messages.Show(
           "WARNING - You have a blank word cell followed by full word cells - all words after the blank word cell "
           "will be lost on saving",
           MsgButtons::Ok, MsgIcon::Information);

@@ -65,7 +65,7 @@ void Form2::EditListed(int key) {
 // and the directions go to the section named as typed (SectionOf); section
 // names match whatever their ASCII letter case.
 Form2::Written Form2::WriteGame(int& key, const std::string& name, WordFilter filter, bool closeUp) {
-  storage::Library& library = platform_.library;
+  storage::Library& library = services_.library;
   storage::Library::Batch batch(library);
   const Written found = PlaceInFile(key, name);
   if (found != Written::Yes) return found;
@@ -94,12 +94,12 @@ Form2::Written Form2::WriteGame(int& key, const std::string& name, WordFilter fi
 Form2::Written Form2::PlaceInFile(int& key, const std::string& name) const {
   std::optional<std::vector<storage::Library::ListedGame>> listed;
   const auto current = [&]() -> const std::vector<storage::Library::ListedGame>& {
-    if (!listed) listed = platform_.library.ListedGames(storage::GamesListEnd::NoneOrGames);
+    if (!listed) listed = services_.library.ListedGames(storage::GamesListEnd::NoneOrGames);
     return *listed;
   };
   key = 0;
   if (!editName_.empty()) {
-    const bool inPlace = platform_.library.Read("games", std::to_string(editKey_), "none") == editName_;
+    const bool inPlace = services_.library.Read("games", std::to_string(editKey_), "none") == editName_;
     key = inPlace ? editKey_ : NearestKeyListing(current(), editName_, editKey_);
     if (key == 0) return Written::GameGone;
   } else if (!name.empty()) {
@@ -124,7 +124,7 @@ Form2::Written Form2::PlaceInFile(int& key, const std::string& name) const {
 // changed are written, each once, in key order: the file ends as if every
 // step had been written. Its writes belong to the save's batch.
 void Form2::CloseUp(int& key) {
-  storage::Library& library = platform_.library;
+  storage::Library& library = services_.library;
   const int count = run_.CloseUpCount;
   if (count <= 0) return;
   // Key k at index k - 1; nullopt: missing, which reads as "none".

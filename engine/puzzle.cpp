@@ -21,16 +21,16 @@ void FillCells(Board& board, Random& random, Fill fill) {
 
 }  // namespace
 
-void FillBoard(Board& board, Random& random, Fill fill) {
-  random.ReadClock();
+void FillBoard(Board& board, Random& random, std::uint64_t ticks, Fill fill) {
+  random.TakeReading(ticks);
   FillCells(board, random, fill);
 }
 
-Puzzle BuildPuzzle(Board& board, Random& random, std::span<const std::string> words, bool practice,
+Puzzle BuildPuzzle(Board& board, Random& random, std::uint64_t ticks, std::span<const std::string> words, bool practice,
                    Directions directions) {
   board.Clear();
   // One reading for the whole game: the placements and the fill reseed with it.
-  random.ReadClock();
+  random.TakeReading(ticks);
   Puzzle puzzle;
   for (const std::string& word : words) {
     const std::u32string letters = text::Characters(word);

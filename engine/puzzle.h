@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,11 +18,11 @@ enum class Fill {
   EveryCell,        // the idle animation: every cell gets a new random letter
 };
 
-// Reads the clock once, then visits every cell column by column, top to
-// bottom within a column, reseeding the generator with that reading before
-// each cell, fills it as fill says and formats it (centred, bold), whether it
-// was filled now or not.
-void FillBoard(Board& board, Random& random, Fill fill);
+// Takes the clock's reading ticks, then visits every cell column by column,
+// top to bottom within a column, reseeding the generator with that reading
+// before each cell, fills it as fill says and formats it (centred, bold),
+// whether it was filled now or not.
+void FillBoard(Board& board, Random& random, std::uint64_t ticks, Fill fill);
 
 // The words of a new game, each in the order given, as well-formed UTF-8
 // (text::WellFormed), so that the letters clicked on the board spell them.
@@ -31,12 +32,12 @@ struct Puzzle {
   std::vector<std::string> leftOut;  // found no room, so not on the board
 };
 
-// Builds a new game's board: clears it, reads the clock once, places the
-// words one after the other in the order given, then fills the free cells
-// ("Z" in practice mode) as FillBoard does; every reseed on the way mixes in
-// that one reading. Any list of words is accepted; a word that cannot be
-// hidden in one of directions is left out.
-Puzzle BuildPuzzle(Board& board, Random& random, std::span<const std::string> words, bool practice,
+// Builds a new game's board: clears it, takes the clock's reading ticks,
+// places the words one after the other in the order given, then fills the
+// free cells ("Z" in practice mode) as FillBoard does; every reseed on the
+// way mixes in that one reading. Any list of words is accepted; a word that
+// cannot be hidden in one of directions is left out.
+Puzzle BuildPuzzle(Board& board, Random& random, std::uint64_t ticks, std::span<const std::string> words, bool practice,
                    Directions directions = Directions::AllEight);
 
 }  // namespace glyphmaze::engine

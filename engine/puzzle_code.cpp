@@ -10,18 +10,6 @@ constexpr int kSymbols = 12;
 constexpr int kGroup = 4;
 constexpr int kCheckBits = 8;
 
-// A clock that never moves: the seeded generator's reseeds then depend on
-// the seed alone.
-class StillClock final : public Clock {
- public:
-  explicit StillClock(std::uint64_t ticks) : ticks_(ticks) {}
-  double Now() override { return 0; }
-  std::uint64_t Ticks() override { return ticks_; }
-
- private:
-  std::uint64_t ticks_;
-};
-
 std::uint32_t Fnv1a(std::uint32_t hash, unsigned char byte) { return (hash ^ byte) * 16777619u; }
 
 // The payload: format (4 bits), words' check (16) and seed (32).
@@ -142,9 +130,9 @@ std::uint32_t DrawSeed(Random& random) {
 
 Puzzle BuildSeededPuzzle(Board& board, std::uint32_t seed, std::span<const std::string> words, bool practice,
                          Directions directions) {
-  StillClock still(seed);
-  Random random(seed, still);
-  return BuildPuzzle(board, random, words, practice, directions);
+  // Every reading is the seed too, so the reseeds depend on the seed alone.
+  Random random(seed, seed);
+  return BuildPuzzle(board, random, seed, words, practice, directions);
 }
 
 }  // namespace glyphmaze::engine

@@ -63,8 +63,8 @@ std::variant<PuzzleCode, CodeError> CodeForWords(std::string_view text, std::spa
 std::uint32_t DrawSeed(Random& random);
 
 // A new game's board from a seed: the same placement and fill as
-// BuildPuzzle, with a generator started from seed and a clock that always
-// reads the same, so the seed alone decides every draw.
+// BuildPuzzle, with a generator started from seed and the seed as every
+// reading of the clock, so the seed alone decides every draw.
 Puzzle BuildSeededPuzzle(Board& board, std::uint32_t seed, std::span<const std::string> words, bool practice,
                          Directions directions = Directions::AllEight);
 

@@ -14,9 +14,9 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
 }  // namespace
 
 // SplitMix64 spreads any seed, 0 included, over a state that is not all zero.
-Random::Random(std::uint64_t seed, Clock& clock) : clock_(clock) {
+Random::Random(std::uint64_t seed, std::uint64_t ticks) {
   for (auto& word : state_) word = SplitMix64(seed);
-  ReadClock();
+  TakeReading(ticks);
 }
 
 }  // namespace glyphmaze::engine

@@ -2,27 +2,25 @@
 
 #include <cstdint>
 
-#include "seams/clock.h"
-
 namespace glyphmaze::engine {
 
 // The one generator behind every random draw of the game. Draws are uniform
-// on [0, 1). Reseeding mixes a reading of the clock into the state instead of
-// restarting from it, so draws differ however often it is reseeded with the
-// same reading; with a clock that repeats itself (a test's) the sequence is
-// fixed by the seed.
+// on [0, 1). Reseeding mixes a reading of a fine-grained clock (nanoseconds
+// or so: Clock::Ticks) into the state instead of restarting from it, so draws
+// differ however often it is reseeded with the same reading; with readings
+// that repeat themselves (a test's) the sequence is fixed by the seed.
 //
-// The clock is read once for a run of draws (a new game, a refill: see
-// ReadClock), not at every reseed: within a run the readings would mostly be
-// equal anyway, and reading the clock before every draw cost more than the
-// draws.
+// The generator never reads a clock itself: whoever starts a run of draws (a
+// new game, a refill) reads it once and hands the reading over (see
+// TakeReading). Within a run the readings would mostly be equal anyway, and
+// reading the clock before every draw cost more than the draws.
 //
 // The draws are defined here so that the placement's and the fill's loops,
 // which reseed and draw for every anchor and every cell, inline them.
 class Random {
  public:
-  // Takes the first reading of the clock.
-  Random(std::uint64_t seed, Clock& clock);
+  // ticks is the first reading of the clock.
+  Random(std::uint64_t seed, std::uint64_t ticks);
   double Next() { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
   // A whole number 0 to size - 1, each equally likely: the whole part of r
   // times size for a fresh draw r, worked out exactly. 0 < size < 2048.
@@ -30,9 +28,9 @@ class Random {
     // r is (bits >> 11) / 2^53; integers spare the round trip through a double.
     return static_cast<int>(((NextBits() >> 11) * static_cast<std::uint64_t>(size)) >> 53);
   }
-  // Reads the clock; the reseeds that follow, until the next reading, mix
-  // this reading in. Called once at the start of a new game and of a refill.
-  void ReadClock();
+  // The reseeds that follow, until the next reading, mix the reading ticks
+  // in. Taken once at the start of a new game and of a refill.
+  void TakeReading(std::uint64_t ticks);
   // Mixes the latest reading of the clock into the state.
   void Reseed();
 
@@ -41,7 +39,6 @@ class Random {
   std::uint64_t NextBits();  // xoshiro256**
 
   std::uint64_t state_[4];
-  Clock& clock_;
   std::uint64_t spread_ = 0;  // the latest reading, spread over 64 bits
 };
 
@@ -57,8 +54,8 @@ inline std::uint64_t Random::NextBits() {
   return result;
 }
 
-inline void Random::ReadClock() {
-  const std::uint64_t spread = clock_.Ticks() * 0x9e3779b97f4a7c15ULL;
+inline void Random::TakeReading(std::uint64_t ticks) {
+  const std::uint64_t spread = ticks * 0x9e3779b97f4a7c15ULL;
   spread_ = spread ^ (spread >> 29);
 }
 

@@ -236,15 +236,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   glyphmaze::fuzz::WriteFileBytes(g_folder + "/" + storage::kLibraryFile, in.ConsumeRandomLengthString(4096));
   storage::FileProfileStore file(storage::FileProfileStore::Options{g_folder, {}});
   NotingStore store(file);
-  glyphmaze::testing::FakePlatform fakes{store};
+  glyphmaze::testing::FakeServices fakes{store};
   InputBox box(in);
-  glyphmaze::Platform platform = fakes.platform();
-  const glyphmaze::Platform withBox{box,
-                                    platform.clock,
-                                    platform.pointer,
-                                    platform.beeper,
-                                    platform.library,
-                                    platform.printer};
+  glyphmaze::Services services = fakes.services();
+  const glyphmaze::Services withBox{box,
+                                    services.clock,
+                                    services.pointer,
+                                    services.beeper,
+                                    services.library,
+                                    services.printer};
   glyphmaze::DesignerRun run;
   std::unique_ptr<glyphmaze::Form2> form;
   for (int step = 0; step < 64 && in.remaining_bytes() > 0; ++step) {

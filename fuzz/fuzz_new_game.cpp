@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   glyphmaze::storage::FileProfileStore store;  // nothing kept from the input before
-  glyphmaze::testing::FakePlatform fakes{store};
+  glyphmaze::testing::FakeServices fakes{store};
   g_library = &fakes.library;
   FuzzedDataProvider in(data, size);
   const auto seed = in.ConsumeIntegral<std::uint64_t>();
@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   glyphmaze::fuzz::WriteFileBytes(g_path, in.ConsumeRemainingBytesAsString());
   CheckLibraryReaders();
 
-  glyphmaze::Form1 form(fakes.platform(), seed);
+  glyphmaze::Form1 form(fakes.services(), seed);
   form.Form_Load();
   for (const std::string& game : form.List2.Items()) CheckWordReaders(game);
   for (int i = 0; i < picks; ++i) {

@@ -11,26 +11,13 @@
 
 #include "controls/controls.h"
 #include "platform/board_painter.h"
+#include "platform/event_codes.h"
 
 namespace glyphmaze::platform {
 
 namespace {
 
 const QColor kCursorColour(255, 128, 0);  // in no ring's palette
-
-int ButtonCode(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-  }
-}
-
-int ShiftCode(Qt::KeyboardModifiers modifiers) {
-  return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
-         (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-}
 
 // The cell a position in twips falls in, or -1 off the board.
 int CellAt(double twips) {

@@ -33,6 +33,7 @@ class BoardWidget : public QWidget {
   // 1 Shift, 2 Ctrl, 4 Alt.
   std::function<void(int button, int shift, float x, float y)> OnPress;
 
+  TwipScale Scale() const { return scale_; }
   int CursorRow() const { return cursorRow_; }        // from 0
   int CursorColumn() const { return cursorColumn_; }  // from 0
   // "Row 3, column 5: Q"; "blank" for a cell without a letter.

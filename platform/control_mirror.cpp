@@ -94,8 +94,8 @@ void Mirror(QTimer& timer, const Timer& model) {
   if (!runs && timer.isActive()) timer.stop();
 }
 
-void Mirror(BoardWidget& widget, const PictureBox& model, TwipScale scale) {
-  widget.move(scale.Px(model.Left()), scale.Px(model.Top()));
+void Mirror(BoardWidget& widget, const PictureBox& model) {
+  widget.move(widget.Scale().Px(model.Left()), widget.Scale().Px(model.Top()));
   if (model.InFront()) widget.raise();
   MirrorCommon(widget, model);
   widget.update();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controls/controls.h"
-#include "platform/twips.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -28,6 +27,6 @@ void Mirror(QComboBox& box, const ComboBox& model);
 void Mirror(QLineEdit& edit, const TextBox& model);  // the view shows a ListBoxModel
 // A timer's Enabled is whether it runs.
 void Mirror(QTimer& timer, const Timer& model);
-void Mirror(BoardWidget& widget, const PictureBox& model, TwipScale scale);
+void Mirror(BoardWidget& widget, const PictureBox& model);
 
 }  // namespace glyphmaze::platform

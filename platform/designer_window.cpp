@@ -5,26 +5,27 @@ namespace glyphmaze::platform {
 namespace {
 
 // The services, with message boxes of another window.
-Platform WithMessages(const Platform& services, MessageBox& messages) {
-  return Platform{messages, services.clock, services.pointer, services.beeper, services.library, services.printer};
+Services WithMessages(const Services& services, MessageBox& messages) {
+  return Services{messages, services.clock, services.pointer, services.beeper, services.library, services.printer};
 }
 
 }  // namespace
 
-DesignerWindow::DesignerWindow(const Platform& services, DesignerRun& run, QWidget* parent)
-    : form_(WithMessages(services, messages_), run), window_(Loaded(form_), parent) {
-  window_.ShowMessagesOver(messages_);
-  window_.ReadOncePerAction(services.library);
-}
-
-DesignerWindow::DesignerWindow(const Platform& services, MessageBox& messages, DesignerRun& run, QWidget* parent)
-    : form_(WithMessages(services, messages), run), window_(Loaded(form_), parent) {
-  window_.ReadOncePerAction(services.library);
-}
-
-Form2& DesignerWindow::Loaded(Form2& form) {
+// The window is built once Form_Load has made every word cell.
+DesignerOpening::DesignerOpening(const Services& services, MessageBox* messages, DesignerRun& run)
+    : form(WithMessages(services, messages != nullptr ? *messages : ownMessages), run) {
   form.Form_Load();
-  return form;
+}
+
+DesignerWindow::DesignerWindow(const Services& services, DesignerRun& run, QWidget* parent)
+    : DesignerOpening(services, nullptr, run), FormWindow(form, parent) {
+  ShowMessagesOver(ownMessages);
+  ReadOncePerAction(services.library);
+}
+
+DesignerWindow::DesignerWindow(const Services& services, MessageBox& messages, DesignerRun& run, QWidget* parent)
+    : DesignerOpening(services, &messages, run), FormWindow(form, parent) {
+  ReadOncePerAction(services.library);
 }
 
 }  // namespace glyphmaze::platform

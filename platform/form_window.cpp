@@ -13,8 +13,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <type_traits>
+#include <utility>
+
 #include "platform/board_widget.h"
 #include "platform/control_mirror.h"
+#include "platform/event_codes.h"
 #include "platform/list_box_model.h"
 #include "platform/qt_seams.h"
 
@@ -32,6 +36,8 @@ void FitCaption(QWidget& widget) {
   }
 }
 
+constexpr const char* kGreenOnBlack = "QListView { background-color: black; color: rgb(0, 255, 0); }";
+
 int SelectedRow(const QListView& list) {
   const auto selected = list.selectionModel()->selectedIndexes();
   return selected.isEmpty() ? -1 : selected.front().row();
@@ -44,15 +50,10 @@ QPointer<QWidget>& LastActiveForm() {
   return last;
 }
 
-int ShiftCode(Qt::KeyboardModifiers modifiers) {
-  return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
-         (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
-}
-
 }  // namespace
 
-FormWindow::FormWindow(Form& form, QWidget* parent)
-    : QWidget(parent, Qt::Window), form_(form), scale_(TwipScale::For(*this)) {
+FormWindow::FormWindow(Form& form, QWidget* parent, ListLook lists)
+    : QWidget(parent, Qt::Window), form_(form), lists_(lists), scale_(TwipScale::For(*this)) {
   setWindowTitle(QString::fromStdString(form_.Caption()));
   // The layouts were measured for an 8-point font.
   QFont small = font();
@@ -71,14 +72,17 @@ FormWindow::FormWindow(Form& form, QWidget* parent)
 
 FormWindow::~FormWindow() = default;
 
-// A widget (or timer) of kind W for model, kept as the model's and showing
-// it at every Sync.
-template <class W, class Model>
-W* FormWindow::Make(Model& model) {
-  auto* widget = new W(client_);
-  made_[&model] = widget;
-  mirrors_.push_back({&model, ~model.Revision(), [widget, &model] { Mirror(*widget, model); }});
-  return widget;
+// A widget (or timer) of kind W for model, made from args and the client
+// area, kept as the model's and showing it at every Sync.
+template <class W, class Model, class... Args>
+W* FormWindow::Make(Model& model, Args&&... args) {
+  auto* made = new W(std::forward<Args>(args)..., client_);
+  made_[&model] = made;
+  QWidget* focusable = nullptr;  // a timer takes no focus
+  if constexpr (std::is_base_of_v<QWidget, W>) focusable = made;
+  mirrors_.push_back(
+      {&model, ~model.Revision(), model.FocusRequests(), focusable, [made, &model] { Mirror(*made, model); }});
+  return made;
 }
 
 // Widgets are made in the form's order, so a later control lies in front.
@@ -123,6 +127,7 @@ void FormWindow::Build(Control& control) {
 
 void FormWindow::BuildList(ListBox& model) {
   auto* list = Make<QListView>(model);
+  if (lists_ == ListLook::GreenOnBlack) list->setStyleSheet(kGreenOnBlack);
   list->setModel(new ListBoxModel(model, list));
   list->setUniformItemSizes(true);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -149,26 +154,15 @@ void FormWindow::BuildList(ListBox& model) {
 // KeyPress for a key that makes a character, then Edit with the new text. A
 // paste with the mouse arrives as Edit alone.
 void FormWindow::BuildTextBox(TextBox& model) {
-  auto* edit = new QLineEdit(client_);
-  made_[&model] = edit;
+  auto* edit = Make<QLineEdit>(model);
   textBoxes_[edit] = &model;
   edit->installEventFilter(this);
-  unsigned focusSeen = model.FocusRequests();
-  mirrors_.push_back({&model, ~model.Revision(), [edit, &model, focusSeen]() mutable {
-                        Mirror(*edit, model);
-                        if (model.FocusRequests() != focusSeen) {
-                          focusSeen = model.FocusRequests();
-                          edit->setFocus(Qt::OtherFocusReason);
-                        }
-                      }});
   connect(edit, &QLineEdit::textEdited, this,
           [this, &model](const QString& text) { Run([&model, text] { model.Edit(text.toStdString()); }); });
 }
 
 void FormWindow::BuildBoard(PictureBox& model) {
-  auto* board = new BoardWidget(model, scale_, client_);
-  made_[&model] = board;
-  mirrors_.push_back({&model, ~model.Revision(), [this, board, &model] { Mirror(*board, model, scale_); }});
+  auto* board = Make<BoardWidget>(model, model, scale_);
   board->OnPress = [this, &model](int button, int shift, float x, float y) {
     Run([&] { model.MouseDown(button, shift, x, y); });
   };
@@ -195,11 +189,6 @@ void FormWindow::SetTabOrder() {
 QWidget* FormWindow::WidgetOf(const Control& control) const {
   const auto at = made_.find(&control);
   return at == made_.end() ? nullptr : qobject_cast<QWidget*>(at->second);
-}
-
-QTimer* FormWindow::TimerOf(const Timer& timer) const {
-  const auto at = made_.find(&timer);
-  return at == made_.end() ? nullptr : qobject_cast<QTimer*>(at->second);
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -306,6 +295,10 @@ void FormWindow::Sync() {
       if (mirror.model->Revision() == mirror.seen) continue;
       mirror.seen = mirror.model->Revision();
       mirror.apply();
+      if (mirror.widget != nullptr && mirror.model->FocusRequests() != mirror.focusSeen) {
+        mirror.focusSeen = mirror.model->FocusRequests();
+        mirror.widget->setFocus(Qt::OtherFocusReason);
+      }
     }
   } while (syncAgain_);
   syncing_ = false;

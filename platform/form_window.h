@@ -11,11 +11,16 @@
 #include "storage/library.h"
 
 class QMenuBar;
-class QTimer;
 
 namespace glyphmaze::platform {
 
 class QtMessageBox;
+
+// How the window's list boxes look.
+enum class ListLook {
+  Plain,         // the style's own
+  GreenOnBlack,  // green text on black, as the main window's lists
+};
 
 // The window of a form: one widget for each of its controls (by the
 // control's kind, named and placed as the form declares, twips at the
@@ -24,10 +29,10 @@ class QtMessageBox;
 // text box's KeyDown, KeyPress and Edit, ...), which runs the form's handler;
 // then the window mirrors whatever the handler changed. The form outlives
 // the window; controls the form makes after the window was built get no
-// widget.
+// widget. A widget takes the keyboard focus when its model asks for it.
 class FormWindow : public QWidget {
  public:
-  explicit FormWindow(Form& form, QWidget* parent = nullptr);
+  explicit FormWindow(Form& form, QWidget* parent = nullptr, ListLook lists = ListLook::Plain);
   ~FormWindow() override;
 
   // Makes every widget whose control model changed since the last Sync show
@@ -52,7 +57,6 @@ class FormWindow : public QWidget {
   W* Widget(const Control& control) const {
     return qobject_cast<W*>(WidgetOf(control));
   }
-  QTimer* TimerOf(const Timer& timer) const;
   // The widget the form's client area is drawn in, below the menu bar if any.
   QWidget& Client() const { return *client_; }
 
@@ -71,12 +75,14 @@ class FormWindow : public QWidget {
  private:
   struct Mirrored {
     const Control* model;
-    unsigned seen;
+    unsigned seen;       // the model's revision shown
+    unsigned focusSeen;  // the model's focus requests given
+    QWidget* widget;     // nullptr for a timer
     std::function<void()> apply;
   };
 
-  template <class W, class Model>
-  W* Make(Model& model);
+  template <class W, class Model, class... Args>
+  W* Make(Model& model, Args&&... args);
   void Build(Control& control);
   void BuildList(ListBox& model);
   void BuildTextBox(TextBox& model);
@@ -86,6 +92,7 @@ class FormWindow : public QWidget {
   void Remirror(const Control& model);  // shows the model again though it did not change
 
   Form& form_;
+  ListLook lists_;
   const storage::Library* library_ = nullptr;
   TwipScale scale_;
   QWidget* client_ = nullptr;

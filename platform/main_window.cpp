@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputDialog>
-#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -13,6 +12,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "glyphmaze_version.h"
 #include "platform/board_widget.h"
 #include "platform/how_to_play.h"
 #include "platform/worksheet_page.h"
@@ -20,19 +20,17 @@
 namespace glyphmaze::platform {
 
 namespace {
-constexpr const char* kListStyle = "QListView { background-color: black; color: rgb(0, 255, 0); }";
 constexpr const char* kNoGameTip = "Choose a game in the list of available games first.";
 constexpr const char* kAboutText =
-    "<p><b>Glyphmaze 1.0</b></p><p>A word-search game: find the words hidden on a board of letters, "
+    "<p><b>%1</b></p><p>A word-search game: find the words hidden on a board of letters, "
     "and print worksheets with their answer keys for a class.</p>"
     "<p>Copyright 2026 Glyphmaze developers. All rights reserved: it may be installed and played; no licence to "
     "copy, change or pass on its files is granted beyond that.</p>";
 }  // namespace
 
 MainWindow::MainWindow(Form1& form, QWidget* parent)
-    : FormWindow(form, parent), form_(form), menuBar_(new QMenuBar(this)) {
+    : FormWindow(form, parent, ListLook::GreenOnBlack), form_(form), menuBar_(new QMenuBar(this)) {
   ReadOncePerAction(form.Services().library);
-  for (const ListBox* list : {&form_.List1, &form_.List2}) Widget<QListView>(*list)->setStyleSheet(kListStyle);
   menuBar_->setObjectName("menuBar");
   menuBar_->setAccessibleName("Menu bar");
   BuildGameMenu();
@@ -180,7 +178,8 @@ void MainWindow::ShowHowToPlay() {
 }
 
 void MainWindow::ShowAbout() {
-  auto* box = new QMessageBox(QMessageBox::NoIcon, "About Glyphmaze", kAboutText, QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::NoIcon, "About Glyphmaze", QString(kAboutText).arg(kVersionText),
+                              QMessageBox::Ok, this);
   box->setObjectName("aboutBox");
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);

@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "engine/system_clock.h"
+#include "seams/system_clock.h"
 #include "platform/qt_printer.h"
-#include "seams/platform.h"
+#include "seams/services.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
 
@@ -41,21 +41,21 @@ class QtBeeper final : public Beeper {
   void Beep() override;
 };
 
-// The adapters and the Platform that points at them. The library lies in the
+// The adapters and the Services that point at them. The library lies in the
 // given store.
-struct QtPlatform {
-  explicit QtPlatform(storage::ProfileStore& store, std::string file = storage::kLibraryFile)
+struct QtServices {
+  explicit QtServices(storage::ProfileStore& store, std::string file = storage::kLibraryFile)
       : library(store, std::move(file)) {}
-  QtPlatform(const QtPlatform&) = delete;
-  QtPlatform& operator=(const QtPlatform&) = delete;
+  QtServices(const QtServices&) = delete;
+  QtServices& operator=(const QtServices&) = delete;
 
   storage::Library library;
   QtMessageBox messages;
-  engine::SystemClock clock;
+  SystemClock clock;
   QtMousePointer pointer;
   QtBeeper beeper;
   QtPrinter printer;
-  Platform platform() { return Platform{messages, clock, pointer, beeper, library, printer}; }
+  Services services() { return Services{messages, clock, pointer, beeper, library, printer}; }
 };
 
 }  // namespace glyphmaze::platform

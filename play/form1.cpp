@@ -1,11 +1,13 @@
 #include "play/form1.h"
 
+#include "glyphmaze_version.h"
+
 namespace glyphmaze {
 
 // Both boxes start unchecked, as the window is created; the reactions are
 // wired after that, so only later changes run them.
-Form1::Form1(Platform platform, std::uint64_t seed)
-    : Form(kTitle, kClientWidth, kClientHeight), platform_(platform), random_(seed, platform.clock) {
+Form1::Form1(glyphmaze::Services services, std::uint64_t seed)
+    : Form(kVersionText, kClientWidth, kClientHeight), services_(services), random_(seed, services.clock.Ticks()) {
   PlaceControls();
   ConnectEvents();
 }

@@ -14,7 +14,7 @@
 #include "engine/random.h"
 #include "play/form3.h"
 #include "play/worksheet.h"
-#include "seams/platform.h"
+#include "seams/services.h"
 #include "storage/library.h"
 
 namespace glyphmaze {
@@ -25,9 +25,8 @@ class Form1 : public Form, public engine::GameState {
  public:
   // seed fixes the random generator's start; with a clock that repeats its
   // readings, games replay.
-  explicit Form1(Platform platform, std::uint64_t seed = 0x9e3779b97f4a7c15ULL);
+  explicit Form1(glyphmaze::Services services, std::uint64_t seed = 0x9e3779b97f4a7c15ULL);
 
-  static constexpr const char* kTitle = "Glyphmaze 1.0";
   static constexpr int kClientWidth = 11880;  // twips
   static constexpr int kClientHeight = 8475;
 
@@ -97,7 +96,7 @@ class Form1 : public Form, public engine::GameState {
   std::optional<BoardSource> Playing;
 
   engine::Random& Rng() { return random_; }
-  Platform& Services() { return platform_; }
+  glyphmaze::Services& Services() { return services_; }
 
  private:
   // A game is in progress while words are left and it is not won.
@@ -115,7 +114,7 @@ class Form1 : public Form, public engine::GameState {
   void FillGamesList(storage::GamesListEnd end);
   void OfferPdf(const Form3& page, PrintResult result);
 
-  Platform platform_;
+  glyphmaze::Services services_;
   engine::Random random_;
   std::unique_ptr<Form3> form3_;  // the print layout, made by the first print
 };

@@ -34,7 +34,7 @@ void Form1::Command1_Click() {
   Timer2.SetEnabled(false);
   if (!ResignAccepted()) return;
   // The clock seeds the code; the board's draws then come from the seed alone.
-  Rng().ReadClock();
+  Rng().TakeReading(Services().clock.Ticks());
   const std::uint32_t seed = engine::DrawSeed(Rng());
   PlayBoard(List2.Text(), Services().library.NewGameWords(List2.Text()), seed);
 }

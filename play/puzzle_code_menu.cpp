@@ -1,6 +1,7 @@
 #include <variant>
 
 #include "engine/puzzle_code.h"
+#include "glyphmaze_version.h"
 #include "play/form1.h"
 #include "storage/library.h"
 #include "storage/number_text.h"
@@ -45,7 +46,8 @@ std::string Form1::PuzzleCode() const {
 }
 
 void Form1::ShowCode() {
-  SetCaption(Playing ? std::string(kTitle) + " - " + PlayingTitle + " - " + PuzzleCode() : std::string(kTitle));
+  const std::string title = kVersionText;
+  SetCaption(Playing ? title + " - " + PlayingTitle + " - " + PuzzleCode() : title);
 }
 
 bool Form1::CanMakeWorksheet() const { return Playing.has_value() || List2.ListIndex() >= 0; }
@@ -61,7 +63,7 @@ std::vector<Worksheet> Form1::Worksheets(int count) {
   const std::vector<std::string> words = Playing ? Playing->words : Services().library.NewGameWords(title);
   const engine::Directions directions = Playing ? Playing->directions
                                                 : engine::DirectionsOf(Services().library.GameDirections(title));
-  for (Worksheet& sheet : MakeClassSet(title, words, count, Rng(), directions)) {
+  for (Worksheet& sheet : MakeClassSet(title, words, count, Rng(), Services().clock.Ticks(), directions)) {
     if (!sheets.empty() && sheet.code == sheets.front().code) continue;
     sheets.push_back(std::move(sheet));
   }
@@ -74,7 +76,7 @@ std::string Form1::WorksheetFileName(const Worksheet& sheet) {
 }
 
 bool Form1::AnswerKeyChosen() const {
-  return storage::ReadNumber(platform_.library.Read("settings", kAnswerKeySetting, "1")) != 0;
+  return storage::ReadNumber(services_.library.Read("settings", kAnswerKeySetting, "1")) != 0;
 }
 
 void Form1::ChooseAnswerKey(bool withKey) {

@@ -80,10 +80,10 @@ Worksheet MakeWorksheet(const BoardSource& source) {
 }
 
 std::vector<Worksheet> MakeClassSet(const std::string& title, std::span<const std::string> words, int count,
-                                    engine::Random& random, engine::Directions directions) {
+                                    engine::Random& random, std::uint64_t ticks, engine::Directions directions) {
   std::vector<Worksheet> sheets;
   std::set<std::uint32_t> seeds;
-  random.ReadClock();
+  random.TakeReading(ticks);
   while (static_cast<int>(sheets.size()) < count) {
     const std::uint32_t seed = engine::DrawSeed(random);
     if (!seeds.insert(seed).second) continue;  // each sheet a code of its own

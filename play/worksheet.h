@@ -62,9 +62,9 @@ std::vector<std::pair<int, int>> PathCells(const engine::WordPath& path, int len
 Worksheet MakeWorksheet(const BoardSource& source);
 
 // count sheets of one game, each a board of its own with a code of its own.
-// The seeds are drawn from random.
+// The seeds are drawn from random, which takes the clock's reading ticks first.
 std::vector<Worksheet> MakeClassSet(const std::string& title, std::span<const std::string> words, int count,
-                                    engine::Random& random,
+                                    engine::Random& random, std::uint64_t ticks,
                                     engine::Directions directions = engine::Directions::AllEight);
 
 }  // namespace glyphmaze

@@ -3,7 +3,7 @@
 # reads the board cell by cell through the name of the cell under the cursor,
 # finds every word with the arrow keys and Space, and reads the win message.
 # Run by scripts/check-screen-reader, with the game already started.
-import re, subprocess, sys, time
+import os, re, subprocess, sys, time
 import pyatspi
 from gi.repository import GLib
 
@@ -63,7 +63,9 @@ def on_name(event):
         announced.append(event.source.name)
 pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
 
-wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Glyphmaze 1.0$"], capture_output=True, text=True).stdout.split()[0]
+# The window's title as a regular expression of xdotool's: its dots and such taken as they are.
+title = re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", os.environ["GLYPHMAZE_TITLE"])
+wid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"], capture_output=True, text=True).stdout.split()[0]
 subprocess.run(["xdotool", "windowfocus", "--sync", wid])
 pump(0.3)
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-namespace glyphmaze {
+#include "controls/form.h"
 
-class Form;
+namespace glyphmaze {
 
 enum class PrintResult { Printed, NoPrinter, Failed };
 

@@ -46,9 +46,9 @@ class PdfFilePrinter final : public Printer {
 // A board of random letters and a word list of 16 words, as during a game.
 struct GameForm {
   storage::MemoryProfileStore store;
-  QtPlatform services{store};
+  QtServices services{store};
   PdfFilePrinter pdf;
-  Form1 form{Platform{services.messages, services.clock, services.pointer, services.beeper, services.library, pdf}};
+  Form1 form{Services{services.messages, services.clock, services.pointer, services.beeper, services.library, pdf}};
   GameForm() {
     form.Form_Load();
     form.Timer2_Timer();

@@ -106,8 +106,8 @@ class LibraryFile {
 // A form after start-up, on the real Qt seams, with an empty library.
 struct StartedForm {
   Library library{0};
-  QtPlatform services{library.store};
-  Form1 form{services.platform()};
+  QtServices services{library.store};
+  Form1 form{services.services()};
   StartedForm() { form.Form_Load(); }
 };
 
@@ -156,8 +156,8 @@ void BM_WindowStartUp(benchmark::State& state) {
   LibraryKind library(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const auto store = library.Open();
-    QtPlatform services(*store);
-    Form1 form(services.platform());
+    QtServices services(*store);
+    Form1 form(services.services());
     form.Form_Load();
     MainWindow window(form);
     benchmark::DoNotOptimize(&window);
@@ -183,9 +183,9 @@ BENCHMARK_TEMPLATE(BM_WindowStartUp, LibraryFile)
 // The parts of start-up on their own: the form's reads, and the widgets.
 void BM_FormLoad(benchmark::State& state) {
   Library library(static_cast<int>(state.range(0)));
-  QtPlatform services(library.store);
+  QtServices services(library.store);
   for (auto _ : state) {
-    Form1 form(services.platform());
+    Form1 form(services.services());
     form.Form_Load();
     benchmark::DoNotOptimize(&form);
   }
@@ -200,8 +200,8 @@ BENCHMARK(BM_FormLoad)
 
 void BM_WindowBuild(benchmark::State& state) {
   Library library(static_cast<int>(state.range(0)));
-  QtPlatform services(library.store);
-  Form1 form(services.platform());
+  QtServices services(library.store);
+  Form1 form(services.services());
   form.Form_Load();
   for (auto _ : state) {
     MainWindow window(form);

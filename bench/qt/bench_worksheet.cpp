@@ -12,7 +12,7 @@
 
 #include "bench/qt/run_with_qt.h"
 
-#include "engine/system_clock.h"
+#include "seams/system_clock.h"
 #include "platform/worksheet_page.h"
 #include "play/worksheet.h"
 
@@ -25,11 +25,11 @@ const std::vector<std::string> kAnimals{"ZEBRA", "LION",  "TIGER",   "ELEPHANT",
 void WriteSet(benchmark::State& state) {
   QTemporaryDir folder;
   const std::string path = (folder.path() + "/set.pdf").toStdString();
-  engine::SystemClock clock;
-  engine::Random random(7, clock);
+  SystemClock clock;
+  engine::Random random(7, clock.Ticks());
   const int puzzles = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    if (!WriteWorksheetPdf(path, MakeClassSet("ANIMALS", kAnimals, puzzles, random), true)) {
+    if (!WriteWorksheetPdf(path, MakeClassSet("ANIMALS", kAnimals, puzzles, random, clock.Ticks()), true)) {
       state.SkipWithError("the PDF was not written");
     }
   }

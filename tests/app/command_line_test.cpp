@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/puzzle_code.h"
+#include "glyphmaze_version.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "tests/support/temp_folder.h"
@@ -137,7 +138,7 @@ class RunWithoutWindowTest : public ::testing::Test {
 
 TEST_F(RunWithoutWindowTest, helpAndVersionPrintOnStandardOutput) {
   EXPECT_EQ(Run({"--version"}), 0);
-  EXPECT_EQ(out_.str(), "Glyphmaze 1.0\n");
+  EXPECT_EQ(out_.str(), std::string(kVersionText) + "\n");
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_NE(out_.str().find("--library FILE"), std::string::npos);
   EXPECT_NE(out_.str().find("--import FILE"), std::string::npos);

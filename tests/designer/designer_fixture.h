@@ -102,7 +102,7 @@ class DesignerTest : public ::testing::Test {
   }
   // The next opening of the window in the same program run.
   void Reopen() {
-    form = std::make_unique<Form2>(fakes.platform(), run);
+    form = std::make_unique<Form2>(fakes.services(), run);
     Open();
   }
 
@@ -157,9 +157,9 @@ class DesignerTest : public ::testing::Test {
   void ForgetAsked() { fakes.messages.shown.clear(); }
 
   BatchCountingStore store;
-  FakePlatform fakes{store};
+  FakeServices fakes{store};
   DesignerRun run;
-  std::unique_ptr<Form2> form = std::make_unique<Form2>(fakes.platform(), run);
+  std::unique_ptr<Form2> form = std::make_unique<Form2>(fakes.services(), run);
   int writesBefore = 0;
 };
 

@@ -55,8 +55,8 @@ class FullDisk : public ::testing::Test {
                                              errno = ENOSPC;
                                              return false;
                                            }});
-    fakes = std::make_unique<FakePlatform>(*store);
-    form = std::make_unique<Form2>(fakes->platform(), run);
+    fakes = std::make_unique<FakeServices>(*store);
+    form = std::make_unique<Form2>(fakes->services(), run);
     form->Form_Load();
   }
   bool MountSmallDisk() { return disk_.emplace(folder_.string()).Mounted(); }
@@ -74,7 +74,7 @@ class FullDisk : public ::testing::Test {
   bool full = true;
   DesignerRun run;
   std::unique_ptr<storage::FileProfileStore> store;
-  std::unique_ptr<FakePlatform> fakes;
+  std::unique_ptr<FakeServices> fakes;
   std::unique_ptr<Form2> form;
 
  private:

@@ -68,10 +68,10 @@ void Note(int fd, char what, const std::string& name) {
 // is listed again.
 int Play(const std::string& folder, unsigned seed, SteadyClock::time_point until, int noteFd = -1) {
   storage::FileProfileStore store({.dataFolder = folder});
-  FakePlatform fakes(store);
+  FakeServices fakes(store);
   Player player;
   DesignerRun run;
-  Form2 form(Platform{player, fakes.clock, fakes.pointer, fakes.beeper, fakes.library, fakes.printer}, run);
+  Form2 form(Services{player, fakes.clock, fakes.pointer, fakes.beeper, fakes.library, fakes.printer}, run);
   form.Form_Load();
   std::minstd_rand random(seed);
   while (SteadyClock::now() < until) {

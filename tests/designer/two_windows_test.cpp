@@ -49,9 +49,9 @@ class TwoWindows : public DesignerTest {
     other->Command3_Click();
   }
 
-  FakePlatform otherFakes{store};
+  FakeServices otherFakes{store};
   DesignerRun otherRun;
-  std::unique_ptr<Form2> other = std::make_unique<Form2>(otherFakes.platform(), otherRun);
+  std::unique_ptr<Form2> other = std::make_unique<Form2>(otherFakes.services(), otherRun);
 };
 
 TEST_F(TwoWindows, deleteAfterTheOtherDeletedAnEarlierGameDeletesTheGameShown) {
@@ -188,7 +188,7 @@ TEST_F(TwoWindows, newGameSavedAfterTheOtherFilledTheListIsNotSaved) {
   for (int k = 1; k < storage::kMaxGames; ++k) full += std::to_string(k) + "=G" + std::to_string(k) + "\n";
   Library(full);
   Reopen();
-  other = std::make_unique<Form2>(otherFakes.platform(), otherRun);
+  other = std::make_unique<Form2>(otherFakes.services(), otherRun);
   other->Form_Load();
   form->Command1_Click();
   TypeName("xray");

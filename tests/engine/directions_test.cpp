@@ -11,7 +11,6 @@
 #include "engine/puzzle.h"
 #include "engine/word_placement.h"
 #include "tests/support/boards.h"
-#include "tests/support/fakes.h"
 
 namespace glyphmaze::engine {
 namespace {
@@ -81,15 +80,15 @@ const std::vector<testing::BoardRows> kBoardsOfAllEight{
 
 TEST(Directions, allEightPlacesDrawForDrawAsBefore) {
   for (const bool spelledOut : {false, true}) {
-    testing::FakeClock clock;
-    Random random(2024, clock);
+    std::uint64_t ticks = 1;
+    Random random(2024, ticks);
     Board board;
     for (const testing::BoardRows& expected : kBoardsOfAllEight) {
-      clock.ticks += 7;
+      ticks += 7;
       if (spelledOut) {
-        BuildPuzzle(board, random, kFruit, true, Directions::AllEight);
+        BuildPuzzle(board, random, ticks, kFruit, true, Directions::AllEight);
       } else {
-        BuildPuzzle(board, random, kFruit, true);
+        BuildPuzzle(board, random, ticks, kFruit, true);
       }
       EXPECT_EQ(RowsOf(board), RowsOf(BoardFromRows(expected))) << (spelledOut ? "AllEight" : "by default");
     }
@@ -110,13 +109,11 @@ class DirectionSets : public ::testing::TestWithParam<SetCase> {};
 // allowed direction comes up.
 TEST_P(DirectionSets, wordsLieOnlyInTheAllowedDirectionsAndInEachOfThem) {
   const SetCase& c = GetParam();
-  testing::FakeClock clock;
-  Random random(77, clock);
+  Random random(77, 1);
   std::set<int> used;
-  for (int game = 0; game < 60; ++game) {
-    ++clock.ticks;
+  for (std::uint64_t game = 0; game < 60; ++game) {
     Board board;
-    random.ReadClock();
+    random.TakeReading(game + 2);
     for (const std::string& word : kFruit) {
       const PlacementResult placed = PlaceWord(board, random, word, c.directions);
       ASSERT_TRUE(placed.Placed()) << word;
@@ -142,8 +139,7 @@ TEST(Directions, aWordWhoseOnlyRoomIsInAnotherDirectionIsLeftOut) {
       "###############", "###############", "#TAC###########", "###############", "###############",
       "###############", "###############", "###############", "###############", "###############",
   };
-  testing::FakeClock clock;
-  Random random(5, clock);
+  Random random(5, 1);
   for (const Directions d : {Directions::Forwards, Directions::AcrossAndDown}) {
     Board board = BoardFromRows(rows);
     EXPECT_FALSE(PlaceWord(board, random, "CAT", d).Placed());

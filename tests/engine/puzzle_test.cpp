@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/word_placement.h"
 #include "tests/support/boards.h"
-#include "tests/support/fakes.h"
 
 namespace glyphmaze::engine {
 namespace {
@@ -25,8 +22,8 @@ const testing::BoardRows kCrossing{"...............", "...............", "......
 
 class FillTest : public ::testing::Test {
  protected:
-  testing::FakeClock clock;
-  Random random{77, clock};
+  static constexpr std::uint64_t kTicks = 1;  // every reading the same
+  Random random{77, kTicks};
 };
 
 TEST_F(FillTest, freeCellsAreFilledAndPlacedLettersKeptInEitherMode) {
@@ -36,7 +33,7 @@ TEST_F(FillTest, freeCellsAreFilledAndPlacedLettersKeptInEitherMode) {
   };
   for (const Case& c : {Case{Fill::FreeCellsZ, true}, Case{Fill::FreeCellsRandom, false}}) {
     Board board = BoardFromRows(kCrossing);
-    FillBoard(board, random, c.fill);
+    FillBoard(board, random, kTicks, c.fill);
     const auto before = RowsOf(BoardFromRows(kCrossing));
     const auto after = RowsOf(board);
     int notZ = 0;
@@ -57,9 +54,9 @@ TEST_F(FillTest, freeCellsAreFilledAndPlacedLettersKeptInEitherMode) {
 
 TEST_F(FillTest, theIdleRefillReplacesEveryLetter) {
   Board board = BoardFromRows(kCrossing);
-  FillBoard(board, random, Fill::EveryCell);
+  FillBoard(board, random, kTicks, Fill::EveryCell);
   const auto first = RowsOf(board);
-  FillBoard(board, random, Fill::EveryCell);
+  FillBoard(board, random, kTicks, Fill::EveryCell);
   const auto second = RowsOf(board);
   int same = 0;
   for (std::size_t r = 0; r < first.size(); ++r)
@@ -74,39 +71,13 @@ TEST_F(FillTest, aNewBoardStartsClearWhateverTheOldOneHeld) {
                      "###############", "###############", "###############", "###############", "###############",
                      "###############", "###############", "###############", "###############", "###############"});
   const std::vector<std::string> words{"PEAR"};
-  const Puzzle puzzle = BuildPuzzle(board, random, words, true);
+  const Puzzle puzzle = BuildPuzzle(board, random, kTicks, words, true);
   EXPECT_EQ(puzzle.inPlay, words);
   int letters = 0;
   for (const std::string& row : RowsOf(board))
     for (char ch : row) letters += ch != 'Z';
   EXPECT_EQ(letters, 4);
   EXPECT_TRUE(BoardHolds(board, "PEAR"));
-}
-
-TEST_F(FillTest, aNewGameAndARefillEachReadTheClockOnceAndAPlacementNever) {
-  std::vector<std::string> crowded;
-  for (int i = 0; i < 16; ++i) crowded.push_back(std::string("ABCDEFGHIJKLMNOPQRSTUVWXY").substr(i % 12, 13));
-  const std::vector<std::string> fruit{"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO",  "ORANGE", "PEACH",
-                                       "PEAR",  "PLUM",   "KIWI",   "LIME",  "MELON", "PAPAYA", "GUAVA",  "APRICOT"};
-  struct Case {
-    const char* name;
-    std::function<void(Board&)> run;
-    int reads;
-  };
-  for (const Case& c : {
-           Case{"a new game of sixteen fruit", [&](Board& b) { BuildPuzzle(b, random, fruit, false); }, 1},
-           Case{"a crowded new game that leaves words out", [&](Board& b) { BuildPuzzle(b, random, crowded, false); },
-                1},
-           Case{"a new game in practice mode", [&](Board& b) { BuildPuzzle(b, random, fruit, true); }, 1},
-           Case{"a new game without words", [&](Board& b) { BuildPuzzle(b, random, {}, false); }, 1},
-           Case{"a refill", [&](Board& b) { FillBoard(b, random, Fill::EveryCell); }, 1},
-           Case{"a placement on its own", [&](Board& b) { PlaceWord(b, random, "APRICOT"); }, 0},
-       }) {
-    Board board;
-    clock.ticksRead = 0;
-    c.run(board);
-    EXPECT_EQ(clock.ticksRead, c.reads) << c.name;
-  }
 }
 
 // Each word given is the next of those in play or the next of those left out.
@@ -141,7 +112,7 @@ TEST_F(FillTest, everyWordEndsOnTheBoardOrLeftOutInTheOrderGiven) {
                         Case{"sixteen fruit", fruit, std::vector<std::string>{}}}) {
     for (int game = 0; game < 50; ++game) {
       Board board;
-      const Puzzle puzzle = BuildPuzzle(board, random, c.words, false);
+      const Puzzle puzzle = BuildPuzzle(board, random, kTicks, c.words, false);
       EXPECT_TRUE(SplitInOrder(c.words, puzzle)) << c.name;
       for (const std::string& word : puzzle.inPlay) EXPECT_TRUE(BoardHolds(board, word)) << c.name << " " << word;
       if (c.leftOut) {

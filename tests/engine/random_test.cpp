@@ -5,8 +5,6 @@
 #include <array>
 #include <set>
 
-#include "tests/support/fakes.h"
-
 namespace glyphmaze::engine {
 namespace {
 
@@ -25,8 +23,7 @@ TEST(RandomLetterTest, theDrawIsRoundedToTheNearestCodeHalfwayToTheEvenOne) {
 }
 
 TEST(RandomLetterTest, aAndZComeUpHalfAsOftenAsTheOtherLetters) {
-  testing::FakeClock clock;
-  Random random{2024, clock};
+  Random random{2024, 1};
   std::array<int, 26> counts{};
   const int draws = 250000;
   for (int i = 0; i < draws; ++i) {
@@ -43,15 +40,13 @@ TEST(RandomTest, reseedingWithEqualReadingsStillGivesFreshDraws) {
   struct Case {
     const char* name;
     bool readBeforeEachReseed;  // else one reading for all of them, as a new game or a refill does
-    int reads;                  // of the clock, the constructor's included
   };
-  for (const Case& c : {Case{"a reading before each reseed", true, 1001}, Case{"one reading", false, 1}}) {
-    testing::FakeClock clock;  // Ticks() returns the same value every time
-    Random random{1, clock};
+  for (const Case& c : {Case{"a reading before each reseed", true}, Case{"one reading", false}}) {
+    Random random{1, 1};
     std::set<double> draws;
     std::set<int> anchors;
     for (int i = 0; i < 1000; ++i) {
-      if (c.readBeforeEachReseed) random.ReadClock();
+      if (c.readBeforeEachReseed) random.TakeReading(1);
       random.Reseed();
       const double r = random.Next();
       EXPECT_GE(r, 0.0);
@@ -61,21 +56,17 @@ TEST(RandomTest, reseedingWithEqualReadingsStillGivesFreshDraws) {
     }
     EXPECT_EQ(draws.size(), 1000u) << c.name;
     EXPECT_EQ(anchors.size(), 15u) << c.name;
-    EXPECT_EQ(clock.ticksRead, c.reads) << c.name;
   }
 }
 
 TEST(RandomTest, eachReseedMixesInTheLatestReading) {
-  testing::FakeClock first, second;
-  second.ticks = 2;
-  Random a{8, first}, b{8, second};
+  Random a{8, 1}, b{8, 2};
   EXPECT_EQ(a.Next(), b.Next());  // no reseed yet: the seed alone decides
   a.Reseed();
   b.Reseed();
   EXPECT_NE(a.Next(), b.Next());
   // The same reading from now on: the states stay apart.
-  second.ticks = 1;
-  b.ReadClock();
+  b.TakeReading(1);
   int same = 0;
   for (int i = 0; i < 100; ++i) {
     a.Reseed();
@@ -85,9 +76,8 @@ TEST(RandomTest, eachReseedMixesInTheLatestReading) {
   EXPECT_EQ(same, 0);
 }
 
-TEST(RandomTest, theSameSeedAndClockReplayTheSameDrawsAndAnotherSeedDoesNot) {
-  testing::FakeClock clock;
-  Random a{99, clock}, b{99, clock}, c{100, clock};
+TEST(RandomTest, theSameSeedAndReadingsReplayTheSameDrawsAndAnotherSeedDoesNot) {
+  Random a{99, 1}, b{99, 1}, c{100, 1};
   int same = 0;
   for (int i = 0; i < 100; ++i) {
     a.Reseed();
@@ -101,8 +91,7 @@ TEST(RandomTest, theSameSeedAndClockReplayTheSameDrawsAndAnotherSeedDoesNot) {
 }
 
 TEST(RandomTest, drawsAreSpreadEvenlyOverTheUnitInterval) {
-  testing::FakeClock clock;
-  Random random{5, clock};
+  Random random{5, 1};
   std::array<int, 10> tenths{};
   const int draws = 100000;
   for (int i = 0; i < draws; ++i) ++tenths[static_cast<std::size_t>(random.Next() * 10)];

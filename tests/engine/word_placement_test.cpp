@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "tests/support/boards.h"
-#include "tests/support/fakes.h"
 
 namespace glyphmaze::engine {
 namespace {
@@ -31,8 +30,7 @@ std::vector<WordPath> AllFittingPaths(int length) {
 
 class PlacementTest : public ::testing::Test {
  protected:
-  testing::FakeClock clock;
-  Random random{12345, clock};
+  Random random{12345, 1};
 };
 
 TEST(PlacementRules, everyAllowedPathKeepsTheAnchorFreeAndTheEdgesToTheirDirections) {
@@ -103,8 +101,7 @@ TEST(PlacementRules, lettersAreComparedExactly) {
   for (const Case& c : {Case{"CAT", true, {0, 5, 0}}, Case{"CATALOG", true, {0, 5, 0}}, Case{"TAC", true, {1, 5, 4}},
                         Case{"cAT", false, {}}, Case{"CaT", false, {}}, Case{"CATS", false, {}}}) {
     Board board = BoardFromRows(rows);
-    testing::FakeClock clock;
-    Random random{7, clock};
+    Random random{7, 1};
     const PlacementResult result = PlaceWord(board, random, c.word);
     EXPECT_EQ(result.Placed(), c.fits) << c.word;
     if (c.fits) {
@@ -185,8 +182,7 @@ TEST(PlacementBound, aWordWithNoRoomIsTriedWithEveryAnchorOfEachRoundAndALongOne
       BoardFromRows({"###############", "###############", "###############", "###############", "###############",
                      "###############", "###############", "###############", "###############", "###############",
                      "###############", "###############", "###############", "###############", "###############"});
-  testing::FakeClock clock;
-  Random random{3, clock};
+  Random random{3, 1};
   // The draws the search must have made: a reseed and a direction each
   // round, a reseed, a row and a column each anchor; none once no path fits.
   Random expected = random;

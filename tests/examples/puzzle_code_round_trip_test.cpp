@@ -25,8 +25,8 @@ class SampleCodes : public ::testing::TestWithParam<bool> {
     form.PracticeMode = GetParam() ? 1 : 0;
   }
   storage::MemoryProfileStore store;
-  testing::FakePlatform fakes{store};
-  Form1 form{fakes.platform()};
+  testing::FakeServices fakes{store};
+  Form1 form{fakes.services()};
 };
 
 // A code made, another game played, then the code played: the same letters,

@@ -61,15 +61,14 @@ TEST_F(SampleGames, aDozenOrMoreGamesOfEightToSixteenWordsOfThreeToThirteenCapit
 // The placement is random; many boards of each game show that its words
 // always find room.
 TEST_F(SampleGames, everyGameHidesAllItsWordsOnEveryBoardTried) {
-  testing::FakeClock clock;
+  std::uint64_t ticks = 1;
   for (const std::string& game : samples_.GamesList(GamesListEnd::NoneOrGames)) {
     SCOPED_TRACE(game);
     const std::vector<std::string> words = samples_.NewGameWords(game);
-    engine::Random random(std::hash<std::string>{}(game), clock);
+    engine::Random random(std::hash<std::string>{}(game), ticks);
     for (int board = 0; board < 40; ++board) {
-      ++clock.ticks;
       engine::Board grid;
-      const engine::Puzzle puzzle = engine::BuildPuzzle(grid, random, words, false);
+      const engine::Puzzle puzzle = engine::BuildPuzzle(grid, random, ++ticks, words, false);
       ASSERT_EQ(puzzle.leftOut, std::vector<std::string>{}) << "board " << board;
       EXPECT_EQ(puzzle.inPlay, words);
       for (const std::string& word : words) EXPECT_TRUE(testing::BoardHolds(grid, word)) << word;
@@ -86,7 +85,7 @@ struct Setting {
 // every board tried, only in the setting's directions; all eight use every
 // one of them.
 TEST_F(SampleGames, everyGameHidesAllItsWordsOnlyInTheDirectionsOfEachSetting) {
-  testing::FakeClock clock;
+  std::uint64_t ticks = 1;
   for (const Setting& setting :
        {Setting{"the game's own", std::nullopt}, Setting{"all eight", engine::Directions::AllEight},
         Setting{"forwards", engine::Directions::Forwards},
@@ -99,11 +98,10 @@ TEST_F(SampleGames, everyGameHidesAllItsWordsOnlyInTheDirectionsOfEachSetting) {
       const engine::Directions directions =
           setting.directions.value_or(engine::DirectionsOf(samples_.GameDirections(game)));
       const std::span<const int> allowed = engine::DirectionCodes(directions);
-      engine::Random random(std::hash<std::string>{}(game), clock);
+      engine::Random random(std::hash<std::string>{}(game), ticks);
       for (int board = 0; board < 30; ++board) {
-        ++clock.ticks;
         engine::Board grid;
-        random.ReadClock();
+        random.TakeReading(++ticks);
         for (const std::string& word : words) {
           const engine::PlacementResult placed = engine::PlaceWord(grid, random, word, directions);
           ASSERT_TRUE(placed.Placed()) << word << " on board " << board;

@@ -39,8 +39,8 @@ std::vector<Cell> PathOf(const engine::Board& board, const std::string& word) {
 }  // namespace
 
 void FaultTest::StartUp() {
-  fakes_ = std::make_unique<testing::FakePlatform>(*store_);
-  form_ = std::make_unique<Form1>(fakes_->platform(), 7);
+  fakes_ = std::make_unique<testing::FakeServices>(*store_);
+  form_ = std::make_unique<Form1>(fakes_->services(), 7);
   form_->Form_Load();
 }
 

@@ -107,7 +107,7 @@ class FaultTest : public ::testing::Test {
   void StartPlayAndWrite();
 
   fs::path home_, folder_, file_;
-  std::unique_ptr<testing::FakePlatform> fakes_;  // over the store, made when play starts
+  std::unique_ptr<testing::FakeServices> fakes_;  // over the store, made when play starts
   std::unique_ptr<Form1> form_;
 
  private:

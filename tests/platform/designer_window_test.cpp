@@ -62,7 +62,7 @@ class DesignerWindowTest : public ::testing::Test {
     store.Prepare("FRUIT", "1", "APPLE");
   }
   void Open() {
-    designer = std::make_unique<DesignerWindow>(fakes.platform(), box, run, nullptr);
+    designer = std::make_unique<DesignerWindow>(fakes.services(), box, run, nullptr);
     box.returnTo = &Window();
     Window().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
@@ -70,7 +70,7 @@ class DesignerWindowTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
   }
   Form2& Form() { return designer->Form(); }
-  FormWindow& Window() { return designer->Window(); }
+  FormWindow& Window() { return *designer; }
   QLineEdit& Box(const TextBox& model) { return *Window().Widget<QLineEdit>(model); }
   QLineEdit& Cell(int i) { return Box(Form().Text[i]); }
   void Click(const CommandButton& button) { QTest::mouseClick(Window().Widget<QPushButton>(button), Qt::LeftButton); }
@@ -87,7 +87,7 @@ class DesignerWindowTest : public ::testing::Test {
   }
 
   glyphmaze::testing::RecordingProfileStore store;
-  glyphmaze::testing::FakePlatform fakes{store};
+  glyphmaze::testing::FakeServices fakes{store};
   ActivatingBox box;
   DesignerRun run;
   std::unique_ptr<DesignerWindow> designer;
@@ -261,13 +261,13 @@ class DesignerFromMainWindow : public DesignerWindowTest {
   // The designer's window is a child of the main window.
   void TearDown() override { designer.reset(); }
   void StartMain() {
-    main = std::make_unique<Form1>(fakes.platform());
+    main = std::make_unique<Form1>(fakes.services());
     main->Form_Load();
     mainWindow = std::make_unique<MainWindow>(*main);
     mainWindow->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
     main->ShowDesigner = [this] {
-      designer = std::make_unique<DesignerWindow>(fakes.platform(), box, run, mainWindow.get());
+      designer = std::make_unique<DesignerWindow>(fakes.services(), box, run, mainWindow.get());
       box.returnTo = &Window();
       QTimer::singleShot(0, &Window(), [this] {
         // Once: a second designer opened over the first would run it again.
@@ -304,7 +304,7 @@ TEST_F(DesignerFromMainWindow, noGameStartsWhileTheDesignerIsOpenAndItsSavesAreL
     Click(Form().Command4);
   };
   ClickDesignerButton();
-  EXPECT_FALSE(designer->Window().isVisible());
+  EXPECT_FALSE(designer->isVisible());
   EXPECT_EQ(Asked(), (Texts{kSaveChanges}));
   EXPECT_EQ(main->List2.Items(), (Texts{"PETS", "FRUIT"}));
   EXPECT_EQ(main->List1.ListCount(), 0);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -73,11 +74,13 @@ TEST_F(FormWindowTest, theProgramsTextShowsAndIsCutToTheLimit) {
   EXPECT_EQ(Box().maxLength(), 5);
 }
 
-TEST_F(FormWindowTest, aFocusRequestMovesTheFocus) {
+TEST_F(FormWindowTest, aFocusRequestMovesTheFocusWhateverTheControlsKind) {
   Box().setFocus();
-  form.Other.SetFocus();
-  window.Sync();
-  EXPECT_TRUE(window.WidgetOf(form.Other)->hasFocus());
+  for (Control* control : std::initializer_list<Control*>{&form.Other, &form.Close}) {
+    control->SetFocus();
+    window.Sync();
+    EXPECT_TRUE(window.WidgetOf(*control)->hasFocus()) << control->Name();
+  }
 }
 
 TEST_F(FormWindowTest, tabOrderIsTheFormsAndWidgetsAreTheModels) {

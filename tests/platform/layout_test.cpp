@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include "glyphmaze_version.h"
 #include "platform/board_painter.h"
 #include "platform/board_widget.h"
 #include "window_fixture.h"
@@ -35,7 +36,7 @@ TEST_F(LayoutTest, everyControlLiesWhereItsFormPlacesItWithItsAccessibleName) {
   EXPECT_EQ(window->Client().size(), QSize(scale.Px(11880), scale.Px(8475)));
   EXPECT_EQ(window->size(), window->Client().size() + QSize(0, window->MenuBar().height()));
   EXPECT_EQ(window->Client().y(), window->MenuBar().height());
-  EXPECT_EQ(window->windowTitle(), "Glyphmaze 1.0");
+  EXPECT_EQ(window->windowTitle(), kVersionText);
   int placed = 0;
   for (const Control* control : form->Controls()) {
     if (control->Kind() == ControlKind::Timer || control->Kind() == ControlKind::PictureBox) continue;

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include "glyphmaze_version.h"
 #include "print_fixture.h"
 #include "window_fixture.h"
 
@@ -80,6 +82,14 @@ TEST_F(MenuTest, everyItemHasItsNameItsShortcutAndItsMenu) {
   EXPECT_EQ(Find<QMenu>("helpMenu")->accessibleName(), "Help");
 }
 
+TEST_F(MenuTest, theAboutBoxNamesTheVersion) {
+  Action("about")->trigger();
+  auto* box = Find<QMessageBox>("aboutBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_THAT(box->text().toStdString(), ::testing::HasSubstr(std::string("<b>") + kVersionText + "</b>"));
+  box->close();
+}
+
 TEST_F(MenuTest, altGOpensTheGameMenu) {
   QTest::keyClick(window.get(), Qt::Key_G, Qt::AltModifier);
   EXPECT_TRUE(WaitFor([this] { return Find<QMenu>("gameMenu")->isVisible(); }));
@@ -103,7 +113,7 @@ TEST_F(MenuTest, theCodeAndWorksheetItemsWaitForAGame) {
 TEST_F(MenuTest, theTitleShowsTheCodeWhichCopiesAndPlaysTheSameBoardAgain) {
   ClickGame("ANIMALS");
   const QString code = QString::fromStdString(form->PuzzleCode());
-  EXPECT_EQ(window->windowTitle(), "Glyphmaze 1.0 - ANIMALS - " + code);
+  EXPECT_EQ(window->windowTitle(), kVersionText + QString(" - ANIMALS - ") + code);
   Action("copyPuzzleCode")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), code);
   const GridPicture board = form->Grid1.Snapshot();
@@ -112,7 +122,7 @@ TEST_F(MenuTest, theTitleShowsTheCodeWhichCopiesAndPlaysTheSameBoardAgain) {
   Action("playPuzzleCode")->trigger();
   EXPECT_EQ(form->Grid1.Snapshot(), board);
   EXPECT_EQ(SelectedIn(form->List2), "ANIMALS");
-  EXPECT_EQ(window->windowTitle(), "Glyphmaze 1.0 - ANIMALS - " + code);
+  EXPECT_EQ(window->windowTitle(), kVersionText + QString(" - ANIMALS - ") + code);
 }
 
 // Ctrl+S asks for the choices, then the file, named after the game and the

@@ -73,8 +73,8 @@ class PrintedPage : public ::testing::Test {
 
   QTemporaryDir folder;
   PdfPrinter pdf{folder.path().toStdString()};
-  glyphmaze::testing::FakePlatform fakes;
-  Form1 form{Platform{fakes.messages, fakes.clock, fakes.pointer, fakes.beeper, fakes.library, pdf}};
+  glyphmaze::testing::FakeServices fakes;
+  Form1 form{Services{fakes.messages, fakes.clock, fakes.pointer, fakes.beeper, fakes.library, pdf}};
 };
 
 TEST_F(PrintedPage, holdsTheLabelTheWordsInListOrderAndTheBoardsRowsAsText) {

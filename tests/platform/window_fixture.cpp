@@ -35,7 +35,7 @@ void WindowTest::PrepareGames(const std::vector<std::string>& games) {
 
 void WindowTest::Start() {
   form =
-      std::make_unique<Form1>(Platform{*messages, fakes.clock, fakes.pointer, fakes.beeper, fakes.library, *printer});
+      std::make_unique<Form1>(Services{*messages, fakes.clock, fakes.pointer, fakes.beeper, fakes.library, *printer});
   form->Form_Load();
   window = std::make_unique<MainWindow>(*form);
   window->show();

@@ -50,7 +50,7 @@ class WindowTest : public ::testing::Test {
   static bool WaitFor(const std::function<bool()>& cond);
 
   glyphmaze::testing::RecordingProfileStore store;
-  glyphmaze::testing::FakePlatform fakes{store};
+  glyphmaze::testing::FakeServices fakes{store};
   MessageBox* messages = &fakes.messages;
   Printer* printer = &fakes.printer;
   std::unique_ptr<Form1> form;

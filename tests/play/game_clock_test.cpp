@@ -202,8 +202,8 @@ TEST_F(GameClock, recordWrittenAtAWinIsReadBackByTheNextStartUp) {
   FindAllWords();
   fakes.clock.AdvanceSeconds(133);
   form.Timer1_Timer();
-  FakePlatform other{store};
-  Form1 next{other.platform()};
+  FakeServices other{store};
+  Form1 next{other.services()};
   next.Form_Load();
   EXPECT_NEAR(next.BestTime, 133 * kSecond, 1e-15);
   EXPECT_EQ(next.BestTitle, "ANIMALS");

@@ -23,7 +23,7 @@ TEST_F(IdleAnimation, tickFillsEveryCellWithAFormattedCapitalAndShowsIt) {
 
 TEST_F(IdleAnimation, refillsColumnByColumnWithAReseedBeforeEveryCell) {
   engine::Random reference = form.Rng();
-  reference.ReadClock();  // once for the whole refill
+  reference.TakeReading(fakes.clock.ticks);  // once for the whole refill
   GridPicture expected;
   for (int c = 0; c < kBoardSize; ++c) {
     for (int r = 0; r < kBoardSize; ++r) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,9 +35,26 @@ class NewGameTest : public ::testing::Test {
   const std::vector<testing::FakeMessageBox::Shown>& Shown() { return fakes.messages.shown; }
 
   storage::MemoryProfileStore store;
-  testing::FakePlatform fakes{store};
-  Form1 form{fakes.platform()};
+  testing::FakeServices fakes{store};
+  Form1 form{fakes.services()};
 };
+
+// The generator is handed one reading of the clock for a whole run of draws:
+// reading it before every draw would cost more than the draws.
+TEST_F(NewGameTest, aNewGameARefillAndAClassSetEachReadTheClocksTicksOnce) {
+  AddGame("FRUIT", {"PEAR", "APPLE", "MANGO"});
+  Choose("FRUIT");
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+  };
+  for (const Case& c : {Case{"a new game", [&] { form.List2_Click(); }}, Case{"a refill", [&] { form.Timer2_Timer(); }},
+                        Case{"a class set of five", [&] { form.Worksheets(5); }}}) {
+    fakes.clock.ticksRead = 0;
+    c.run();
+    EXPECT_EQ(fakes.clock.ticksRead, 1) << c.name;
+  }
+}
 
 TEST_F(NewGameTest, aNewGameListsItsWordsSortedAndStartsTheClock) {
   AddGame("FRUIT", {"PEAR", "APPLE", "MANGO"});
@@ -207,8 +225,8 @@ TEST_F(NewGameTest, aGameWithNoWordInPlayTellsThePlayerAndStartsNoClock) {
              "These words could not be hidden on the board and are not in the word list: ABCDEFGHIJKLMNO. "
              "No word is left to find, so the clock does not start."}}) {
     storage::MemoryProfileStore fresh;
-    testing::FakePlatform platform{fresh};
-    Form1 window{platform.platform()};
+    testing::FakeServices platform{fresh};
+    Form1 window{platform.services()};
     for (std::size_t i = 0; i < c.words.size(); ++i) platform.library.Write(c.game, std::to_string(i + 1), c.words[i]);
     // A game is running; the player gives it up for this one.
     platform.library.Write("RUNNING", "1", "OWL");

@@ -58,8 +58,8 @@ class PlayTest : public ::testing::Test {
   }
 
   RecordingProfileStore store;
-  FakePlatform fakes{store};
-  Form1 form{fakes.platform()};
+  FakeServices fakes{store};
+  Form1 form{fakes.services()};
 };
 
 // C A T S in row 0 from column 0, D O G down column 14 from row 2; the rest

@@ -7,6 +7,7 @@
 #include "tests/support/boards.h"
 #include "tests/support/fakes.h"
 #include "tests/support/worksheet_text.h"
+#include "glyphmaze_version.h"
 #include "play/form1.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
@@ -35,16 +36,16 @@ class PuzzleCodeTest : public ::testing::Test {
   const std::vector<testing::FakeMessageBox::Shown>& Shown() { return fakes.messages.shown; }
 
   storage::MemoryProfileStore store;
-  testing::FakePlatform fakes{store};
-  Form1 form{fakes.platform()};
+  testing::FakeServices fakes{store};
+  Form1 form{fakes.services()};
 };
 
 TEST_F(PuzzleCodeTest, theTitleNamesTheGameAndItsCodeOnceAGameStarts) {
-  EXPECT_EQ(form.Caption(), "Glyphmaze 1.0");
+  EXPECT_EQ(form.Caption(), kVersionText);
   EXPECT_EQ(form.PuzzleCode(), "");
   Start("FRUIT");
   EXPECT_TRUE(testing::LooksLikeCode(form.PuzzleCode())) << form.PuzzleCode();
-  EXPECT_EQ(form.Caption(), "Glyphmaze 1.0 - FRUIT - " + form.PuzzleCode());
+  EXPECT_EQ(form.Caption(), kVersionText + std::string(" - FRUIT - ") + form.PuzzleCode());
 }
 
 TEST_F(PuzzleCodeTest, aCodePlaysItsBoardAgainWithTheRulesOfANewGame) {
@@ -77,7 +78,7 @@ TEST_F(PuzzleCodeTest, aGameKeptAtTheResignQuestionGoesOnUntouched) {
   EXPECT_FALSE(form.PlayPuzzleCode(code));
   EXPECT_EQ(form.Grid1.Snapshot(), board);
   EXPECT_EQ(form.List2.Text(), "BIRDS");
-  EXPECT_EQ(form.Caption(), "Glyphmaze 1.0 - BIRDS - " + form.PuzzleCode());
+  EXPECT_EQ(form.Caption(), kVersionText + std::string(" - BIRDS - ") + form.PuzzleCode());
 }
 
 // A refused code costs the running game nothing: no resign question is asked.

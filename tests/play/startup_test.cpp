@@ -88,8 +88,8 @@ TEST_F(StartUp, anyNonZeroStoredOptionChecksItsBox) {
     RecordingProfileStore file;
     file.Prepare("settings", "Practice", c.stored);
     file.Prepare("settings", "Visible", c.stored);
-    FakePlatform platform{file};
-    Form1 window{platform.platform()};
+    FakeServices platform{file};
+    Form1 window{platform.services()};
     window.Form_Load();
     EXPECT_EQ(window.Check1.Value(), c.state);
     EXPECT_EQ(window.Check2.Value(), c.state);
@@ -129,8 +129,8 @@ TEST_F(StartUp, gamesListEndsAtNoneOrTheFirstMissingKeyAndListsGamesLikeAName) {
     SCOPED_TRACE(c.name);
     RecordingProfileStore file;
     for (const auto& [key, value] : c.keys) file.Prepare("games", key, value);
-    FakePlatform platform{file};
-    Form1 window{platform.platform()};
+    FakeServices platform{file};
+    Form1 window{platform.services()};
     window.Form_Load();
     EXPECT_EQ(window.List2.Items(), c.listed);
     EXPECT_EQ(window.List2.ListIndex(), -1);

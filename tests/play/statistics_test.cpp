@@ -117,7 +117,7 @@ TEST_F(Statistics, clearForgetsBothTimesWritesTimeZeroAndKeepsTheTitles) {
   EXPECT_TRUE(BoxesShown().empty());
 
   // The next run finds no record, while the file keeps the old title.
-  Form1 nextRun{fakes.platform()};
+  Form1 nextRun{fakes.services()};
   nextRun.Form_Load();
   EXPECT_EQ(nextRun.BestTime, 0);
   EXPECT_EQ(store.memory.Read("wsearch.ini", "settings", "Title"), "ANIMALS");

@@ -51,9 +51,9 @@ TEST(WorksheetContent, aWordWithNoRoomIsLeftOutOfTheBankAndNamedUnderIt) {
 }
 
 TEST(WorksheetContent, aClassSetHasADifferentBoardAndCodeOnEverySheet) {
-  testing::FakeClock clock;  // repeats itself: the codes differ all the same
-  engine::Random random(3, clock);
-  const std::vector<Worksheet> sheets = MakeClassSet("FRUIT", std::vector<std::string>{"PEAR", "FIG"}, 30, random);
+  // One reading for the generator and the set: the codes differ all the same.
+  engine::Random random(3, 1);
+  const std::vector<Worksheet> sheets = MakeClassSet("FRUIT", std::vector<std::string>{"PEAR", "FIG"}, 30, random, 1);
   ASSERT_EQ(sheets.size(), 30U);
   std::set<std::string> codes;
   std::set<std::string> boards;
@@ -74,8 +74,8 @@ class WindowWorksheetTest : public ::testing::Test {
     form.List2.AddItem("FRUIT");
   }
   storage::MemoryProfileStore store;
-  testing::FakePlatform fakes{store};
-  Form1 form{fakes.platform()};
+  testing::FakeServices fakes{store};
+  Form1 form{fakes.services()};
 };
 
 // Before a game, of the game chosen; during one, of the board on the screen

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "seams/platform.h"
+#include "seams/services.h"
 #include "storage/library.h"
 #include "storage/memory_profile_store.h"
 
@@ -95,13 +95,13 @@ class FakePrinter final : public Printer {
   std::function<void(const Form&)> onPage;
 };
 
-// All the fakes a window needs, and the Platform that points at them. The
+// All the fakes a window needs, and the Services that point at them. The
 // library lies in the given store, else in a memory store of its own.
-struct FakePlatform {
-  FakePlatform() : library(ownStore) {}
-  explicit FakePlatform(storage::ProfileStore& store) : library(store) {}
-  FakePlatform(const FakePlatform&) = delete;
-  FakePlatform& operator=(const FakePlatform&) = delete;
+struct FakeServices {
+  FakeServices() : library(ownStore) {}
+  explicit FakeServices(storage::ProfileStore& store) : library(store) {}
+  FakeServices(const FakeServices&) = delete;
+  FakeServices& operator=(const FakeServices&) = delete;
 
   storage::MemoryProfileStore ownStore;
   storage::Library library;
@@ -110,7 +110,7 @@ struct FakePlatform {
   FakePointer pointer;
   FakeBeeper beeper;
   FakePrinter printer;
-  Platform platform() { return Platform{messages, clock, pointer, beeper, library, printer}; }
+  Services services() { return Services{messages, clock, pointer, beeper, library, printer}; }
 };
 
 }  // namespace glyphmaze::testing

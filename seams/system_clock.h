@@ -5,7 +5,7 @@
 
 #include "seams/clock.h"
 
-namespace glyphmaze::engine {
+namespace glyphmaze {
 
 // The machine's clock. Now() is the local date-time in days (day 0 is
 // 30 December 1899) to the whole second, read once at construction and then
@@ -24,4 +24,4 @@ class SystemClock final : public Clock {
   std::chrono::steady_clock::time_point start_;
 };
 
-}  // namespace glyphmaze::engine
+}  // namespace glyphmaze

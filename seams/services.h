@@ -11,7 +11,7 @@ namespace glyphmaze {
 
 // What the windows need from the platform, handed in at construction. The
 // referenced objects outlive the windows that use them.
-struct Platform {
+struct Services {
   MessageBox& messages;
   Clock& clock;
   MousePointer& pointer;

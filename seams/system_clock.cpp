@@ -1,9 +1,9 @@
-#include "engine/system_clock.h"
+#include "seams/system_clock.h"
 
 #include <ctime>
 #include <time.h>
 
-namespace glyphmaze::engine {
+namespace glyphmaze {
 
 namespace {
 
@@ -32,4 +32,4 @@ std::uint64_t SystemClock::Ticks() {
   return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u + static_cast<std::uint64_t>(now.tv_nsec);
 }
 
-}  // namespace glyphmaze::engine
+}  // namespace glyphmaze

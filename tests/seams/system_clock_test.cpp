@@ -3,9 +3,9 @@
 #include <cmath>
 #include <ctime>
 
-#include "engine/system_clock.h"
+#include "seams/system_clock.h"
 
-namespace glyphmaze::engine {
+namespace glyphmaze {
 namespace {
 
 TEST(SystemClock, readsTheLocalDateTimeInDaysToTheWholeSecondAndNeverGoesBack) {
@@ -24,4 +24,4 @@ TEST(SystemClock, readsTheLocalDateTimeInDaysToTheWholeSecondAndNeverGoesBack) {
 }
 
 }  // namespace
-}  // namespace glyphmaze::engine
+}  // namespace glyphmaze
