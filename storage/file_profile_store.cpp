@@ -235,10 +235,18 @@ std::string FileProfileStore::Reload(Open& open, const std::string& path) const 
   return file.error == 0 || file.error == ENOENT ? std::string() : SystemError(file.error);
 }
 
+const std::string& FileProfileStore::Path(std::string_view file) {
+  if (file != lastFile_) {
+    lastFile_ = file;
+    lastPath_ = PathOf(file);
+  }
+  return lastPath_;
+}
+
 std::optional<std::string> FileProfileStore::Read(std::string_view file, std::string_view section,
                                                   std::string_view key) {
   // Names that are blank or hold a line break are in no file.
-  const std::string path = PathOf(file);
+  const std::string& path = Path(file);
   if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableSection(key) || path.empty()) {
     return std::nullopt;
   }
@@ -262,6 +270,13 @@ bool FileProfileStore::Lock(Open& open, const std::string& path, std::string_vie
   return open.lock.get() >= 0;
 }
 
+// The batch's reading of the file, made under its lock the first time.
+FileProfileStore::Open& FileProfileStore::Held(const std::string& path, std::string_view file) {
+  Open& open = open_[path];
+  if (open.lock.get() < 0 && open.error.empty() && Lock(open, path, file)) open.error = Reload(open, path);
+  return open;
+}
+
 // Writes the document when it changed and lets the lock go; false with
 // lastError_ set when the file could not be written.
 bool FileProfileStore::Land(Open& open) {
@@ -280,21 +295,6 @@ bool FileProfileStore::Land(Open& open) {
   return error.empty() || Fail(error);
 }
 
-bool FileProfileStore::WriteAlone(const std::string& path, std::string_view file, std::string_view section,
-                                  std::string_view key, std::string_view value) {
-  Open open;
-  if (std::string error = Reload(open, path); !error.empty()) return Fail(error);
-  if (!open.document || open.document->Set(section, key, value)) {
-    if (!Lock(open, path, file)) return Fail(open.error);
-    if (std::string error = Reload(open, path); !error.empty()) return Fail(error);
-    if (!open.document) open.document.emplace();
-    open.changed = open.document->Set(section, key, value);
-    if (!Land(open)) return false;
-  }
-  if (Shared()) open_[path] = std::move(open);
-  return true;
-}
-
 bool FileProfileStore::Fail(std::string error) {
   lastError_ = std::move(error);
   return false;
@@ -303,14 +303,24 @@ bool FileProfileStore::Fail(std::string error) {
 bool FileProfileStore::Write(std::string_view file, std::string_view section, std::string_view key,
                              std::string_view value) {
   lastError_.clear();
-  const std::string path = PathOf(file);
+  const std::string& path = Path(file);
   if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableKey(key) || !IsStorableText(value) ||
       path.empty()) {
     return Fail(SystemError(EINVAL));
   }
-  if (batches_ == 0) return WriteAlone(path, file, section, key, value);
-  Hold(file);
-  Open& open = open_[path];
+  if (batches_ == 0) {
+    // Read afresh and unlocked first: a write that changes nothing takes no lock.
+    Open fresh;
+    if (std::string error = Reload(fresh, path); !error.empty()) return Fail(error);
+    if (fresh.document && !fresh.document->Set(section, key, value)) {
+      if (Shared()) open_[path] = std::move(fresh);
+      return true;
+    }
+    BeginBatch();
+    const bool staged = Write(file, section, key, value);
+    return EndBatch() && staged;
+  }
+  Open& open = Held(path, file);
   if (!open.error.empty()) return Fail(open.error);
   if (!open.document) open.document.emplace();
   open.changed = open.document->Set(section, key, value) || open.changed;
@@ -318,11 +328,7 @@ bool FileProfileStore::Write(std::string_view file, std::string_view section, st
 }
 
 void FileProfileStore::Hold(std::string_view file) {
-  const std::string path = PathOf(file);
-  if (batches_ == 0 || path.empty()) return;
-  Open& open = open_[path];
-  if (open.lock.get() >= 0 || !open.error.empty() || !Lock(open, path, file)) return;
-  open.error = Reload(open, path);
+  if (const std::string& path = Path(file); batches_ > 0 && !path.empty()) Held(path, file);
 }
 
 bool FileProfileStore::EndBatch() {

@@ -34,8 +34,6 @@ class Descriptor {
     std::swap(fd_, other.fd_);  // other closes the old one
     return *this;
   }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor();
   int get() const { return fd_; }
 
@@ -99,11 +97,11 @@ class FileProfileStore final : public ProfileStore {
   };
 
   bool Shared() const { return snapshots_ > 0 || batches_ > 0; }
+  const std::string& Path(std::string_view file);
   std::string Reload(Open& open, const std::string& path) const;
   bool Lock(Open& open, const std::string& path, std::string_view file) const;
+  Open& Held(const std::string& path, std::string_view file);
   bool Land(Open& open);
-  bool WriteAlone(const std::string& path, std::string_view file, std::string_view section, std::string_view key,
-                  std::string_view value);
   bool Fail(std::string error);
 
   Options options_;
@@ -111,6 +109,7 @@ class FileProfileStore final : public ProfileStore {
   std::map<std::string, Open> open_;  // by path, while a snapshot or a batch lives
   int snapshots_ = 0, batches_ = 0;
   std::string lastError_;
+  std::string lastFile_, lastPath_;  // the file named last and its path
 };
 
 }  // namespace glyphmaze::storage

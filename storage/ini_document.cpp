@@ -87,8 +87,6 @@ IniDocument IniDocument::Parse(std::string text) {
   return doc;
 }
 
-std::string_view IniDocument::TrimName(std::string_view name) { return Trim(name); }
-
 bool IniDocument::IsStorableSection(std::string_view name) { return IsStorableText(name) && !Trim(name).empty(); }
 
 bool IniDocument::IsStorableKey(std::string_view key) {
@@ -98,9 +96,15 @@ bool IniDocument::IsStorableKey(std::string_view key) {
 }
 
 IniDocument::Span IniDocument::Append(std::string_view text) {
-  const std::string copy(text);  // text may lie in text_, which grows
-  text_ += copy;
-  return Span{static_cast<std::uint32_t>(text_.size() - copy.size()), static_cast<std::uint32_t>(copy.size())};
+  text_ += text;
+  return Span{static_cast<std::uint32_t>(text_.size() - text.size()), static_cast<std::uint32_t>(text.size())};
+}
+
+std::optional<std::uint32_t> IniDocument::FindSection(std::string_view name) const {
+  if (recent_ != kNone && SameName(Of(sections_[recent_].name), name)) return recent_;
+  const auto found = Find(byName_, name, NameOf());
+  if (found) recent_ = *found;
+  return found;
 }
 
 void IniDocument::AddEntry(std::uint32_t section, Span key, Span value) {
@@ -124,7 +128,7 @@ std::optional<std::uint32_t> IniDocument::FindEntry(std::uint32_t section, std::
 }
 
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
-  const auto s = Find(byName_, Trim(section), NameOf());
+  const auto s = FindSection(Trim(section));
   const auto e = s ? FindEntry(*s, Trim(key)) : std::nullopt;
   if (!e) return std::nullopt;
   const std::string_view written = Of(entries_[*e].value);
@@ -135,7 +139,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   const std::string_view s = Trim(section), k = Trim(key);
   const bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsEnclosedInQuotes(value));
   const std::string written = quote ? std::string(1, '"').append(value).append(1, '"') : std::string(value);
-  auto found = Find(byName_, s, NameOf());
+  auto found = FindSection(s);
   if (!found) {
     found = static_cast<std::uint32_t>(sections_.size());
     sections_.push_back(Section{Append(s), fileSize_, kNone, kNone});

@@ -28,16 +28,12 @@ namespace glyphmaze::storage {
 // under 4 GiB.
 class IniDocument {
  public:
-  // Never fails: any bytes make some document.
-  static IniDocument Parse(std::string text);
+  static IniDocument Parse(std::string text);  // never fails: any bytes make some document
 
   // Whether Set can store a name so that it reads back: not blank, no line
   // break or NUL, and for a key no "=" and no "[", ";" or "#" first.
   static bool IsStorableSection(std::string_view name);
   static bool IsStorableKey(std::string_view key);
-
-  // The name as the file holds it: without its edge blanks.
-  static std::string_view TrimName(std::string_view name);
 
   // The value; nullopt when the section or the key is missing.
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
@@ -75,6 +71,7 @@ class IniDocument {
     return [this](std::uint32_t e) { return Of(entries_[e].key); };
   }
   Span Append(std::string_view text);
+  std::optional<std::uint32_t> FindSection(std::string_view name) const;
   std::optional<std::uint32_t> FindEntry(std::uint32_t section, std::string_view key) const;
   void AddEntry(std::uint32_t section, Span key, Span value);
 
@@ -88,6 +85,8 @@ class IniDocument {
   std::vector<std::uint32_t> byName_;  // sections_ ordered by name, the first of a name first
   // The entries of each section looked up, ordered by key.
   mutable std::map<std::uint32_t, std::vector<std::uint32_t>> byKey_;
+  // The section found last: a run of reads or writes in one section looks it up once.
+  mutable std::uint32_t recent_ = kNone;
 };
 
 }  // namespace glyphmaze::storage
