@@ -113,18 +113,24 @@ void IniDocument::AddEntry(std::uint32_t section, Span key, Span value) {
   Section& s = sections_[section];
   (s.last == kNone ? s.first : entries_[s.last].next) = index;
   s.last = index;
-  if (const auto ordered = byKey_.find(section); ordered != byKey_.end()) {
-    ordered->second.insert(Place(ordered->second, Of(key), KeyOf()), index);
-  }
+  if (s.keys != kNone) byKey_[s.keys].insert(Place(byKey_[s.keys], Of(key), KeyOf()), index);
 }
 
 std::optional<std::uint32_t> IniDocument::FindEntry(std::uint32_t section, std::string_view key) const {
-  std::vector<std::uint32_t>& keys = byKey_[section];
-  if (keys.empty()) {
-    for (std::uint32_t e = sections_[section].first; e != kNone; e = entries_[e].next) keys.push_back(e);
+  Section& s = sections_[section];
+  if (s.keys == kNone) {
+    // A short section is searched in file order; a longer one is ordered once.
+    std::uint32_t e = s.first;
+    for (int n = 0; e != kNone && n < 16; ++n, e = entries_[e].next) {
+      if (SameName(Of(entries_[e].key), key)) return e;
+    }
+    if (e == kNone) return std::nullopt;
+    s.keys = static_cast<std::uint32_t>(byKey_.size());
+    std::vector<std::uint32_t>& keys = byKey_.emplace_back();
+    for (std::uint32_t e = s.first; e != kNone; e = entries_[e].next) keys.push_back(e);
     Sort(keys, KeyOf());
   }
-  return Find(keys, key, KeyOf());
+  return Find(byKey_[s.keys], key, KeyOf());
 }
 
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
@@ -144,6 +150,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
     found = static_cast<std::uint32_t>(sections_.size());
     sections_.push_back(Section{Append(s), fileSize_, kNone, kNone});
     byName_.insert(Place(byName_, Of(sections_.back().name), NameOf()), *found);
+    recent_ = *found;
   } else if (const auto e = FindEntry(*found, k)) {
     if (Of(entries_[*e].value) == written) return false;
     entries_[*e].value = Append(written);

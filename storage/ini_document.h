@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +60,7 @@ class IniDocument {
     Span name;
     std::uint32_t insertAt;     // where added keys go: after its last entry, else its header
     std::uint32_t first, last;  // its entries
+    std::uint32_t keys = kNone;  // its entries ordered by key in byKey_, once looked up
   };
 
   std::string_view Of(Span span) const { return {text_.data() + span.at, span.size}; }
@@ -81,10 +81,9 @@ class IniDocument {
   char break_ = '\n';
   std::string_view lineEnd_ = "\n";
   std::vector<Entry> entries_;
-  std::vector<Section> sections_;      // in file order, then those Set added
+  mutable std::vector<Section> sections_;  // in file order, then those Set added
   std::vector<std::uint32_t> byName_;  // sections_ ordered by name, the first of a name first
-  // The entries of each section looked up, ordered by key.
-  mutable std::map<std::uint32_t, std::vector<std::uint32_t>> byKey_;
+  mutable std::vector<std::vector<std::uint32_t>> byKey_;
   // The section found last: a run of reads or writes in one section looks it up once.
   mutable std::uint32_t recent_ = kNone;
 };
