@@ -22,13 +22,6 @@ namespace {
 
 std::string SystemError(int error) { return std::strerror(error); }
 
-// The whole file; ENOENT when there is none, another error for one larger
-// than the store's limit, no regular file, or one that cannot be read.
-struct LoadedFile {
-  int error = 0;
-  std::string bytes;
-};
-
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -106,24 +99,26 @@ int MakeFolders(const std::string& folder) {
   return stat(folder.c_str(), &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? 0 : ENOTDIR);
 }
 
-LoadedFile LoadFile(const std::string& path, std::size_t maxSize) {
+// Reads the whole file into bytes: 0, ENOENT when there is none, or another
+// error for one larger than maxSize, no regular file, or one that cannot be read.
+int LoadFile(const std::string& path, std::size_t maxSize, std::string& bytes) {
   // Non-blocking, so that a FIFO in the file's place cannot hang the open.
   const Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat info {};
-  if (fd.get() < 0 || fstat(fd.get(), &info) != 0) return {errno, {}};
-  if (!S_ISREG(info.st_mode)) return {S_ISDIR(info.st_mode) ? EISDIR : EINVAL, {}};
-  if (static_cast<std::uint64_t>(info.st_size) > maxSize) return {EFBIG, {}};
-  LoadedFile file{0, std::string(static_cast<std::size_t>(info.st_size), '\0')};
+  if (fd.get() < 0 || fstat(fd.get(), &info) != 0) return errno;
+  if (!S_ISREG(info.st_mode)) return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+  if (static_cast<std::uint64_t>(info.st_size) > maxSize) return EFBIG;
+  bytes.resize(static_cast<std::size_t>(info.st_size));
   std::size_t done = 0;
-  while (done < file.bytes.size()) {
-    const ssize_t n = read(fd.get(), file.bytes.data() + done, file.bytes.size() - done);
+  while (done < bytes.size()) {
+    const ssize_t n = read(fd.get(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return {errno, {}};
+    if (n < 0) return errno;
     if (n == 0) break;  // shrunk while being read: keep what is there
     done += static_cast<std::size_t>(n);
   }
-  file.bytes.resize(done);
-  return file;
+  bytes.resize(done);
+  return 0;
 }
 
 std::string FollowLinks(std::string path) {
@@ -228,11 +223,12 @@ FileProfileStore::FileProfileStore(Options options)
 
 // Reads the file into open; its error when it cannot be read.
 std::string FileProfileStore::Reload(Open& open, const std::string& path) const {
-  LoadedFile file = LoadFile(path, options_.maxFileSize);
+  std::string bytes;
+  const int error = LoadFile(path, options_.maxFileSize, bytes);
   open.read = true;
   open.document.reset();
-  if (file.error == 0) open.document = IniDocument::Parse(std::move(file.bytes));
-  return file.error == 0 || file.error == ENOENT ? std::string() : SystemError(file.error);
+  if (error == 0) open.document = IniDocument::Parse(std::move(bytes));
+  return error == 0 || error == ENOENT ? std::string() : SystemError(error);
 }
 
 const std::string& FileProfileStore::Path(std::string_view file) {
@@ -256,24 +252,21 @@ std::optional<std::string> FileProfileStore::Read(std::string_view file, std::st
   return open.document ? open.document->Get(section, key) : std::nullopt;
 }
 
-// Takes the lock of path into open, making the data folder for a bare name
-// first; false with open.error set when it cannot.
-bool FileProfileStore::Lock(Open& open, const std::string& path, std::string_view file) const {
+// The batch's reading of the file, made under its lock the first time, after
+// making the data folder for a bare name; with error set when it cannot be.
+FileProfileStore::Open& FileProfileStore::Held(const std::string& path, std::string_view file) {
+  Open& open = open_[path];
+  if (open.lock.get() >= 0 || !open.error.empty()) return open;
   if (const int error = file.find('/') == std::string_view::npos ? MakeFolders(folder_) : 0) {
     open.error = SystemError(error);
-    return false;
+    return open;
   }
   open.target = FollowLinks(path);
   if (const int error = TakeLock(open.target + ".lock", options_.lockWait, open.lock)) {
     open.error = error == EWOULDBLOCK ? "another program holds the library's lock" : SystemError(error);
+  } else {
+    open.error = Reload(open, path);
   }
-  return open.lock.get() >= 0;
-}
-
-// The batch's reading of the file, made under its lock the first time.
-FileProfileStore::Open& FileProfileStore::Held(const std::string& path, std::string_view file) {
-  Open& open = open_[path];
-  if (open.lock.get() < 0 && open.error.empty() && Lock(open, path, file)) open.error = Reload(open, path);
   return open;
 }
 
