@@ -235,8 +235,20 @@ const std::string& FileProfileStore::Path(std::string_view file) {
   if (file != lastFile_) {
     lastFile_ = file;
     lastPath_ = PathOf(file);
+    lastOpen_ = nullptr;
   }
   return lastPath_;
+}
+
+// Path is always lastPath_, so that the entry found last stays at hand.
+FileProfileStore::Open& FileProfileStore::Opened(const std::string& path) {
+  if (lastOpen_ == nullptr) lastOpen_ = &open_[path];
+  return *lastOpen_;
+}
+
+void FileProfileStore::Forget() {
+  open_.clear();
+  lastOpen_ = nullptr;
 }
 
 std::optional<std::string> FileProfileStore::Read(std::string_view file, std::string_view section,
@@ -247,7 +259,7 @@ std::optional<std::string> FileProfileStore::Read(std::string_view file, std::st
     return std::nullopt;
   }
   Open alone;
-  Open& open = Shared() ? open_[path] : alone;
+  Open& open = Shared() ? Opened(path) : alone;
   if (!open.read) Reload(open, path);
   return open.document ? open.document->Get(section, key) : std::nullopt;
 }
@@ -255,7 +267,7 @@ std::optional<std::string> FileProfileStore::Read(std::string_view file, std::st
 // The batch's reading of the file, made under its lock the first time, after
 // making the data folder for a bare name; with error set when it cannot be.
 FileProfileStore::Open& FileProfileStore::Held(const std::string& path, std::string_view file) {
-  Open& open = open_[path];
+  Open& open = Opened(path);
   if (open.lock.get() >= 0 || !open.error.empty()) return open;
   if (const int error = file.find('/') == std::string_view::npos ? MakeFolders(folder_) : 0) {
     open.error = SystemError(error);
@@ -306,7 +318,7 @@ bool FileProfileStore::Write(std::string_view file, std::string_view section, st
     Open fresh;
     if (std::string error = Reload(fresh, path); !error.empty()) return Fail(error);
     if (fresh.document && !fresh.document->Set(section, key, value)) {
-      if (Shared()) open_[path] = std::move(fresh);
+      if (Shared()) Opened(path) = std::move(fresh);
       return true;
     }
     BeginBatch();
@@ -336,13 +348,13 @@ bool FileProfileStore::EndBatch() {
       ok = Land(open) && ok;
     }
   }
-  if (snapshots_ == 0) open_.clear();
+  if (snapshots_ == 0) Forget();
   if (ok) lastError_.clear();
   return ok;
 }
 
 void FileProfileStore::EndSnapshot() {
-  if (snapshots_ > 0 && --snapshots_ == 0 && batches_ == 0) open_.clear();
+  if (snapshots_ > 0 && --snapshots_ == 0 && batches_ == 0) Forget();
 }
 
 void FileProfileStore::ReadAfresh() {
