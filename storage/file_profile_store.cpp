@@ -309,10 +309,7 @@ bool FileProfileStore::Write(std::string_view file, std::string_view section, st
                              std::string_view value) {
   lastError_.clear();
   const std::string& path = Path(file);
-  if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableKey(key) || !IsStorableText(value) ||
-      path.empty()) {
-    return Fail(SystemError(EINVAL));
-  }
+  if (!IniDocument::CanSet(section, key, value) || path.empty()) return Fail(SystemError(EINVAL));
   if (batches_ == 0) {
     // Read afresh and unlocked first: a write that changes nothing takes no lock.
     Open fresh;

@@ -89,6 +89,10 @@ IniDocument IniDocument::Parse(std::string text) {
 
 bool IniDocument::IsStorableSection(std::string_view name) { return IsStorableText(name) && !Trim(name).empty(); }
 
+bool IniDocument::CanSet(std::string_view section, std::string_view key, std::string_view value) {
+  return IsStorableSection(section) && IsStorableKey(key) && IsStorableText(value);
+}
+
 bool IniDocument::IsStorableKey(std::string_view key) {
   const std::string_view k = Trim(key);
   return IsStorableSection(key) && k.find('=') == std::string_view::npos && k.front() != '[' && k.front() != ';' &&

@@ -33,6 +33,8 @@ class IniDocument {
   // break or NUL, and for a key no "=" and no "[", ";" or "#" first.
   static bool IsStorableSection(std::string_view name);
   static bool IsStorableKey(std::string_view key);
+  // Both names storable, and a value without line break or NUL.
+  static bool CanSet(std::string_view section, std::string_view key, std::string_view value);
 
   // The value; nullopt when the section or the key is missing.
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
