@@ -108,9 +108,8 @@ struct Writes {
     if (accepted) refusal = into.LastError();
     accepted = false;
   }
-  // The game at key, with all 16 word keys.
-  void AddGame(int key, const std::string& name, const std::vector<std::string>& words) {
-    Write("games", key, name);
+  // All 16 word keys of the game.
+  void AddWords(const std::string& name, const std::vector<std::string>& words) {
     for (int n = 1; n <= kMaxWords; ++n) {
       const std::size_t i = static_cast<std::size_t>(n) - 1;
       Write(name, n, i < words.size() ? words[i] : "");
@@ -138,26 +137,35 @@ ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFi
   if (result.listsNoGame) return result;
   NameSet listed = ListedNames(into);
   const storage::Library from(store, fromFile);
-  int key = EndOfList(into);
-  Writes writes{.into = into};
+  const int firstKey = EndOfList(into);
+  int key = firstKey;
+  std::vector<std::vector<std::string>> addedWords;
   for (const Entry& entry : entries) {
     std::optional<Skip> skip = entry.skip;
     if (!skip && listed.contains(entry.name)) skip = Skip::AlreadyListed;
     if (!skip && key > kMaxGames) skip = Skip::ListFull;
-    const std::vector<std::string> words = skip ? std::vector<std::string>() : from.NewGameWords(entry.name);
+    std::vector<std::string> words = skip ? std::vector<std::string>() : from.NewGameWords(entry.name);
     if (!skip && !std::all_of(words.begin(), words.end(), Keepable)) skip = Skip::UnkeepableCharacter;
     if (skip) {
       result.skipped.emplace_back(*skip, entry.name);
       continue;
     }
-    writes.AddGame(key++, entry.name, words);
+    ++key;
+    addedWords.push_back(std::move(words));
     listed.insert(entry.name);
     result.added.push_back(entry.name);
+  }
+  // The list's new keys first, then each new game's words: each a run of
+  // writes to one section.
+  Writes writes{.into = into};
+  for (std::size_t i = 0; i < result.added.size(); ++i) {
+    writes.Write("games", firstKey + static_cast<int>(i), result.added[i]);
   }
   // A free slot or an unlisted name after the new ones would let the list go on.
   if (!result.added.empty() && key <= kMaxGames && into.Read("games", std::to_string(key), "none") != "none") {
     writes.Write("games", key, "none");
   }
+  for (std::size_t i = 0; i < result.added.size(); ++i) writes.AddWords(result.added[i], addedWords[i]);
   const bool committed = batch.Commit();
   result.written = committed && writes.accepted;
   if (!result.written) result.error = committed ? writes.refusal : into.LastError();

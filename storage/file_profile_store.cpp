@@ -22,13 +22,6 @@ namespace {
 
 std::string SystemError(int error) { return std::strerror(error); }
 
-// The whole file; ENOENT when there is none, another error for one larger
-// than the store's limit, no regular file, or one that cannot be read.
-struct LoadedFile {
-  int error = 0;
-  std::string bytes;
-};
-
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -107,24 +100,26 @@ int MakeFolders(const std::string& folder) {
   return stat(folder.c_str(), &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? 0 : ENOTDIR);
 }
 
-LoadedFile LoadFile(const std::string& path, std::size_t maxSize) {
+// Reads the whole file into bytes: 0, ENOENT when there is none, or another
+// error for one larger than maxSize, no regular file, or one that cannot be read.
+int LoadFile(const std::string& path, std::size_t maxSize, std::string& bytes) {
   // Non-blocking, so that a FIFO in the file's place cannot hang the open.
   const Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat info {};
-  if (fd.get() < 0 || fstat(fd.get(), &info) != 0) return {errno, {}};
-  if (!S_ISREG(info.st_mode)) return {S_ISDIR(info.st_mode) ? EISDIR : EINVAL, {}};
-  if (static_cast<std::uint64_t>(info.st_size) > maxSize) return {EFBIG, {}};
-  LoadedFile file{0, std::string(static_cast<std::size_t>(info.st_size), '\0')};
+  if (fd.get() < 0 || fstat(fd.get(), &info) != 0) return errno;
+  if (!S_ISREG(info.st_mode)) return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+  if (static_cast<std::uint64_t>(info.st_size) > maxSize) return EFBIG;
+  bytes.resize(static_cast<std::size_t>(info.st_size));
   std::size_t done = 0;
-  while (done < file.bytes.size()) {
-    const ssize_t n = read(fd.get(), file.bytes.data() + done, file.bytes.size() - done);
+  while (done < bytes.size()) {
+    const ssize_t n = read(fd.get(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return {errno, {}};
+    if (n < 0) return errno;
     if (n == 0) break;  // shrunk while being read: keep what is there
     done += static_cast<std::size_t>(n);
   }
-  file.bytes.resize(done);
-  return file;
+  bytes.resize(done);
+  return 0;
 }
 
 std::string FollowLinks(std::string path) {
@@ -229,38 +224,63 @@ FileProfileStore::FileProfileStore(Options options)
 
 // Reads the file into open; its error when it cannot be read.
 std::string FileProfileStore::Reload(Open& open, const std::string& path) const {
-  LoadedFile file = LoadFile(path, options_.maxFileSize);
+  std::string bytes;
+  const int error = LoadFile(path, options_.maxFileSize, bytes);
   open.read = true;
   open.document.reset();
-  if (file.error == 0) open.document = IniDocument::Parse(std::move(file.bytes));
-  return file.error == 0 || file.error == ENOENT ? std::string() : SystemError(file.error);
+  if (error == 0) open.document = IniDocument::Parse(std::move(bytes));
+  return error == 0 || error == ENOENT ? std::string() : SystemError(error);
+}
+
+const std::string& FileProfileStore::Path(std::string_view file) {
+  if (file != lastFile_) {
+    lastFile_ = file;
+    lastPath_ = PathOf(file);
+    lastOpen_ = nullptr;
+  }
+  return lastPath_;
+}
+
+// Path is always lastPath_, so that the entry found last stays at hand.
+FileProfileStore::Open& FileProfileStore::Opened(const std::string& path) {
+  if (lastOpen_ == nullptr) lastOpen_ = &open_[path];
+  return *lastOpen_;
+}
+
+void FileProfileStore::Forget() {
+  open_.clear();
+  lastOpen_ = nullptr;
 }
 
 std::optional<std::string> FileProfileStore::Read(std::string_view file, std::string_view section,
                                                   std::string_view key) {
   // Names that are blank or hold a line break are in no file.
-  const std::string path = PathOf(file);
+  const std::string& path = Path(file);
   if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableSection(key) || path.empty()) {
     return std::nullopt;
   }
   Open alone;
-  Open& open = Shared() ? open_[path] : alone;
+  Open& open = Shared() ? Opened(path) : alone;
   if (!open.read) Reload(open, path);
   return open.document ? open.document->Get(section, key) : std::nullopt;
 }
 
-// Takes the lock of path into open, making the data folder for a bare name
-// first; false with open.error set when it cannot.
-bool FileProfileStore::Lock(Open& open, const std::string& path, std::string_view file) const {
+// The batch's reading of the file, made under its lock the first time, after
+// making the data folder for a bare name; with error set when it cannot be.
+FileProfileStore::Open& FileProfileStore::Held(const std::string& path, std::string_view file) {
+  Open& open = Opened(path);
+  if (open.lock.get() >= 0 || !open.error.empty()) return open;
   if (const int error = file.find('/') == std::string_view::npos ? MakeFolders(folder_) : 0) {
     open.error = SystemError(error);
-    return false;
+    return open;
   }
   open.target = FollowLinks(path);
   if (const int error = TakeLock(open.target + ".lock", options_.lockWait, open.lock)) {
     open.error = error == EWOULDBLOCK ? "another program holds the library's lock" : SystemError(error);
+  } else {
+    open.error = Reload(open, path);
   }
-  return open.lock.get() >= 0;
+  return open;
 }
 
 // Writes the document when it changed and lets the lock go; false with
@@ -282,21 +302,6 @@ bool FileProfileStore::Land(Open& open) {
   return error.empty() || Fail(error);
 }
 
-bool FileProfileStore::WriteAlone(const std::string& path, std::string_view file, std::string_view section,
-                                  std::string_view key, std::string_view value) {
-  Open open;
-  if (std::string error = Reload(open, path); !error.empty()) return Fail(error);
-  if (!open.document || open.document->Set(section, key, value)) {
-    if (!Lock(open, path, file)) return Fail(open.error);
-    if (std::string error = Reload(open, path); !error.empty()) return Fail(error);
-    if (!open.document) open.document.emplace();
-    open.changed = open.document->Set(section, key, value);
-    if (!Land(open)) return false;
-  }
-  if (Shared()) open_[path] = std::move(open);
-  return true;
-}
-
 bool FileProfileStore::Fail(std::string error) {
   lastError_ = std::move(error);
   return false;
@@ -305,14 +310,21 @@ bool FileProfileStore::Fail(std::string error) {
 bool FileProfileStore::Write(std::string_view file, std::string_view section, std::string_view key,
                              std::string_view value) {
   lastError_.clear();
-  const std::string path = PathOf(file);
-  if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableKey(key) || !IsStorableText(value) ||
-      path.empty()) {
-    return Fail(SystemError(EINVAL));
+  const std::string& path = Path(file);
+  if (!IniDocument::CanSet(section, key, value) || path.empty()) return Fail(SystemError(EINVAL));
+  if (batches_ == 0) {
+    // Read afresh and unlocked first: a write that changes nothing takes no lock.
+    Open fresh;
+    if (std::string error = Reload(fresh, path); !error.empty()) return Fail(error);
+    if (fresh.document && !fresh.document->Set(section, key, value)) {
+      if (Shared()) Opened(path) = std::move(fresh);
+      return true;
+    }
+    BeginBatch();
+    const bool staged = Write(file, section, key, value);
+    return EndBatch() && staged;
   }
-  if (batches_ == 0) return WriteAlone(path, file, section, key, value);
-  Hold(file);
-  Open& open = open_[path];
+  Open& open = Held(path, file);
   if (!open.error.empty()) return Fail(open.error);
   if (!open.document) open.document.emplace();
   open.changed = open.document->Set(section, key, value) || open.changed;
@@ -320,11 +332,7 @@ bool FileProfileStore::Write(std::string_view file, std::string_view section, st
 }
 
 void FileProfileStore::Hold(std::string_view file) {
-  const std::string path = PathOf(file);
-  if (batches_ == 0 || path.empty()) return;
-  Open& open = open_[path];
-  if (open.lock.get() >= 0 || !open.error.empty() || !Lock(open, path, file)) return;
-  open.error = Reload(open, path);
+  if (const std::string& path = Path(file); batches_ > 0 && !path.empty()) Held(path, file);
 }
 
 bool FileProfileStore::EndBatch() {
@@ -339,13 +347,13 @@ bool FileProfileStore::EndBatch() {
       ok = Land(open) && ok;
     }
   }
-  if (snapshots_ == 0) open_.clear();
+  if (snapshots_ == 0) Forget();
   if (ok) lastError_.clear();
   return ok;
 }
 
 void FileProfileStore::EndSnapshot() {
-  if (snapshots_ > 0 && --snapshots_ == 0 && batches_ == 0) open_.clear();
+  if (snapshots_ > 0 && --snapshots_ == 0 && batches_ == 0) Forget();
 }
 
 void FileProfileStore::ReadAfresh() {

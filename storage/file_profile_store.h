@@ -34,8 +34,6 @@ class Descriptor {
     std::swap(fd_, other.fd_);  // other closes the old one
     return *this;
   }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor();
   int get() const { return fd_; }
 
@@ -48,10 +46,10 @@ class Descriptor {
 // - A name without "/" lies in the data folder, found when the store is made
 //   and made at the first write; a name with "/" is used as given.
 // - A write reads the file under an advisory lock on "<file>.lock" and
-//   replaces it atomically (ReplaceFile), both beside the file that links at
-//   the path lead to: it lands whole or not at all, and loses nothing that
-//   other writers, through whichever path, wrote before it. A write that
-//   changes no byte takes no lock and succeeds wherever the file lies.
+//   replaces it atomically, both beside the file that links at the path lead
+//   to: it lands whole or not at all, and loses nothing that other writers,
+//   through whichever path, wrote before it. A write that changes no byte
+//   takes no lock and succeeds wherever the file lies.
 // - Refused: a blank section or key, a key holding "=" or beginning with
 //   "[", ";" or "#", a line break or NUL anywhere, a name that cannot be a
 //   file, a lock held by another past lockWait, and a file that would pass
@@ -97,11 +95,12 @@ class FileProfileStore final : public ProfileStore {
   };
 
   bool Shared() const { return snapshots_ > 0 || batches_ > 0; }
+  const std::string& Path(std::string_view file);
+  Open& Opened(const std::string& path);
+  void Forget();
   std::string Reload(Open& open, const std::string& path) const;
-  bool Lock(Open& open, const std::string& path, std::string_view file) const;
+  Open& Held(const std::string& path, std::string_view file);
   bool Land(Open& open);
-  bool WriteAlone(const std::string& path, std::string_view file, std::string_view section, std::string_view key,
-                  std::string_view value);
   bool Fail(std::string error);
 
   Options options_;
@@ -109,6 +108,8 @@ class FileProfileStore final : public ProfileStore {
   std::map<std::string, Open> open_;  // by path, while a snapshot or a batch lives
   int snapshots_ = 0, batches_ = 0;
   std::string lastError_;
+  std::string lastFile_, lastPath_;  // the file named last and its path
+  Open* lastOpen_ = nullptr;         // its entry in open_, once looked up
 };
 
 }  // namespace glyphmaze::storage

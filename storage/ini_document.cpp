@@ -89,9 +89,11 @@ IniDocument IniDocument::Parse(std::string text) {
   return doc;
 }
 
-std::string_view IniDocument::TrimName(std::string_view name) { return Trim(name); }
-
 bool IniDocument::IsStorableSection(std::string_view name) { return IsStorableText(name) && !Trim(name).empty(); }
+
+bool IniDocument::CanSet(std::string_view section, std::string_view key, std::string_view value) {
+  return IsStorableSection(section) && IsStorableKey(key) && IsStorableText(value);
+}
 
 bool IniDocument::IsStorableKey(std::string_view key) {
   const std::string_view k = Trim(key);
@@ -100,9 +102,15 @@ bool IniDocument::IsStorableKey(std::string_view key) {
 }
 
 IniDocument::Span IniDocument::Append(std::string_view text) {
-  const std::string copy(text);  // text may lie in text_, which grows
-  text_ += copy;
-  return Span{static_cast<std::uint32_t>(text_.size() - copy.size()), static_cast<std::uint32_t>(copy.size())};
+  text_ += text;
+  return Span{static_cast<std::uint32_t>(text_.size() - text.size()), static_cast<std::uint32_t>(text.size())};
+}
+
+std::optional<std::uint32_t> IniDocument::FindSection(std::string_view name) const {
+  if (recent_ != kNone && SameName(Of(sections_[recent_].name), name)) return recent_;
+  const auto found = Find(byName_, name, NameOf());
+  if (found) recent_ = *found;
+  return found;
 }
 
 void IniDocument::AddEntry(std::uint32_t section, Span key, Span value) {
@@ -111,22 +119,28 @@ void IniDocument::AddEntry(std::uint32_t section, Span key, Span value) {
   Section& s = sections_[section];
   (s.last == kNone ? s.first : entries_[s.last].next) = index;
   s.last = index;
-  if (const auto ordered = byKey_.find(section); ordered != byKey_.end()) {
-    ordered->second.insert(Place(ordered->second, Of(key), KeyOf()), index);
-  }
+  if (s.keys != kNone) byKey_[s.keys].insert(Place(byKey_[s.keys], Of(key), KeyOf()), index);
 }
 
 std::optional<std::uint32_t> IniDocument::FindEntry(std::uint32_t section, std::string_view key) const {
-  std::vector<std::uint32_t>& keys = byKey_[section];
-  if (keys.empty()) {
-    for (std::uint32_t e = sections_[section].first; e != kNone; e = entries_[e].next) keys.push_back(e);
+  Section& s = sections_[section];
+  if (s.keys == kNone) {
+    // A short section is searched in file order; a longer one is ordered once.
+    std::uint32_t e = s.first;
+    for (int n = 0; e != kNone && n < 16; ++n, e = entries_[e].next) {
+      if (SameName(Of(entries_[e].key), key)) return e;
+    }
+    if (e == kNone) return std::nullopt;
+    s.keys = static_cast<std::uint32_t>(byKey_.size());
+    std::vector<std::uint32_t>& keys = byKey_.emplace_back();
+    for (std::uint32_t e = s.first; e != kNone; e = entries_[e].next) keys.push_back(e);
     Sort(keys, KeyOf());
   }
-  return Find(keys, key, KeyOf());
+  return Find(byKey_[s.keys], key, KeyOf());
 }
 
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
-  const auto s = Find(byName_, Trim(section), NameOf());
+  const auto s = FindSection(Trim(section));
   const auto e = s ? FindEntry(*s, Trim(key)) : std::nullopt;
   if (!e) return std::nullopt;
   const std::string_view written = Of(entries_[*e].value);
@@ -137,11 +151,12 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   const std::string_view s = Trim(section), k = Trim(key);
   const bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsEnclosedInQuotes(value));
   const std::string written = quote ? std::string(1, '"').append(value).append(1, '"') : std::string(value);
-  auto found = Find(byName_, s, NameOf());
+  auto found = FindSection(s);
   if (!found) {
     found = static_cast<std::uint32_t>(sections_.size());
     sections_.push_back(Section{Append(s), fileSize_, kNone, kNone});
     byName_.insert(Place(byName_, Of(sections_.back().name), NameOf()), *found);
+    recent_ = *found;
   } else if (const auto e = FindEntry(*found, k)) {
     if (Of(entries_[*e].value) == written) return false;
     entries_[*e].value = Append(written);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,16 +27,14 @@ namespace glyphmaze::storage {
 // under 4 GiB.
 class IniDocument {
  public:
-  // Never fails: any bytes make some document.
-  static IniDocument Parse(std::string text);
+  static IniDocument Parse(std::string text);  // never fails: any bytes make some document
 
   // Whether Set can store a name so that it reads back: not blank, no line
   // break or NUL, and for a key no "=" and no "[", ";" or "#" first.
   static bool IsStorableSection(std::string_view name);
   static bool IsStorableKey(std::string_view key);
-
-  // The name as the file holds it: without its edge blanks.
-  static std::string_view TrimName(std::string_view name);
+  // Both names storable, and a value without line break or NUL.
+  static bool CanSet(std::string_view section, std::string_view key, std::string_view value);
 
   // The value; nullopt when the section or the key is missing.
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
@@ -63,8 +60,9 @@ class IniDocument {
   };
   struct Section {
     Span name;
-    std::uint32_t insertAt;     // where added keys go: after its last entry, else its header
-    std::uint32_t first, last;  // its entries
+    std::uint32_t insertAt;      // where added keys go: after its last entry, else its header
+    std::uint32_t first, last;   // its entries
+    std::uint32_t keys = kNone;  // its entries ordered by key in byKey_, once looked up
   };
 
   std::string_view Of(Span span) const { return {text_.data() + span.at, span.size}; }
@@ -75,6 +73,7 @@ class IniDocument {
     return [this](std::uint32_t e) { return Of(entries_[e].key); };
   }
   Span Append(std::string_view text);
+  std::optional<std::uint32_t> FindSection(std::string_view name) const;
   std::optional<std::uint32_t> FindEntry(std::uint32_t section, std::string_view key) const;
   void AddEntry(std::uint32_t section, Span key, Span value);
 
@@ -84,10 +83,11 @@ class IniDocument {
   char break_ = '\n';
   std::string_view lineEnd_ = "\n";
   std::vector<Entry> entries_;
-  std::vector<Section> sections_;      // in file order, then those Set added
-  std::vector<std::uint32_t> byName_;  // sections_ ordered by name, the first of a name first
-  // The entries of each section looked up, ordered by key.
-  mutable std::map<std::uint32_t, std::vector<std::uint32_t>> byKey_;
+  mutable std::vector<Section> sections_;  // in file order, then those Set added
+  std::vector<std::uint32_t> byName_;      // sections_ ordered by name, the first of a name first
+  mutable std::vector<std::vector<std::uint32_t>> byKey_;
+  // The section found last: a run of reads or writes in one section looks it up once.
+  mutable std::uint32_t recent_ = kNone;
 };
 
 }  // namespace glyphmaze::storage

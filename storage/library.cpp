@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "storage/ini_document.h"
 #include "text/utf8.h"
 
 namespace glyphmaze::storage {
@@ -69,9 +70,7 @@ std::string Library::Setting(std::string_view key) const {
   return Read("settings", key, SameName(key, "Visible") ? "1" : "0");
 }
 
-bool Library::CanNameSection(std::string_view name) {
-  return name.find_first_not_of(" \t") != std::string_view::npos && IsStorableText(name);
-}
+bool Library::CanNameSection(std::string_view name) { return IniDocument::IsStorableSection(name); }
 
 Library::Batch::Batch(Library& library) : store_(&library.store_) {
   store_->BeginBatch();

@@ -6,38 +6,15 @@
 
 namespace glyphmaze::storage {
 
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The length of the longest prefix of text that is a decimal number:
-// digits, an optional point with digits, an optional exponent with digits.
-std::size_t NumberLength(std::string_view text) {
-  std::size_t i = 0, digits = 0;
-  const auto skipDigits = [&](std::size_t& at) {
-    for (; at < text.size() && IsDigit(text[at]); ++at) ++digits;
-  };
-  skipDigits(i);
-  if (i < text.size() && text[i] == '.') skipDigits(++i);
-  if (digits == 0) return 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && IsDigit(text[j])) skipDigits(i = j);
-  }
-  return i;
-}
-
-}  // namespace
-
 double ReadNumber(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
   const bool negative = text.starts_with('-');
   if (negative || text.starts_with('+')) text.remove_prefix(1);
+  // A digit or a point first: from_chars would also take a second sign, "inf" and "nan".
   double value = 0;
-  const std::size_t length = NumberLength(text);
-  const auto result = std::from_chars(text.data(), text.data() + length, value, std::chars_format::general);
-  if (length == 0 || result.ec != std::errc() || !std::isfinite(value)) return 0;  // out of range reads as no number
+  if (text.empty() || (text[0] != '.' && (text[0] < '0' || text[0] > '9'))) return 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  if (result.ec != std::errc() || !std::isfinite(value)) return 0;  // out of range reads as no number
   return negative ? -value : value;
 }
 

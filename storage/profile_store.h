@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +38,7 @@ class ProfileStore {
 
 // No line break and no NUL, which would forge lines of the file.
 inline bool IsStorableText(std::string_view text) {
-  return text.find_first_of(std::string_view("\n\r\0", 3)) == std::string_view::npos;
+  return std::none_of(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\0'; });
 }
 
 // Orders names by their bytes with ASCII letters taken in lower case.
