@@ -33,7 +33,11 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Glyphmaze");
   glyphmaze::platform::QtServices services(store, glyphmaze::app::LibraryFile(line));
   glyphmaze::Form1 form(services.services(), services.clock.Ticks());
-  form.Form_Load();
+  {
+    // Start-up is one action: its reads share one reading of the library.
+    const glyphmaze::storage::Library::Action startUp(services.library);
+    form.Form_Load();
+  }
   glyphmaze::platform::MainWindow window(form);
   window.ShowMessagesOver(services.messages);
   services.printer.parent = &window;  // its file dialog opens over the window

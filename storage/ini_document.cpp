@@ -65,6 +65,8 @@ IniDocument IniDocument::Parse(std::string text) {
   } else if (firstBreak != std::string_view::npos && firstBreak > 0 && all[firstBreak - 1] == '\r') {
     doc.lineEnd_ = "\r\n";
   }
+  // At most one entry a line: the entries never move while the file is read.
+  doc.entries_.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), doc.break_)) + 1);
   for (std::size_t at = 0; at < all.size();) {
     const std::size_t end = std::min(all.find(doc.break_, at), all.size()), next = std::min(end + 1, all.size());
     std::string_view line = Trim(all.substr(at, end - at).substr(at == 0 && all.starts_with(kByteOrderMark) ? 3 : 0));

@@ -54,7 +54,10 @@ TEST_F(BatchLock, twoProcessesCountingInBatchesLoseNoStep) {
       close(start[1]);
       char go;
       [[maybe_unused]] const ssize_t got = read(start[0], &go, 1);  // returns when the parent closes its end
-      FileProfileStore store(Options());
+      // The lock is not handed over fairly: on a loaded machine one counter
+      // may wait for the other longer than the usual bound. What is checked
+      // is that no step is lost, not how long one waits.
+      FileProfileStore store(Options(60s));
       Library library(store);
       for (int step = 0; step < kSteps; ++step) {
         Library::Batch batch(library);

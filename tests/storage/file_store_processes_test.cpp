@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <chrono>
 #include <string>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -113,7 +114,12 @@ TEST_F(FileStoreProcesses, twoProcessesWritingDifferentKeysAtOnceLoseNothing) {
       close(start[1]);
       char go;
       [[maybe_unused]] const ssize_t got = read(start[0], &go, 1);  // returns when the parent closes its end
-      FileProfileStore store(Options());
+      // The lock is not handed over fairly: on a loaded machine one writer
+      // may wait for the other longer than the usual bound. What is checked
+      // is that no write is lost, not how long one waits.
+      FileProfileStore::Options options = Options();
+      options.lockWait = std::chrono::seconds(60);
+      FileProfileStore store(options);
       for (int k = 1; k <= kKeysEach; k += batchSize) {
         store.BeginBatch();
         for (int i = k; i < k + batchSize && i <= kKeysEach; ++i) {
