@@ -1,4 +1,4 @@
-#include "storage/word_list.h"
+#include "app/word_list.h"
 
 #include <algorithm>
 #include <set>
@@ -7,9 +7,12 @@
 #include "text/letters.h"
 #include "text/utf8.h"
 
-namespace glyphmaze::storage {
+namespace glyphmaze::app {
 
 namespace {
+
+using storage::kMaxWords;
+using storage::SameName;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t\f\v";
@@ -239,4 +242,4 @@ std::vector<std::string> WordListReport(const WordList& list) {
   return lines;
 }
 
-}  // namespace glyphmaze::storage
+}  // namespace glyphmaze::app

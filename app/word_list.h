@@ -7,7 +7,7 @@
 #include <vector>
 
 // Plain-text word lists: the games a list gives and what it leaves out.
-namespace glyphmaze::storage {
+namespace glyphmaze::app {
 
 // Whether a file's text is a library file rather than a word list: it has a
 // "[games]" section header (letter case and blanks around it aside).
@@ -74,4 +74,4 @@ WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::si
 // names and words with their control characters escaped.
 std::vector<std::string> WordListReport(const WordList& list);
 
-}  // namespace glyphmaze::storage
+}  // namespace glyphmaze::app
