@@ -220,17 +220,14 @@ std::string ReasonText(const LeftOutWord& word) {
   return {};
 }
 
-std::string CountOfWords(std::size_t count) { return std::to_string(count) + (count == 1 ? " word" : " words"); }
-
 }  // namespace
 
-std::vector<std::string> WordListReport(const WordList& list) {
+std::string CountOfWords(std::size_t count) { return std::to_string(count) + (count == 1 ? " word" : " words"); }
+
+std::vector<std::string> WordListNotes(const WordList& list) {
   std::vector<std::string> lines;
   std::size_t kept = 0;
-  for (const ListedGame& game : list.games) {
-    lines.push_back(text::Printable(game.name) + ": " + CountOfWords(game.words.size()));
-    kept += game.words.size();
-  }
+  for (const ListedGame& game : list.games) kept += game.words.size();
   if (list.games.size() > 1) {
     lines.push_back("The list's " + CountOfWords(kept) + " are more than the " + std::to_string(kMaxWords) +
                     " a game holds, so they make " + std::to_string(list.games.size()) + " games.");
@@ -239,6 +236,16 @@ std::vector<std::string> WordListReport(const WordList& list) {
     lines.push_back("Left out: " + Quoted(word.text) + " (line " + std::to_string(word.line) + "): " +
                     ReasonText(word) + ".");
   }
+  return lines;
+}
+
+std::vector<std::string> WordListReport(const WordList& list) {
+  std::vector<std::string> lines;
+  for (const ListedGame& game : list.games) {
+    lines.push_back(text::Printable(game.name) + ": " + CountOfWords(game.words.size()));
+  }
+  const std::vector<std::string> notes = WordListNotes(list);
+  lines.insert(lines.end(), notes.begin(), notes.end());
   return lines;
 }
 

@@ -73,5 +73,10 @@ WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::si
 // list was split, and every word left out with its line and its reason;
 // names and words with their control characters escaped.
 std::vector<std::string> WordListReport(const WordList& list);
+// The same without the games: why the list was split and the words left out.
+std::vector<std::string> WordListNotes(const WordList& list);
+
+// "1 word", "2 words".
+std::string CountOfWords(std::size_t count);
 
 }  // namespace glyphmaze::app
