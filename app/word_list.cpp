@@ -1,7 +1,7 @@
 #include "app/word_list.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 
 #include "storage/library.h"
 #include "text/letters.h"
@@ -106,7 +106,8 @@ class Words {
     const std::string_view piece = Trimmed(raw, " \t\f\v\xC2\xA0");
     if (piece.empty()) return;
     const text::FoldedWord folded = text::FoldWord(piece);
-    std::string letters = text::Capitals(folded.letters);
+    std::string letters = folded.letters;  // A to Z and a to z only
+    for (char& c : letters) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     std::optional<LeftOutReason> reason;
     if (!folded.foreign.empty()) {
       reason = LeftOutReason::OtherAlphabet;
@@ -131,7 +132,7 @@ class Words {
   std::vector<LeftOutWord> leftOut;
 
  private:
-  std::set<std::string> seen_;
+  std::unordered_set<std::string> seen_;
 };
 
 void TakeLine(Words& words, std::string_view line, int number) {
@@ -167,9 +168,15 @@ std::string StoredWord(std::string_view word) { return text::Capitals(text::Fold
 
 std::string StoredName(std::string_view name) { return GameName(name, kLongestListName); }
 
+// The header is ASCII, which Windows-1252 text holds as it is: the bytes are
+// looked at as they are.
 bool IsLibraryText(std::string_view bytes) {
-  const std::string text = AsUtf8(bytes);
-  for (const std::string_view line : Lines(text)) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  for (std::size_t at = bytes.find('['); at != std::string_view::npos; at = bytes.find('[', at + 1)) {
+    const std::size_t before = bytes.find_last_of("\r\n", at);
+    const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
+    const std::size_t end = bytes.find_first_of("\r\n", at);
+    const std::string_view line = bytes.substr(begin, end == std::string_view::npos ? end : end - begin);
     if (SameName(Trimmed(line), "[games]")) return true;
   }
   return false;
