@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   const double import = reporter.micros["ImportWordList"];
   std::printf("\nLibrary file of the import: %zu bytes\n", TheFiles().result.size());
   std::printf("Import of %d lines, median %.0f us\n", kLines, import);
-  std::printf("  / one write through the store (%.0f us): %.2fx (held under 3x)\n", reporter.micros["OneStoreWrite"],
+  std::printf("  / one write through the store (%.0f us): %.2fx (target: under 3x)\n", reporter.micros["OneStoreWrite"],
               import / reporter.micros["OneStoreWrite"]);
   std::printf("  of which reading the list: %.0f us\n", reporter.micros["ReadList"]);
   std::printf("  / the file's bytes written and renamed (%.0f us): %.2fx\n", reporter.micros["OneFileWrite"],
