@@ -32,33 +32,34 @@ void GameFileMenu::AddTo(QMenu& menu) {
 }
 
 // A label over the list's viewport, which lets the clicks through: the hint
-// is no entry of the list.
+// is no entry of the list. Only the label and the rows are looked at later,
+// so that nothing reaches the view while it is being destroyed.
 void GameFileMenu::HintOver(QAbstractItemView& list) {
-  list_ = &list;
   auto* hint = new QLabel(kHint, list.viewport());
   hint->setObjectName("emptyGamesHint");
   hint->setWordWrap(true);
   hint->setAlignment(Qt::AlignCenter);
   hint->setStyleSheet(kHintStyle);
   hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+  hint_ = hint;
+  viewport_ = list.viewport();
   list.viewport()->installEventFilter(this);
-  const auto follow = [this, hint] {
-    if (!list_ || list_->model() == nullptr) return;
-    hint->setGeometry(list_->viewport()->rect());
-    hint->setVisible(list_->model()->rowCount() == 0);
-  };
-  QAbstractItemModel* model = list.model();
-  connect(model, &QAbstractItemModel::rowsInserted, hint, follow);
-  connect(model, &QAbstractItemModel::rowsRemoved, hint, follow);
-  connect(model, &QAbstractItemModel::modelReset, hint, follow);
-  connect(model, &QAbstractItemModel::layoutChanged, hint, follow);
-  follow();
+  rows_ = list.model();
+  connect(rows_, &QAbstractItemModel::rowsInserted, hint, [this] { FollowList(); });
+  connect(rows_, &QAbstractItemModel::rowsRemoved, hint, [this] { FollowList(); });
+  connect(rows_, &QAbstractItemModel::modelReset, hint, [this] { FollowList(); });
+  connect(rows_, &QAbstractItemModel::layoutChanged, hint, [this] { FollowList(); });
+  FollowList();
+}
+
+void GameFileMenu::FollowList() {
+  if (!hint_ || !rows_) return;
+  hint_->setGeometry(hint_->parentWidget()->rect());
+  hint_->setVisible(rows_->rowCount() == 0);
 }
 
 bool GameFileMenu::eventFilter(QObject* watched, QEvent* event) {
-  if (list_ && watched == list_->viewport() && event->type() == QEvent::Resize) {
-    if (auto* hint = list_->viewport()->findChild<QLabel*>("emptyGamesHint")) hint->setGeometry(list_->viewport()->rect());
-  }
+  if (event->type() == QEvent::Resize && watched == viewport_) FollowList();
   return QObject::eventFilter(watched, event);
 }
 

@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QString>
 
+class QAbstractItemModel;
 class QAbstractItemView;
+class QLabel;
 class QMenu;
 class QWidget;
 
@@ -63,11 +65,17 @@ class GameFileMenu : public QObject {
   void Export();
   void AddSamples();
   void Tell(const GameFileResult& result, bool changedGames);
+  void FollowList();
 
   Form1& form_;
   QWidget& window_;
   std::function<void(const std::function<void()>&)> run_;
-  QPointer<QAbstractItemView> list_;
+  // The hint over the list's viewport, and the list's rows. Held as a
+  // widget, and the viewport only to be compared with, so that nothing is
+  // cast to a class it may no longer be while the list is being destroyed.
+  QPointer<QWidget> hint_;
+  QPointer<QAbstractItemModel> rows_;
+  const QObject* viewport_ = nullptr;
 };
 
 }  // namespace glyphmaze::platform
