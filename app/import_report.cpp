@@ -96,7 +96,8 @@ std::vector<std::string> ImportedLines(const ImportResult& result, std::string_v
     lines.push_back(line + (skip.names ? ": " + Joined(names) : "") + ".");
   }
   for (const ChangedWord& word : result.changed) {
-    const std::string what = "\"" + Printable(word.word) + "\" of " + Printable(word.game);
+    std::string what = "\"";
+    what.append(Printable(word.word)).append("\" of ").append(Printable(word.game));
     lines.push_back(word.stored.empty() ? "Left out: " + what + ": " + word.why + "."
                                         : "Stored " + what + " as " + word.stored + ".");
   }

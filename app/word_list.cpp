@@ -211,7 +211,11 @@ WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::si
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + text::Printable(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  quoted.append(text::Printable(text)).append("\"");
+  return quoted;
+}
 
 std::string ReasonText(const LeftOutWord& word) {
   switch (word.reason) {
