@@ -11,7 +11,7 @@
 #include <utility>
 #include <variant>
 
-#include "app/import_report.h"
+#include "app/game_files.h"
 #include "app/library_import.h"
 #include "engine/puzzle_code.h"
 #include "glyphmaze_version.h"
@@ -45,6 +45,7 @@ struct Option {
 constexpr Option kOptions[] = {
     {"--library", "", &CommandLine::library, Action::Play},
     {"--import", "", &CommandLine::importFile, Action::Import},
+    {"--export", "", &CommandLine::exportGame, Action::Export, "a game's name and a file name"},
     {"--puzzle", "", &CommandLine::puzzle, Action::Play, "a puzzle code"},
     {"--worksheet", "", &CommandLine::worksheet, Action::Worksheet, "a game's name"},
     {"--output", "", &CommandLine::output, Action::Play},
@@ -92,34 +93,44 @@ std::optional<std::string> WhyNotALibrary(const std::string& path) {
   return std::nullopt;
 }
 
+// A success on stdout; a failure on stderr, its first line after the program's name.
+void Print(const Outcome& outcome, std::string_view program, std::ostream& out, std::ostream& err) {
+  for (std::size_t i = 0; i < outcome.lines.size(); ++i) {
+    if (outcome.status == 0) {
+      out << outcome.lines[i] << "\n";
+    } else {
+      err << (i == 0 ? std::string(program) + ": " : "") << outcome.lines[i] << "\n";
+    }
+  }
+}
+
 int RunImport(const CommandLine& line, std::string_view program, storage::FileProfileStore& store, std::ostream& out,
               std::ostream& err) {
-  const std::string from = Resolved(line.importFile);
-  if (const std::optional<std::string> why = WhyUnreadable(from)) {
-    err << program << ": cannot import " << line.importFile << ": " << *why << "\n";
-    return 1;
-  }
   const std::string target = LibraryFile(line);
   storage::Library library(store, target);
   const storage::Library::Action oneReading(library);
-  const ImportResult result = ImportGames(store, from, library);
-  if (result.listsNoGame) {
-    err << program << ": cannot import " << line.importFile << ": it lists no game\n";
-    return 1;
-  }
-  if (!result.written) {
-    err << program << ": could not write " << store.PathOf(target) << (result.error.empty() ? "" : ": " + result.error)
-        << "; no game was added\n";
-    return 1;
-  }
-  PrintImported(result, store.PathOf(target), out);
-  return 0;
+  const Outcome outcome = ImportFile(store, Resolved(line.importFile), line.importFile, library, store.PathOf(target));
+  Print(outcome, program, out, err);
+  return outcome.status;
+}
+
+int RunExport(const CommandLine& line, std::string_view program, storage::FileProfileStore& store, std::ostream& out,
+              std::ostream& err) {
+  const std::string target = LibraryFile(line);
+  const storage::Library library(store, target);
+  const storage::Library::Action oneReading(library);
+  const Outcome outcome = ExportGame(library, line.exportGame, Resolved(line.exportFile), store.PathOf(target));
+  Print(outcome, program, out, err);
+  return outcome.status;
 }
 
 // The worksheet's options go together, and only with it.
 std::optional<std::string> WhyNotAWorksheetLine(CommandLine& line) {
   const bool worksheet = line.action == Action::Worksheet;
   if (!line.worksheet.empty() && !line.importFile.empty()) return "--worksheet and --import cannot go together";
+  if (!line.exportGame.empty() && (!line.importFile.empty() || !line.worksheet.empty() || !line.puzzle.empty())) {
+    return "--export goes with none of --import, --worksheet and --puzzle";
+  }
   if (!line.puzzle.empty() && (!line.importFile.empty() || worksheet)) {
     return "--puzzle goes with neither --import nor --worksheet";
   }
@@ -174,6 +185,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       value = args[++i];
     }
     if (value.empty()) return Refused(name + " needs " + std::string(option->what));
+    if (option->value == &CommandLine::exportGame) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return Refused(name + " needs " + std::string(option->what));
+      line.exportFile = args[++i];
+    }
     if (option->action != Action::Play) line.action = option->action;
   }
   if (wins) line.action = *wins;
@@ -185,8 +200,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText(std::string_view program) {
   const std::string name(program);
   return "Usage: " + name + " [--library FILE] [--import FILE | --puzzle CODE]\n" + "       " + name +
-         " [--library FILE] --worksheet GAME --output FILE.pdf [--copies N] [--no-answers] [--code CODE]\n" + "Try '" +
-         name + " --help' for more.\n";
+         " [--library FILE] --worksheet GAME --output FILE.pdf [--copies N] [--no-answers] [--code CODE]\n" +
+         "       " + name + " [--library FILE] --export GAME FILE\n" + "Try '" + name + " --help' for more.\n";
 }
 
 namespace {
@@ -205,14 +220,21 @@ std::string SampleGames() {
 std::string HelpText(std::string_view program) {
   const std::string name(program);
   return "Usage: " + name + " [--library FILE] [--import FILE | --puzzle CODE]\n" + "       " + name +
-         " [--library FILE] --worksheet GAME --output FILE.pdf [--copies N] [--no-answers] [--code CODE]\n"
+         " [--library FILE] --worksheet GAME --output FILE.pdf [--copies N] [--no-answers] [--code CODE]\n" +
+         "       " + name +
+         " [--library FILE] --export GAME FILE\n"
          "Glyphmaze, a word-search game: find the words hidden on a board of letters.\n"
          "\n"
          "  --library FILE  play and edit the games of FILE instead of the library in\n"
          "                  the data folder ($XDG_CONFIG_HOME/glyphmaze/wsearch.ini,\n"
          "                  else ~/.config/glyphmaze/wsearch.ini)\n"
-         "  --import FILE   add the games of the library FILE to the library, print\n"
-         "                  how many were added and which were skipped, and exit\n"
+         "  --import FILE   add the games of FILE to the library, print which were\n"
+         "                  added and what was skipped or left out, and exit; FILE is\n"
+         "                  a library file (it has a [games] section) or a word list:\n"
+         "                  one word a line, or words separated by commas, semicolons\n"
+         "                  or tabs, with an optional first line \"# Title: NAME\"\n"
+         "  --export GAME FILE  write GAME alone to the library file FILE, which\n"
+         "                  --import takes back, and exit\n"
          "  --puzzle CODE   start with the board of a puzzle code (Game > Copy Puzzle\n"
          "                  Code), of the listed game whose words it was made from\n"
          "  --worksheet GAME  write worksheets of GAME to the PDF --output FILE and exit:\n"
@@ -240,6 +262,7 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view pr
     case Action::Refuse: err << program << ": " << line.error << "\n" << UsageText(program); return kUsageStatus;
     case Action::Play:
     case Action::Import:
+    case Action::Export:
     case Action::Worksheet: break;
   }
   if (!line.library.empty()) {
@@ -249,6 +272,7 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view pr
     }
   }
   if (line.action == Action::Import) return RunImport(line, program, store, out, err);
+  if (line.action == Action::Export) return RunExport(line, program, store, out, err);
   if (!line.puzzle.empty()) {
     const auto decoded = engine::DecodeCode(line.puzzle);
     if (const auto* error = std::get_if<engine::CodeError>(&decoded)) {

@@ -17,12 +17,14 @@ namespace glyphmaze::app {
 inline constexpr int kUsageStatus = 2;
 
 struct CommandLine {
-  enum class Action { Play, Import, Worksheet, Help, Version, Refuse };
+  enum class Action { Play, Import, Export, Worksheet, Help, Version, Refuse };
   Action action = Action::Play;
   std::string library;     // --library FILE, as given; empty: the data folder's library
   std::string importFile;  // --import FILE, as given
-  std::string error;       // for Refuse: what was wrong, in one line
-  std::string puzzle;      // --puzzle CODE: the board to start with
+  std::string exportGame;  // --export GAME FILE
+  std::string exportFile;
+  std::string error;   // for Refuse: what was wrong, in one line
+  std::string puzzle;  // --puzzle CODE: the board to start with
   // --worksheet GAME --output FILE [--copies N] [--no-answers] [--code CODE]
   std::string worksheet;
   std::string output;
@@ -50,7 +52,7 @@ std::string HelpText(std::string_view program);
 std::string LibraryFile(const CommandLine& line);
 
 // Runs everything that needs no window: the help, the version, a refusal,
-// the check of --library's file, the import. Returns the exit status, or
+// the check of --library's file, the import, the export. Returns the exit status, or
 // nothing when the program goes on to play.
 std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view program, storage::FileProfileStore& store,
                                     std::ostream& out, std::ostream& err);

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <vector>
 
+#include "app/word_list.h"
+
 namespace glyphmaze::app {
 
 namespace {
@@ -78,17 +80,32 @@ std::string Printable(std::string_view text) {
   return shown;
 }
 
-void PrintImported(const ImportResult& result, std::string_view library, std::ostream& out) {
-  out << "Added " << Games(result.added.size()) << " to " << library
-      << (result.added.empty() ? "." : ": " + Joined(result.added) + ".") << "\n";
+std::vector<std::string> ImportedLines(const ImportResult& result, std::string_view library) {
+  std::string added;
+  for (std::size_t i = 0; i < result.added.size(); ++i) {
+    added.append(i == 0 ? ": " : ", ").append(Printable(result.added[i]));
+    if (i < result.wordCounts.size()) added.append(" (" + CountOfWords(result.wordCounts[i]) + ")");
+  }
+  std::vector<std::string> lines{"Added " + Games(result.added.size()) + " to " + std::string(library) + added + "."};
   for (const SkipText& skip : kSkipTexts) {
     const std::vector<std::string> names = result.Skipped(skip.why);
     if (names.empty()) continue;
     std::string line(skip.text);
     const std::size_t count = line.find('%');
     if (count != std::string::npos) line.replace(count, 1, Games(names.size()));
-    out << line << (skip.names ? ": " + Joined(names) : "") << ".\n";
+    lines.push_back(line + (skip.names ? ": " + Joined(names) : "") + ".");
   }
+  for (const ChangedWord& word : result.changed) {
+    std::string what = "\"";
+    what.append(Printable(word.word)).append("\" of ").append(Printable(word.game));
+    lines.push_back(word.stored.empty() ? "Left out: " + what + ": " + word.why + "."
+                                        : "Stored " + what + " as " + word.stored + ".");
+  }
+  return lines;
+}
+
+void PrintImported(const ImportResult& result, std::string_view library, std::ostream& out) {
+  for (const std::string& line : ImportedLines(result, library)) out << line << "\n";
 }
 
 }  // namespace glyphmaze::app

@@ -3,15 +3,17 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/library_import.h"
 
 // What --import prints when its writes reached the library.
 namespace glyphmaze::app {
 
-// "Added N games to <library>: ...", then a line for each reason some were
-// skipped. Names come from another file, so they are printed as Printable
-// makes them.
+// "Added N games to <library>: NAME (N words), ...", then a line for each
+// reason some were skipped, then each word stored otherwise or left out. Names come from another file, so they are
+// printed as Printable makes them.
+std::vector<std::string> ImportedLines(const ImportResult& result, std::string_view library);
 void PrintImported(const ImportResult& result, std::string_view library, std::ostream& out);
 
 // text as a terminal may be given it: every control character (C0, DEL, C1)

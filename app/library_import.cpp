@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/word_list.h"
 #include "storage/file_profile_store.h"
 
 namespace glyphmaze::app {
@@ -71,6 +72,15 @@ std::vector<Entry> ListedEntries(storage::ProfileStore& store, const std::string
   return entries;
 }
 
+// A game to add: its name and words as stored, or why it is not added.
+struct Candidate {
+  std::string name;
+  std::string shownName{};  // as the other file has it, for the report of a skip; empty: name
+  std::vector<std::string> words{};
+  std::string directions{};
+  std::optional<Skip> skip{};
+};
+
 // The key at which every reader of the games list has stopped: its first
 // "none" or missing key; past kMaxGames when the list never stops.
 int EndOfList(const storage::Library& library) {
@@ -103,19 +113,79 @@ struct Writes {
   std::string refusal{};
   bool accepted = true;
 
-  void Write(std::string_view section, int key, std::string_view value) {
-    if (into.Write(section, std::to_string(key), value)) return;
+  void Write(std::string_view section, std::string_view key, std::string_view value) {
+    if (into.Write(section, key, value)) return;
     if (accepted) refusal = into.LastError();
     accepted = false;
   }
-  // All 16 word keys of the game.
-  void AddWords(const std::string& name, const std::vector<std::string>& words) {
+  void Write(std::string_view section, int key, std::string_view value) { Write(section, std::to_string(key), value); }
+  // All 16 word keys of the game, and its directions unless it has none and
+  // neither has an earlier game's section of its name.
+  void AddWords(const Candidate& game) {
     for (int n = 1; n <= kMaxWords; ++n) {
       const std::size_t i = static_cast<std::size_t>(n) - 1;
-      Write(name, n, i < words.size() ? words[i] : "");
+      Write(game.name, n, i < game.words.size() ? game.words[i] : "");
+    }
+    if (!game.directions.empty() || !into.GameDirections(game.name).empty()) {
+      Write(game.name, storage::kDirectionsKey, game.directions);
     }
   }
 };
+
+// The words of a game as the designer's Save stores them; what changed is
+// told in changed.
+std::vector<std::string> StoredWords(const std::string& game, const std::vector<std::string>& words,
+                                     std::vector<ChangedWord>& changed) {
+  std::vector<std::string> stored;
+  for (const std::string& word : words) {
+    std::string letters = StoredWord(word);
+    if (letters.empty()) {
+      changed.push_back({game, word, "", "it has no letters A to Z"});
+    } else if (letters.size() > kLongestListWord) {
+      changed.push_back({game, word, "", "it is longer than " + std::to_string(kLongestListWord) + " letters"});
+    } else {
+      if (letters != word) changed.push_back({game, word, letters, ""});
+      stored.push_back(std::move(letters));
+    }
+  }
+  return stored;
+}
+
+// Adds each candidate not skipped and not listed already, from the key
+// where into's list ends; then commits the batch.
+void AddGames(const std::vector<Candidate>& games, storage::Library& into, storage::Library::Batch& batch,
+              ImportResult& result) {
+  NameSet listed = ListedNames(into);
+  const int firstKey = EndOfList(into);
+  int key = firstKey;
+  std::vector<const Candidate*> added;
+  for (const Candidate& game : games) {
+    std::optional<Skip> skip = game.skip;
+    if (!skip && listed.contains(game.name)) skip = Skip::AlreadyListed;
+    if (!skip && key > kMaxGames) skip = Skip::ListFull;
+    if (skip) {
+      result.skipped.emplace_back(*skip, game.shownName.empty() ? game.name : game.shownName);
+      continue;
+    }
+    ++key;
+    added.push_back(&game);
+    listed.insert(game.name);
+    result.added.push_back(game.name);
+    result.wordCounts.push_back(game.words.size());
+  }
+  // The list's new keys first, then each new game's words: each a run of
+  // writes to one section.
+  Writes writes{.into = into};
+  for (std::size_t i = 0; i < added.size(); ++i) writes.Write("games", firstKey + static_cast<int>(i), added[i]->name);
+  // A free slot or an unlisted name after the new ones would let the list go on.
+  if (!added.empty() && key <= kMaxGames && into.Read("games", std::to_string(key), "none") != "none") {
+    writes.Write("games", key, "none");
+  }
+  for (const Candidate* game : added) writes.AddWords(*game);
+  const bool committed = batch.Commit();
+  result.written = committed && writes.accepted;
+  if (!result.written) result.error = committed ? writes.refusal : into.LastError();
+}
 
 }  // namespace
 
@@ -135,40 +205,31 @@ ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFi
   result.listsNoGame =
       std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.skip == Skip::ListMark; });
   if (result.listsNoGame) return result;
-  NameSet listed = ListedNames(into);
   const storage::Library from(store, fromFile);
-  const int firstKey = EndOfList(into);
-  int key = firstKey;
-  std::vector<std::vector<std::string>> addedWords;
+  std::vector<Candidate> games;
   for (const Entry& entry : entries) {
-    std::optional<Skip> skip = entry.skip;
-    if (!skip && listed.contains(entry.name)) skip = Skip::AlreadyListed;
-    if (!skip && key > kMaxGames) skip = Skip::ListFull;
-    std::vector<std::string> words = skip ? std::vector<std::string>() : from.NewGameWords(entry.name);
-    if (!skip && !std::all_of(words.begin(), words.end(), Keepable)) skip = Skip::UnkeepableCharacter;
-    if (skip) {
-      result.skipped.emplace_back(*skip, entry.name);
-      continue;
+    Candidate game{.name = entry.skip ? entry.name : StoredName(entry.name),
+                   .shownName = entry.name,
+                   .skip = entry.skip};
+    if (!game.skip && game.name.empty()) game.skip = Skip::Blank;
+    if (!game.skip) {
+      const std::vector<std::string> words = from.NewGameWords(entry.name);
+      if (!std::all_of(words.begin(), words.end(), Keepable)) game.skip = Skip::UnkeepableCharacter;
+      if (!game.skip) game.words = StoredWords(game.name, words, result.changed);
+      game.directions = from.GameDirections(entry.name);
     }
-    ++key;
-    addedWords.push_back(std::move(words));
-    listed.insert(entry.name);
-    result.added.push_back(entry.name);
+    games.push_back(std::move(game));
   }
-  // The list's new keys first, then each new game's words: each a run of
-  // writes to one section.
-  Writes writes{.into = into};
-  for (std::size_t i = 0; i < result.added.size(); ++i) {
-    writes.Write("games", firstKey + static_cast<int>(i), result.added[i]);
-  }
-  // A free slot or an unlisted name after the new ones would let the list go on.
-  if (!result.added.empty() && key <= kMaxGames && into.Read("games", std::to_string(key), "none") != "none") {
-    writes.Write("games", key, "none");
-  }
-  for (std::size_t i = 0; i < result.added.size(); ++i) writes.AddWords(result.added[i], addedWords[i]);
-  const bool committed = batch.Commit();
-  result.written = committed && writes.accepted;
-  if (!result.written) result.error = committed ? writes.refusal : into.LastError();
+  AddGames(games, into, batch, result);
+  return result;
+}
+
+ImportResult ImportWordList(const WordList& list, storage::Library& into) {
+  ImportResult result;
+  storage::Library::Batch batch(into);
+  std::vector<Candidate> games;
+  for (const ListedGame& game : list.games) games.push_back({.name = game.name, .words = game.words});
+  AddGames(games, into, batch, result);
   return result;
 }
 

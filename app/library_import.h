@@ -22,17 +22,31 @@ enum class Skip {
   ListFull,             // the games list holds key 4096 already
 };
 
+// A word of an added game that is not stored as the other file has it.
+struct ChangedWord {
+  std::string game;    // as added
+  std::string word;    // as the other file has it
+  std::string stored;  // what it became, as the designer's Save stores it; empty: left out
+  std::string why;     // for a word left out
+};
+
 struct ImportResult {
-  std::vector<std::string> added;  // in the order the other file lists them, without blanks at their ends
+  // In the order the other file lists them, as the designer's Save names a
+  // game (in capitals, without blanks at their ends), with their words.
+  std::vector<std::string> added;
+  std::vector<std::size_t> wordCounts;  // of each game added
   // In the order the other file lists them; a name too long is kept as its
   // first characters and "...".
   std::vector<std::pair<Skip, std::string>> skipped;
+  std::vector<ChangedWord> changed;
   bool listsNoGame = false;  // the other file's list holds no entry but "games": nothing was written
   bool written = true;       // whether the writes reached the file
   std::string error;         // why they did not (Library::LastError)
 
   std::vector<std::string> Skipped(Skip why) const;
 };
+
+struct WordList;
 
 // Adds every game that the main window of `fromFile` (a file of store) lists
 // at start-up (keys "1" to "4096" of "games", ending at "none" or a missing
@@ -47,10 +61,17 @@ struct ImportResult {
 // first "none" or missing key) on; the key after the last new name is made
 // to end the list, over a free slot or a name no reader lists. Each new
 // game's section gets all 16 keys, the unused ones empty, so that the words
-// of an earlier game of that name left in the file do not come back. All
-// reads and writes of into are one batch, all or nothing: written false
-// means into is as it was.
+// of an earlier game of that name left in the file do not come back, and
+// its directions key what the other file holds. Names and words are stored
+// as the designer's Save stores them (StoredName, StoredWord); a word that
+// gives no letters or more than a word cell holds is left out. All reads and
+// writes of into are one batch, all or nothing: written false means into is
+// as it was.
 ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFile, storage::Library& into);
+
+// Adds the games of a word list to into as ImportGames adds a library's, in
+// one batch; a game whose name is listed already is skipped.
+ImportResult ImportWordList(const WordList& list, storage::Library& into);
 
 // Why the file at path cannot be read as a library, in the words of the
 // system ("No such file or directory", "Is a directory", ...); nothing when

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/game_files.h"
 #include "app/worksheet_command.h"
 #include "designer/form2.h"
 #include "platform/designer_window.h"
@@ -12,6 +13,36 @@
 #include "platform/qt_seams.h"
 #include "play/form1.h"
 #include "storage/file_profile_store.h"
+
+namespace {
+
+glyphmaze::platform::GameFileResult Told(const glyphmaze::app::Outcome& outcome) {
+  glyphmaze::platform::GameFileResult result{outcome.status == 0, {}};
+  for (const std::string& line : outcome.lines) result.text.append(result.text.empty() ? "" : "\n").append(line);
+  return result;
+}
+
+// The menu's commands on game files, on the library the window plays.
+glyphmaze::platform::GameFileCommands GameFiles(glyphmaze::storage::FileProfileStore& store,
+                                                glyphmaze::storage::Library& library, const std::string& path) {
+  namespace app = glyphmaze::app;
+  return {
+      .importFile = [&store, &library,
+                     path](const std::string& file) { return Told(app::ImportFile(store, file, file, library, path)); },
+      .exportGame = [&library,
+                     path](const std::string& game,
+                           const std::string& file) { return Told(app::ExportGame(library, game, file, path)); },
+      .addSamples =
+          [&store, &library, path] {
+            const std::string samples = app::SampleGamesFile();
+            if (samples.empty()) return Told({1, {"The sample games are not installed."}});
+            return Told(app::ImportFile(store, samples, "the sample games", library, path));
+          },
+      .exportFileName = &app::ExportFileName,
+  };
+}
+
+}  // namespace
 
 // The composition root: the Qt adapters, the main form and its window.
 // Closing the window ends the program.
@@ -40,6 +71,7 @@ int main(int argc, char* argv[]) {
   }
   glyphmaze::platform::MainWindow window(form);
   window.ShowMessagesOver(services.messages);
+  window.GameFiles().commands = GameFiles(store, services.library, store.PathOf(glyphmaze::app::LibraryFile(line)));
   services.printer.parent = &window;  // its file dialog opens over the window
   // What the designer keeps between its openings lives as long as the
   // program, so it is owned here and handed to each designer window.

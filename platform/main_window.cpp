@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QInputDialog>
 #include <QMenu>
+#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -29,10 +30,14 @@ constexpr const char* kAboutText =
 }  // namespace
 
 MainWindow::MainWindow(Form1& form, QWidget* parent)
-    : FormWindow(form, parent, ListLook::GreenOnBlack), form_(form), menuBar_(new QMenuBar(this)) {
+    : FormWindow(form, parent, ListLook::GreenOnBlack),
+      form_(form),
+      menuBar_(new QMenuBar(this)),
+      gameFiles_(new GameFileMenu(form, *this, [this](const std::function<void()>& action) { Run(action); })) {
   ReadOncePerAction(form.Services().library);
   menuBar_->setObjectName("menuBar");
   menuBar_->setAccessibleName("Menu bar");
+  gameFiles_->HintOver(*Widget<QListView>(form_.List2));
   BuildGameMenu();
   BuildHelpMenu();
   SetMenuBar(menuBar_);
@@ -73,6 +78,8 @@ void MainWindow::BuildGameMenu() {
                               [this] { PrintWorksheet(); });
   saveWorksheet_ = AddAction(*game, "&Save Worksheet as PDF...", "saveWorksheet", QKeySequence("Ctrl+S"),
                              [this] { SaveWorksheet(); });
+  game->addSeparator();
+  gameFiles_->AddTo(*game);
   game->addSeparator();
   AddAction(*game, "&Designer", "designer", {}, [this] { form_.Command2.Click(); });
   AddAction(*game, "&Print", "print", QKeySequence("Ctrl+P"), [this] { form_.Command3.Click(); });

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "platform/form_window.h"
+#include "platform/import_dialogs.h"
 #include "platform/worksheet_dialog.h"
 #include "play/form1.h"
 
@@ -27,6 +28,9 @@ class MainWindow : public FormWindow {
 
   BoardWidget& Board() const;
   QMenuBar& MenuBar() const { return *menuBar_; }
+
+  // Game > Import Games..., Export Game... and Add Sample Games.
+  GameFileMenu& GameFiles() const { return *gameFiles_; }
 
   // Game > Play Puzzle Code with the code already given.
   void PlayCode(const QString& code);
@@ -56,6 +60,7 @@ class MainWindow : public FormWindow {
 
   Form1& form_;
   QMenuBar* menuBar_;
+  GameFileMenu* gameFiles_;
   QAction* copyCode_ = nullptr;
   QAction* printWorksheet_ = nullptr;
   QAction* saveWorksheet_ = nullptr;

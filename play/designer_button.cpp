@@ -21,4 +21,6 @@ void Form1::AfterDesignerClosed() {
   FillGamesList(storage::GamesListEnd::NoneOrGames);
 }
 
+void Form1::GamesAdded() { FillGamesList(storage::GamesListEnd::NoneOrGames); }
+
 }  // namespace glyphmaze

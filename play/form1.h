@@ -88,6 +88,10 @@ class Form1 : public Form, public engine::GameState {
   // snapshot of the grid, which replaces every ring drawn over it.
   void ShowBoard();
 
+  // Games were added to the library from outside the window (an import):
+  // the games list is read anew, as after the designer closes.
+  void GamesAdded();
+
   // Shows the designer modally; set by whoever can open it. Unset, the
   // Designer button only re-reads the games list.
   std::function<void()> ShowDesigner;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -164,6 +165,7 @@ TEST_F(RunWithoutWindowTest, refusalPrintsTheReasonAndAShortUsageOnStandardError
             "Usage: glyphmaze [--library FILE] [--import FILE | --puzzle CODE]\n"
             "       glyphmaze [--library FILE] --worksheet GAME --output FILE.pdf [--copies N] [--no-answers] "
             "[--code CODE]\n"
+            "       glyphmaze [--library FILE] --export GAME FILE\n"
             "Try 'glyphmaze --help' for more.\n");
 }
 
@@ -184,7 +186,7 @@ TEST_F(RunWithoutWindowTest, importTellsWhatWasAddedAndWhatWasSkipped) {
   EXPECT_EQ(Run({"--import", folder_ / "samples.ini"}), 0);
 
   EXPECT_EQ(out_.str(), "Added 2 games to " + (folder_ / "wsearch.ini") +
-                            ": TREES, BIRDS.\n"
+                            ": TREES (1 word), BIRDS (1 word).\n"
                             "Skipped 1 game already listed: FRUIT.\n");
   EXPECT_EQ(err_.str(), "");
   const storage::Library player(store_);
@@ -205,7 +207,7 @@ TEST_F(RunWithoutWindowTest, importTellsWhySkippedGamesWereSkippedAndShowsContro
 
   EXPECT_EQ(out_.str(),
             "Added 4 games to " + (folder_ / "wsearch.ini") +
-                ": \\x1B]0;owned\\x07, \\x1B[2J\\xC2\\x9B1m, CAF\xC3\x89, \\xFF\\xC3.\n"
+                ": ]0;OWNED (0 words), [2J 1M (0 words), CAF\xC3\x89 (0 words), \xC5\xB8\xC3\x83 (0 words).\n"
                 "Skipped 1 game already listed: FRUIT.\n"
                 "Skipped the entry \"games\" of its list: it ends the list for the designer and is no game.\n"
                 "Skipped 1 game named like a section of the file itself: GAMES.\n"
@@ -216,17 +218,36 @@ TEST_F(RunWithoutWindowTest, importTellsWhySkippedGamesWereSkippedAndShowsContro
   EXPECT_EQ(err_.str(), "");
 }
 
-TEST_F(RunWithoutWindowTest, importOfAFileThatListsNoGameSaysSoAndFails) {
+// A file that gives no game to add changes nothing, whatever it holds, and
+// the reason is told with the words of the file escaped.
+TEST_F(RunWithoutWindowTest, importOfAFileThatGivesNoGameSaysWhyAndFails) {
   testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=FRUIT\n");
   std::string binary;
   for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 131) % 256);
-  for (const std::string& bytes : {std::string(), binary, std::string("[games]\n1=games\n2=none\n3=TREES\n")}) {
-    testing::WriteWholeFile(folder_ / "other.ini", bytes);
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string why;
+  } cases[] = {
+      {"empty", "", ": it holds no words\n"},
+      {"binary", binary, ": it is not a text file\n"},
+      {"utf16", "\xFF\xFEo\0a\0k\0", ": it is UTF-16 text; save it as UTF-8 and import it again\n"},
+      {"libraryListingNoGame", "[games]\n1=games\n2=none\n3=TREES\n", ": it lists no game\n"},
+      {"everyWordLeftOut", "# words no game can take\nx\n\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\nq\x07\n",
+       ": none of its words can be played\n"
+       "Left out: \"x\" (line 2): it is shorter than 2 letters.\n"
+       "Left out: \"\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1\" (line 3): it has letters of another alphabet "
+       "(\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1).\n"
+       "Left out: \"q\\x07\" (line 4): it is shorter than 2 letters.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::WriteWholeFile(folder_ / "other.ini", c.bytes);
 
     EXPECT_EQ(Run({"--import", folder_ / "other.ini"}), 1);
 
     EXPECT_EQ(out_.str(), "");
-    EXPECT_EQ(err_.str(), "glyphmaze: cannot import " + (folder_ / "other.ini") + ": it lists no game\n");
+    EXPECT_EQ(err_.str(), "glyphmaze: cannot import " + (folder_ / "other.ini") + c.why);
     EXPECT_EQ(Player(), "[games]\n1=FRUIT\n");
   }
 }
@@ -275,8 +296,10 @@ TEST_F(RunWithoutWindowTest, importThatCannotWriteTellsWhy) {
 
 TEST_F(RunWithoutWindowTest, importOfAFileThatCannotBeReadChangesNothingAndTellsWhy) {
   testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=FRUIT\n");
+  ASSERT_EQ(mkfifo((folder_ / "fifo").c_str(), 0600), 0);
   for (const auto& [from, reason] :
-       {std::pair{folder_ / "missing.ini", "No such file or directory"}, std::pair{folder_.path(), "Is a directory"}}) {
+       {std::pair{folder_ / "missing.ini", "No such file or directory"}, std::pair{folder_.path(), "Is a directory"},
+        std::pair{folder_ / "fifo", "Not a regular file"}}) {
     EXPECT_EQ(Run({"--import", from}), 1);
     EXPECT_EQ(out_.str(), "");
     EXPECT_EQ(err_.str(), "glyphmaze: cannot import " + from + ": " + reason + "\n");
@@ -309,7 +332,7 @@ TEST_F(RunWithoutWindowTest, folderOfALinkFollowedByDotDotIsTheOneTheSystemOpens
       << err_.str();
 
   const std::string real = std::filesystem::canonical(folder_ / "real").string();
-  EXPECT_EQ(out_.str(), "Added 1 game to " + real + "/mine.ini: TREES.\n");
+  EXPECT_EQ(out_.str(), "Added 1 game to " + real + "/mine.ini: TREES (1 word).\n");
   const storage::Library mine(store_, real + "/mine.ini");
   EXPECT_EQ(mine.GamesList(storage::GamesListEnd::NoneOnly), Args{"TREES"});
   EXPECT_FALSE(std::filesystem::exists(folder_ / "mine.ini"));

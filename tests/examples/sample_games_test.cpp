@@ -18,7 +18,7 @@
 #include "tests/support/fakes.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
-#include "storage/word_list.h"
+#include "app/word_list.h"
 
 namespace glyphmaze {
 namespace {
@@ -137,8 +137,8 @@ std::string ReadWholeFile(const std::string& path) {
 // The example word list makes one game of all its words, folded.
 TEST(SampleWordList, makesOneGameOfAllItsWordsWithTheirAccentsFolded) {
   const std::string bytes = ReadWholeFile(GLYPHMAZE_SOURCE_DIR "/examples/word-list.txt");
-  ASSERT_FALSE(storage::IsLibraryText(bytes));
-  const storage::WordList list = storage::ReadWordList(bytes, "word-list.txt", bytes.size());
+  ASSERT_FALSE(app::IsLibraryText(bytes));
+  const app::WordList list = app::ReadWordList(bytes, "word-list.txt", bytes.size());
   ASSERT_FALSE(list.refusal);
   ASSERT_EQ(list.games.size(), 1U);
   EXPECT_EQ(list.games[0].name, "CAFÉ WORDS");

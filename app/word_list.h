@@ -7,7 +7,7 @@
 #include <vector>
 
 // Plain-text word lists: the games a list gives and what it leaves out.
-namespace glyphmaze::storage {
+namespace glyphmaze::app {
 
 // Whether a file's text is a library file rather than a word list: it has a
 // "[games]" section header (letter case and blanks around it aside).
@@ -73,5 +73,10 @@ WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::si
 // list was split, and every word left out with its line and its reason;
 // names and words with their control characters escaped.
 std::vector<std::string> WordListReport(const WordList& list);
+// The same without the games: why the list was split and the words left out.
+std::vector<std::string> WordListNotes(const WordList& list);
 
-}  // namespace glyphmaze::storage
+// "1 word", "2 words".
+std::string CountOfWords(std::size_t count);
+
+}  // namespace glyphmaze::app

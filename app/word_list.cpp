@@ -1,15 +1,18 @@
-#include "storage/word_list.h"
+#include "app/word_list.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 
 #include "storage/library.h"
 #include "text/letters.h"
 #include "text/utf8.h"
 
-namespace glyphmaze::storage {
+namespace glyphmaze::app {
 
 namespace {
+
+using storage::kMaxWords;
+using storage::SameName;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t\f\v";
@@ -103,7 +106,8 @@ class Words {
     const std::string_view piece = Trimmed(raw, " \t\f\v\xC2\xA0");
     if (piece.empty()) return;
     const text::FoldedWord folded = text::FoldWord(piece);
-    std::string letters = text::Capitals(folded.letters);
+    std::string letters = folded.letters;  // A to Z and a to z only
+    for (char& c : letters) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     std::optional<LeftOutReason> reason;
     if (!folded.foreign.empty()) {
       reason = LeftOutReason::OtherAlphabet;
@@ -128,7 +132,7 @@ class Words {
   std::vector<LeftOutWord> leftOut;
 
  private:
-  std::set<std::string> seen_;
+  std::unordered_set<std::string> seen_;
 };
 
 void TakeLine(Words& words, std::string_view line, int number) {
@@ -164,9 +168,15 @@ std::string StoredWord(std::string_view word) { return text::Capitals(text::Fold
 
 std::string StoredName(std::string_view name) { return GameName(name, kLongestListName); }
 
+// The header is ASCII, which Windows-1252 text holds as it is: the bytes are
+// looked at as they are.
 bool IsLibraryText(std::string_view bytes) {
-  const std::string text = AsUtf8(bytes);
-  for (const std::string_view line : Lines(text)) {
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  for (std::size_t at = bytes.find('['); at != std::string_view::npos; at = bytes.find('[', at + 1)) {
+    const std::size_t before = bytes.find_last_of("\r\n", at);
+    const std::size_t begin = before == std::string_view::npos ? 0 : before + 1;
+    const std::size_t end = bytes.find_first_of("\r\n", at);
+    const std::string_view line = bytes.substr(begin, end == std::string_view::npos ? end : end - begin);
     if (SameName(Trimmed(line), "[games]")) return true;
   }
   return false;
@@ -201,12 +211,9 @@ WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::si
 
 namespace {
 
-// Appended, not concatenated: GCC 12's optimiser misreads "\"" + s as an
-// overlapping copy.
 std::string Quoted(std::string_view text) {
-  std::string quoted(1, '"');
-  quoted += text::Printable(text);
-  quoted += '"';
+  std::string quoted = "\"";
+  quoted.append(text::Printable(text)).append("\"");
   return quoted;
 }
 
@@ -222,17 +229,14 @@ std::string ReasonText(const LeftOutWord& word) {
   return {};
 }
 
-std::string CountOfWords(std::size_t count) { return std::to_string(count) + (count == 1 ? " word" : " words"); }
-
 }  // namespace
 
-std::vector<std::string> WordListReport(const WordList& list) {
+std::string CountOfWords(std::size_t count) { return std::to_string(count) + (count == 1 ? " word" : " words"); }
+
+std::vector<std::string> WordListNotes(const WordList& list) {
   std::vector<std::string> lines;
   std::size_t kept = 0;
-  for (const ListedGame& game : list.games) {
-    lines.push_back(text::Printable(game.name) + ": " + CountOfWords(game.words.size()));
-    kept += game.words.size();
-  }
+  for (const ListedGame& game : list.games) kept += game.words.size();
   if (list.games.size() > 1) {
     lines.push_back("The list's " + CountOfWords(kept) + " are more than the " + std::to_string(kMaxWords) +
                     " a game holds, so they make " + std::to_string(list.games.size()) + " games.");
@@ -244,4 +248,14 @@ std::vector<std::string> WordListReport(const WordList& list) {
   return lines;
 }
 
-}  // namespace glyphmaze::storage
+std::vector<std::string> WordListReport(const WordList& list) {
+  std::vector<std::string> lines;
+  for (const ListedGame& game : list.games) {
+    lines.push_back(text::Printable(game.name) + ": " + CountOfWords(game.words.size()));
+  }
+  const std::vector<std::string> notes = WordListNotes(list);
+  lines.insert(lines.end(), notes.begin(), notes.end());
+  return lines;
+}
+
+}  // namespace glyphmaze::app

@@ -1,0 +1,148 @@
+#include "app/game_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "app/import_report.h"
+#include "app/library_import.h"
+#include "app/word_list.h"
+#include "storage/file_profile_store.h"
+#include "storage/ini_document.h"
+#include "text/utf8.h"
+
+namespace glyphmaze::app {
+
+namespace {
+
+std::size_t SizeLimit() { return storage::FileProfileStore::Options{}.maxFileSize; }
+
+Outcome Failed(std::string line) { return {1, {std::move(line)}}; }
+
+Outcome ImportList(const std::string& bytes, const std::string& path, std::string_view shownPath,
+                   storage::Library& into, std::string_view libraryPath) {
+  const std::string cannot = "cannot import " + Printable(shownPath) + ": ";
+  const WordList list = ReadWordList(bytes, path, SizeLimit());
+  if (list.refusal) return Failed(cannot + *list.refusal);
+  std::vector<std::string> notes = WordListNotes(list);
+  if (list.games.empty()) {
+    notes.insert(notes.begin(), cannot + "none of its words can be played");
+    return {1, notes};
+  }
+  const ImportResult result = ImportWordList(list, into);
+  if (!result.written) return Failed("could not write " + std::string(libraryPath) + ": " + result.error);
+  std::vector<std::string> lines = ImportedLines(result, libraryPath);
+  lines.insert(lines.begin() + 1, notes.begin(), notes.end());
+  return {0, lines};
+}
+
+// path and the library's file are one file: the same path, or the same file
+// through links.
+bool SameFile(const std::string& path, const std::string& library) {
+  std::error_code error;
+  if (std::filesystem::equivalent(path, library, error) && !error) return true;
+  return std::filesystem::weakly_canonical(path, error) == std::filesystem::weakly_canonical(library, error);
+}
+
+// The text at path whole or not at all: a temporary file beside it, then a rename.
+std::optional<std::string> WriteReplacing(const std::string& path, std::string_view text) {
+  std::string temporary = path + ".XXXXXX";
+  const storage::Descriptor fd(mkstemp(temporary.data()));
+  if (fd.get() < 0) return std::strerror(errno);
+  int error = 0;
+  if (fchmod(fd.get(), 0644) != 0 || !storage::WriteAll(fd.get(), text) || fsync(fd.get()) != 0 ||
+      rename(temporary.c_str(), path.c_str()) != 0) {
+    error = errno;
+  }
+  if (error == 0) return std::nullopt;
+  unlink(temporary.c_str());
+  return std::strerror(error);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadImportFile(const std::string& path, std::string& bytes) {
+  const storage::Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (fd.get() < 0) return std::strerror(errno);
+  struct stat info {};
+  if (fstat(fd.get(), &info) != 0) return std::strerror(errno);
+  if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(info.st_mode)) return std::string("Not a regular file");
+  if (static_cast<std::size_t>(info.st_size) > SizeLimit()) return std::strerror(EFBIG);
+  bytes.clear();
+  char buffer[1 << 16];
+  while (true) {
+    const ssize_t got = read(fd.get(), buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::strerror(errno);
+    if (got == 0) return std::nullopt;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+    if (bytes.size() > SizeLimit()) return std::strerror(EFBIG);
+  }
+}
+
+Outcome ImportFile(storage::ProfileStore& store, const std::string& path, std::string_view shownPath,
+                   storage::Library& into, std::string_view libraryPath) {
+  const std::string cannot = "cannot import " + Printable(shownPath) + ": ";
+  std::string bytes;
+  if (const std::optional<std::string> why = ReadImportFile(path, bytes)) return Failed(cannot + *why);
+  if (!IsLibraryText(bytes)) return ImportList(bytes, path, shownPath, into, libraryPath);
+  const ImportResult result = ImportGames(store, path, into);
+  if (result.listsNoGame) return Failed(cannot + "it lists no game");
+  if (!result.written) {
+    return Failed("could not write " + std::string(libraryPath) + (result.error.empty() ? "" : ": " + result.error) +
+                  "; no game was added");
+  }
+  return {0, ImportedLines(result, libraryPath)};
+}
+
+Outcome ExportGame(const storage::Library& from, std::string_view game, const std::string& path,
+                   const std::string& libraryPath) {
+  const std::string cannot = "cannot export " + Printable(game) + " to " + Printable(path) + ": ";
+  bool listed = false;
+  for (const std::string& name : from.GamesList(storage::GamesListEnd::NoneOnly)) listed = listed || name == game;
+  if (!listed) return Failed(cannot + "no such game is listed");
+  if (SameFile(path, libraryPath)) return Failed(cannot + "it is the library itself");
+  storage::IniDocument document = storage::IniDocument::Parse("");
+  document.Set("games", "1", game);
+  const std::vector<std::string> words = from.NewGameWords(game);
+  for (std::size_t i = 0; i < words.size(); ++i) document.Set(game, std::to_string(i + 1), words[i]);
+  if (words.empty()) document.Set(game, "1", "");
+  if (const std::string directions = from.GameDirections(game); !directions.empty()) {
+    document.Set(game, storage::kDirectionsKey, directions);
+  }
+  if (const std::optional<std::string> why = WriteReplacing(path, document.Text())) return Failed(cannot + *why);
+  return {0, {"Exported " + Printable(game) + " (" + CountOfWords(words.size()) + ") to " + Printable(path) + "."}};
+}
+
+std::string ExportFileName(std::string_view game) {
+  std::string name;
+  for (const char32_t c : text::Characters(game)) {
+    const bool unsafe = c < 0x20 || c == 0x7F || c == U'/' || c == U'\\';
+    if (unsafe && !name.empty() && name.back() == '-') continue;
+    name += unsafe ? std::string("-") : text::Utf8(c);
+  }
+  while (!name.empty() && (name.front() == '.' || name.front() == ' ' || name.front() == '-')) name.erase(0, 1);
+  return (name.empty() ? std::string("game") : name) + ".ini";
+}
+
+std::string SampleGamesFile() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  std::vector<std::filesystem::path> places;
+  if (!error) places.push_back(program.parent_path().parent_path() / "share/glyphmaze/examples/wsearch.ini");
+  places.emplace_back(GLYPHMAZE_EXAMPLES_DIR "/wsearch.ini");
+  places.emplace_back(GLYPHMAZE_SOURCE_EXAMPLES_DIR "/wsearch.ini");
+  for (const std::filesystem::path& place : places) {
+    if (std::filesystem::is_regular_file(place, error)) return place.string();
+  }
+  return {};
+}
+
+}  // namespace glyphmaze::app

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QAbstractItemModel;
+class QAbstractItemView;
+class QLabel;
+class QMenu;
+class QWidget;
+
+namespace glyphmaze {
+class Form1;
+}
+
+namespace glyphmaze::platform {
+
+// What a command on game files did: a report for the player, and whether
+// it changed the games (or, for an export, wrote the file).
+struct GameFileResult {
+  bool ok = false;
+  std::string text;
+};
+
+// The commands behind Game > Import Games..., Export Game... and Add Sample
+// Games, given by whoever knows the files (the program's composition root).
+struct GameFileCommands {
+  std::function<GameFileResult(const std::string& path)> importFile;
+  std::function<GameFileResult(const std::string& game, const std::string& path)> exportGame;
+  std::function<GameFileResult()> addSamples;
+  std::function<std::string(const std::string& game)> exportFileName;
+};
+
+// The menu items on game files and the hint an empty games list shows.
+class GameFileMenu : public QObject {
+ public:
+  // form and window outlive the menu; window runs each item as a player's action.
+  GameFileMenu(Form1& form, QWidget& window, std::function<void(const std::function<void()>&)> run);
+
+  // The items, added to menu.
+  void AddTo(QMenu& menu);
+  // Draws the hint over list while it holds no entry.
+  void HintOver(QAbstractItemView& list);
+
+  GameFileCommands commands;
+  // The file dialogs, answered by a test while set: (title, offered path,
+  // for saving) -> the path chosen; no value: cancelled.
+  std::function<std::optional<std::string>(const QString& title, const QString& offered, bool save)> askFile;
+
+  static constexpr const char* kHint = "No games yet. Choose Game > Add Sample Games, or make one with Designer.";
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::optional<std::string> AskFile(const QString& title, const QString& offered, bool save);
+  // The game an export offers: the games list's choice, else the game on the board.
+  std::string ChosenGame() const;
+  void Import();
+  void Export();
+  void AddSamples();
+  void Tell(const GameFileResult& result, bool changedGames);
+  void FollowList();
+
+  Form1& form_;
+  QWidget& window_;
+  std::function<void(const std::function<void()>&)> run_;
+  // The hint over the list's viewport, and the list's rows. Held as a
+  // widget, and the viewport only to be compared with, so that nothing is
+  // cast to a class it may no longer be while the list is being destroyed.
+  QPointer<QWidget> hint_;
+  QPointer<QAbstractItemModel> rows_;
+  const QObject* viewport_ = nullptr;
+};
+
+}  // namespace glyphmaze::platform

@@ -1,0 +1,153 @@
+// Games handed in and out through files: word lists and library files
+// imported, one game exported and imported back.
+#include "app/game_files.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "storage/file_profile_store.h"
+#include "storage/library.h"
+#include "tests/support/temp_folder.h"
+
+namespace glyphmaze::app {
+namespace {
+
+using Lines = std::vector<std::string>;
+using storage::GamesListEnd;
+
+class GameFiles : public ::testing::Test {
+ protected:
+  Outcome Import(const std::string& name, const std::string& bytes) {
+    testing::WriteWholeFile(folder_ / name, bytes);
+    return ImportFile(store_, folder_ / name, name, player_, "LIB");
+  }
+  Lines Listed() const { return player_.GamesList(GamesListEnd::NoneOnly); }
+
+  testing::TempFolder folder_;
+  storage::FileProfileStore store_{storage::FileProfileStore::Options{folder_.path(), {}}};
+  storage::Library player_{store_};
+};
+
+TEST_F(GameFiles, aWordListAddsItsGamesAndTellsTheSplitAndEveryWordLeftOut) {
+  testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=FRUIT 2\n[FRUIT 2]\n1=OLD\n");
+  std::string list = "# Title: Fruit\r\n";
+  for (const char* word : {"pomme", "Poire", "café", "crème", "naïve", "Straße", "œuvre", "sø", "ça", "año", "fig",
+                           "kiwi", "lime", "plum", "pear", "date", "lemon"}) {
+    list += std::string(word) + ",";
+  }
+  list += "\r\nFIG\r\nx\r\n";
+
+  const Outcome outcome = Import("fruit.txt", list);
+
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.lines, (Lines{"Added 1 game to LIB: FRUIT 1 (9 words).",
+                                  "The list's 17 words are more than the 16 a game holds, so they make 2 games.",
+                                  "Left out: \"FIG\" (line 3): it is FIG, as an earlier word is.",
+                                  "Left out: \"x\" (line 4): it is shorter than 2 letters.",
+                                  "Skipped 1 game already listed: FRUIT 2."}));
+  EXPECT_EQ(Listed(), (Lines{"FRUIT 2", "FRUIT 1"}));
+  EXPECT_EQ(player_.NewGameWords("FRUIT 1"),
+            (Lines{"POMME", "POIRE", "CAFE", "CREME", "NAIVE", "STRASSE", "OEUVRE", "SO", "CA"}));
+  EXPECT_EQ(player_.NewGameWords("FRUIT 2"), Lines{"OLD"});
+}
+
+// What a hand-written library holds arrives as the designer's Save would
+// store it, with the game's directions.
+TEST_F(GameFiles, aLibrarysNamesAndWordsAreStoredAsTheDesignerStoresThemWithTheirDirections) {
+  const Outcome outcome = Import("other.ini",
+                                 "[games]\n1=Café au lait\n2=easy\n[Café au lait]\n1=apple\n2=Crème\n3=42\n"
+                                 "4=ABCDEFGHIJKLMNOPQ\n5=PEAR\n[easy]\n1=CAT\nDirections=across-down\n");
+
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.lines,
+            (Lines{"Added 2 games to LIB: CAFÉ AU LAIT (3 words), EASY (1 word).",
+                   "Stored \"apple\" of CAFÉ AU LAIT as APPLE.", "Stored \"Crème\" of CAFÉ AU LAIT as CREME.",
+                   "Left out: \"42\" of CAFÉ AU LAIT: it has no letters A to Z.",
+                   "Left out: \"ABCDEFGHIJKLMNOPQ\" of CAFÉ AU LAIT: it is longer than 15 letters."}));
+  EXPECT_EQ(player_.NewGameWords("CAFÉ AU LAIT"), (Lines{"APPLE", "CREME", "PEAR"}));
+  EXPECT_EQ(player_.GameDirections("EASY"), "across-down");
+  EXPECT_EQ(player_.GameDirections("CAFÉ AU LAIT"), "");
+}
+
+// An earlier section of the name keeps no directions the new game lacks.
+TEST_F(GameFiles, anEarlierSectionsDirectionsDoNotComeBack) {
+  testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=A\n[OLD]\n1=GONE\nDirections=forward\n");
+  EXPECT_EQ(Import("other.ini", "[games]\n1=OLD\n[OLD]\n1=NEW\n").status, 0);
+  EXPECT_EQ(player_.GameDirections("OLD"), "");
+  EXPECT_EQ(player_.NewGameWords("OLD"), Lines{"NEW"});
+}
+
+TEST_F(GameFiles, anExportedGameImportsBackAsTheSameGame) {
+  testing::WriteWholeFile(folder_ / "wsearch.ini",
+                          "[games]\n1=CAFÉ ÖLÇÜ\n2=OTHER\n[CAFÉ ÖLÇÜ]\n1=CAFE\n2=OLCU\n3=TEA\nDirections=across-down\n"
+                          "[OTHER]\n1=NOPE\n");
+  const std::string shared = folder_ / ExportFileName("CAFÉ ÖLÇÜ");
+
+  const Outcome exported = ExportGame(player_, "CAFÉ ÖLÇÜ", shared, folder_ / "wsearch.ini");
+
+  EXPECT_EQ(exported.lines, Lines{"Exported CAFÉ ÖLÇÜ (3 words) to " + shared + "."});
+  ASSERT_EQ(exported.status, 0);
+  const storage::Library file(store_, shared);
+  EXPECT_EQ(file.GamesList(GamesListEnd::NoneOnly), Lines{"CAFÉ ÖLÇÜ"});
+  storage::Library fresh(store_, folder_ / "fresh.ini");
+  const Outcome imported = ImportFile(store_, shared, "shared", fresh, "FRESH");
+  EXPECT_EQ(imported.lines, Lines{"Added 1 game to FRESH: CAFÉ ÖLÇÜ (3 words)."});
+  EXPECT_EQ(fresh.GamesList(GamesListEnd::NoneOnly), Lines{"CAFÉ ÖLÇÜ"});
+  EXPECT_EQ(fresh.NewGameWords("CAFÉ ÖLÇÜ"), (Lines{"CAFE", "OLCU", "TEA"}));
+  EXPECT_EQ(fresh.GameDirections("CAFÉ ÖLÇÜ"), "across-down");
+  struct stat info {};
+  ASSERT_EQ(stat(shared.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644U);
+}
+
+TEST_F(GameFiles, anExportIsRefusedForAnUnlistedGameAndOverTheLibraryAndLeavesNoFileBehind) {
+  const std::string library = folder_ / "wsearch.ini";
+  testing::WriteWholeFile(library, "[games]\n1=A\n[A]\n1=ANT\n");
+  std::filesystem::create_symlink(library, folder_ / "link.ini");
+  std::filesystem::create_directory(folder_ / "dir");
+  const struct {
+    const char* game;
+    std::string path;
+    std::string why;
+  } cases[] = {
+      {"B", folder_ / "b.ini", "no such game is listed"},
+      {"A", library, "it is the library itself"},
+      {"A", folder_ / "link.ini", "it is the library itself"},
+      {"A", folder_ / "dir", "Is a directory"},
+      {"A", folder_ / "missing/a.ini", "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const Outcome outcome = ExportGame(player_, c.game, c.path, library);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.lines, Lines{"cannot export " + std::string(c.game) + " to " + c.path + ": " + c.why});
+  }
+  EXPECT_EQ(testing::ReadWholeFile(library), "[games]\n1=A\n[A]\n1=ANT\n");
+  Lines left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+    left.push_back(entry.path().filename().string());
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (Lines{"dir", "link.ini", "wsearch.ini"}));
+}
+
+TEST(ExportFileName, isThePlainNameOfTheGame) {
+  EXPECT_EQ(ExportFileName("CAFÉ ÖLÇÜ"), "CAFÉ ÖLÇÜ.ini");
+  EXPECT_EQ(ExportFileName("A/B\\C"), "A-B-C.ini");
+  EXPECT_EQ(ExportFileName("..HIDDEN"), "HIDDEN.ini");
+  EXPECT_EQ(ExportFileName("/"), "game.ini");
+}
+
+TEST(SampleGames, areFoundFromTheBuildTree) {
+  const std::string file = SampleGamesFile();
+  ASSERT_FALSE(file.empty());
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
+}  // namespace
+}  // namespace glyphmaze::app
