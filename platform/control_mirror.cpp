@@ -98,7 +98,7 @@ void Mirror(BoardWidget& widget, const PictureBox& model, TwipScale scale) {
   widget.move(scale.Px(model.Left()), scale.Px(model.Top()));
   if (model.InFront()) widget.raise();
   MirrorCommon(widget, model);
-  widget.update();
+  widget.ShowPicture();
 }
 
 }  // namespace glyphmaze::platform
