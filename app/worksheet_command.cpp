@@ -48,8 +48,9 @@ std::variant<std::vector<Worksheet>, std::string> Sheets(const CommandLine& line
     return MakeClassSet(*game, words, line.copies, random, directions);
   }
   const auto code = engine::CodeForWords(line.code, words, directions);
-  if (const auto* error = std::get_if<engine::CodeError>(&code))
+  if (const auto* error = std::get_if<engine::CodeError>(&code)) {
     return line.code + ": " + engine::CodeErrorText(*error);
+  }
   return std::vector<Worksheet>{
       MakeWorksheet({*game, words, std::get<engine::PuzzleCode>(code).seed, false, directions})};
 }

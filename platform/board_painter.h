@@ -30,8 +30,8 @@ struct BoardContents {
 // pixelsPerTwip is in the painter's logical units; the printer passes its own.
 void PaintBoard(QPainter& painter, const PictureBox& picture, double pixelsPerTwip);
 // The same, but on a raster device only what reaches into area (in the
-// painter's logical units); the rest may be left as it was, so area must
-// hold the painter's clip.
+// painter's logical units): pixels outside it may be left as they were, so
+// area must cover the painter's clip (a paint event's region does).
 void PaintBoard(QPainter& painter, const PictureBox& picture, const QRegion& area, double pixelsPerTwip);
 
 // The size PaintBoard covers: the cells and the last line.

@@ -80,7 +80,8 @@ QString BoardWidget::CursorText() const {
 }
 
 // Only what changed since the picture last shown: a new letter in every cell
-// repaints where letters have ink, which is a fifth of the board.
+// repaints a band of each row as high as the letters' ink, about a third of
+// the board.
 void BoardWidget::ShowPicture() {
   BoardContents now = BoardContents::Of(model_);
   if (shown_) {

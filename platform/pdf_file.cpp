@@ -55,8 +55,9 @@ std::optional<std::string> ReadAll(const std::string& path) {
 // it gives leads to the cross-reference table, so no write before it fell
 // short either.
 bool IsWholePdf(std::string_view bytes) {
-  while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r' || bytes.back() == ' '))
+  while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r' || bytes.back() == ' ')) {
     bytes.remove_suffix(1);
+  }
   if (!bytes.starts_with("%PDF-") || !bytes.ends_with("%%EOF")) return false;
   const std::size_t at = bytes.rfind("startxref");
   if (at == std::string_view::npos) return false;

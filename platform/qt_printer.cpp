@@ -127,8 +127,9 @@ std::optional<std::string> QtPrinter::ChoosePdfFile(const std::string& fileName)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
     dialog.selectFile(suggested);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
       chosen = dialog.selectedFiles().front();
+    }
   }
   if (chosen.isEmpty()) return std::nullopt;
   return chosen.toStdString();

@@ -31,8 +31,9 @@ class PaintSpy : public QObject {
  public:
   explicit PaintSpy(std::function<void(QWidget&, const QRegion&)> seen) : seen_(std::move(seen)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint)
+    if (event->type() == QEvent::Paint) {
       seen_(static_cast<QWidget&>(*watched), static_cast<QPaintEvent&>(*event).region());
+    }
     return false;
   }
 
