@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "controls/controls.h"
@@ -65,10 +66,23 @@ QString BoardWidget::CursorText() const {
       .arg(letter == 0 ? QStringLiteral("blank") : QString::fromUcs4(&letter, 1));
 }
 
-void BoardWidget::paintEvent(QPaintEvent*) {
+// Only what changed since the picture last shown: a new letter in every cell
+// repaints a band of each row as high as the letters' ink, about a third of
+// the board.
+void BoardWidget::ShowPicture() {
+  BoardContents now = BoardContents::Of(model_);
+  if (shown_) {
+    update(ChangedArea(*shown_, now, font(), devicePixelRatioF(), scale_.PixelsPerTwip()));
+  } else {
+    update();
+  }
+  shown_ = std::move(now);
+}
+
+void BoardWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const double perTwip = scale_.PixelsPerTwip();
-  PaintBoard(painter, model_, perTwip);
+  PaintBoard(painter, model_, event->region(), perTwip);
   if (!hasFocus()) return;
   const double width = std::max(2.0, std::round(perTwip * 45));
   const double inset = std::max(1.0, std::round(perTwip * 15)) + width / 2;

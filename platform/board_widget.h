@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QString>
 #include <QWidget>
 
+#include "platform/board_painter.h"
 #include "platform/twips.h"
 
 namespace glyphmaze {
@@ -39,6 +41,9 @@ class BoardWidget : public QWidget {
   // "Row 3, column 5: Q"; "blank" for a cell without a letter.
   QString CursorText() const;
 
+  // Repaints what the model's picture changed since it was last shown.
+  void ShowPicture();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -53,6 +58,7 @@ class BoardWidget : public QWidget {
   TwipScale scale_;
   int cursorRow_ = 0;
   int cursorColumn_ = 0;
+  std::optional<BoardContents> shown_;  // none before the first ShowPicture
 };
 
 }  // namespace glyphmaze::platform

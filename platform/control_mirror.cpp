@@ -98,7 +98,7 @@ void Mirror(BoardWidget& widget, const PictureBox& model) {
   widget.move(widget.Scale().Px(model.Left()), widget.Scale().Px(model.Top()));
   if (model.InFront()) widget.raise();
   MirrorCommon(widget, model);
-  widget.update();
+  widget.ShowPicture();
 }
 
 }  // namespace glyphmaze::platform

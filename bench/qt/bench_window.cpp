@@ -134,7 +134,7 @@ void BM_IdleTickAndRender(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleTickAndRender)->ArgName("dpr")->Arg(1)->Arg(2)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Through the window: the tick's handler, Sync and the board widget's repaint.
+// Through the window: the tick's handler, Sync and the repaint it asks for.
 void BM_IdleTickThroughWindow(benchmark::State& state) {
   StartedForm started;
   MainWindow window(started.form);
@@ -143,7 +143,7 @@ void BM_IdleTickThroughWindow(benchmark::State& state) {
   for (auto _ : state) {
     started.form.Timer2_Timer();
     window.Sync();
-    window.Board().repaint();
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
   }
 }
 BENCHMARK(BM_IdleTickThroughWindow)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,5 +1,11 @@
 // Playing through the real widgets: games list, board presses, clock ticks.
+#include <map>
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QLabel>
 #include <QListView>
 #include <QScrollBar>
@@ -8,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/board_painter.h"
 #include "platform/board_widget.h"
 
 #include "storage/library.h"
@@ -18,6 +25,21 @@ namespace glyphmaze::platform::testing {
 namespace {
 
 using ::testing::ElementsAre;
+
+// Hands on every paint event of the widgets it watches.
+class PaintSpy : public QObject {
+ public:
+  explicit PaintSpy(std::function<void(QWidget&, const QRegion&)> seen) : seen_(std::move(seen)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      seen_(static_cast<QWidget&>(*watched), static_cast<QPaintEvent&>(*event).region());
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(QWidget&, const QRegion&)> seen_;
+};
 
 class PlayTest : public WindowTest {
  protected:
@@ -247,6 +269,38 @@ TEST_F(PlayTest, aMinimisedWindowRunsNoTimerAndGoesOnWhenShownAgain) {
   window->showNormal();
   EXPECT_EQ(running(), std::pair(true, false)) << "shown again while playing";
   ASSERT_TRUE(WaitFor([&] { return TickedAt("Time Taken 00:01:10"); })) << "the clock counts the time it was minimised";
+}
+
+// A tick repaints part of the board and nothing else; what it leaves as it
+// was must still be right: the board on screen is the board painted afresh.
+TEST_F(PlayTest, anIdleTickRepaintsOnlyWhereTheBoardChanged) {
+  window->findChild<QTimer*>("Timer2")->stop();
+  window->Board().clearFocus();  // no cursor drawn over the board
+  QApplication::processEvents();
+  std::map<QWidget*, QRegion> painted;
+  PaintSpy spy([&](QWidget& widget, const QRegion& region) { painted[&widget] += region; });
+  for (QWidget* widget : window->findChildren<QWidget*>()) widget->installEventFilter(&spy);
+  BoardWidget& board = window->Board();
+  for (int tick = 0; tick < 3; ++tick) {
+    form->Timer2_Timer();
+    window->Sync();
+    QCoreApplication::sendPostedEvents(window.get(), QEvent::UpdateRequest);
+  }
+  ASSERT_EQ(painted.size(), 1u);
+  ASSERT_EQ(painted.begin()->first, &board);
+  int area = 0;
+  for (const QRect& rect : painted[&board]) area += rect.width() * rect.height();
+  EXPECT_LT(area, board.width() * board.height() / 2);
+  QImage fresh(board.size(), QImage::Format_RGB32);
+  {
+    QPainter painter(&fresh);
+    painter.setFont(board.font());
+    PaintBoard(painter, form->Picture1, window->Scale().PixelsPerTwip());
+  }
+  const QPoint at = board.mapTo(window.get(), QPoint(0, 0));
+  const QImage shown =
+      window->screen()->grabWindow(window->winId(), at.x(), at.y(), board.width(), board.height()).toImage();
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), fresh);
 }
 
 }  // namespace
