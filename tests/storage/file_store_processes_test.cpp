@@ -28,7 +28,12 @@ std::string KeptValue(int k) { return "KEPT-" + std::to_string(k); }
 
 class FileStoreProcesses : public ::testing::Test {
  protected:
-  FileProfileStore::Options Options() const { return {.dataFolder = folder_.path()}; }
+  // The lock is not handed over fairly: on a loaded machine one writer may
+  // wait for another longer than the store's usual bound. These tests check
+  // that no write is lost, not how long one waits.
+  FileProfileStore::Options Options() const {
+    return {.dataFolder = folder_.path(), .lockWait = std::chrono::seconds(60)};
+  }
   std::string Path() const { return folder_ / "wsearch.ini"; }
 
   // Runs body in a child process, which ends when body returns.
@@ -114,12 +119,7 @@ TEST_F(FileStoreProcesses, twoProcessesWritingDifferentKeysAtOnceLoseNothing) {
       close(start[1]);
       char go;
       [[maybe_unused]] const ssize_t got = read(start[0], &go, 1);  // returns when the parent closes its end
-      // The lock is not handed over fairly: on a loaded machine one writer
-      // may wait for the other longer than the usual bound. What is checked
-      // is that no write is lost, not how long one waits.
-      FileProfileStore::Options options = Options();
-      options.lockWait = std::chrono::seconds(60);
-      FileProfileStore store(options);
+      FileProfileStore store(Options());
       for (int k = 1; k <= kKeysEach; k += batchSize) {
         store.BeginBatch();
         for (int i = k; i < k + batchSize && i <= kKeysEach; ++i) {
