@@ -1,5 +1,6 @@
 #include "app/import_report.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -63,6 +64,8 @@ std::size_t PrintableLength(std::string_view text) {
 }  // namespace
 
 std::string Printable(std::string_view text) {
+  // Printable ASCII shows as it is.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) return std::string(text);
   std::string shown;
   shown.reserve(text.size());
   while (!text.empty()) {

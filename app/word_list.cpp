@@ -164,7 +164,16 @@ std::vector<ListedGame> Split(const std::string& name, std::string_view raw, std
 
 }  // namespace
 
-std::string StoredWord(std::string_view word) { return text::Capitals(text::FoldWord(word).letters); }
+std::string StoredWord(std::string_view word) {
+  // Most words are plain ASCII letters already: the fold would keep each one.
+  const auto asciiLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  if (std::all_of(word.begin(), word.end(), asciiLetter)) {
+    std::string stored(word);
+    for (char& c : stored) c = static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
+    return stored;
+  }
+  return text::Capitals(text::FoldWord(word).letters);
+}
 
 std::string StoredName(std::string_view name) { return GameName(name, kLongestListName); }
 

@@ -48,8 +48,8 @@ for round in $(seq -1 "$runs"); do
 done
 # An import into the empty library adds every game.
 rm -rf "$scratch/home"
-XDG_CONFIG_HOME=$scratch/home "$app" --import "$scratch/games.ini" | grep -q '^Added 4096 games' ||
-  { echo "the import did not add the 4096 games" >&2; exit 1; }
+report=$(XDG_CONFIG_HOME=$scratch/home "$app" --import "$scratch/games.ini")
+[[ $report == "Added 4096 games"* ]] || { echo "the import did not add the 4096 games" >&2; exit 1; }
 
 echo "--import of 4096 games into an empty library / --version, whole process, $runs runs each ($app)"
 read -r import q1 q3 <<<"$(stats "$import_times")"

@@ -18,9 +18,17 @@ inline std::string GameName(int n) {
   return name;
 }
 
+// A word of letters only, as the designer stores them: "WORD" and n in four
+// letters, A to Z for the digits of base 26.
+inline std::string Word(int n) {
+  std::string word = "WORDAAAA";
+  for (std::size_t i = word.size(); i > 4 && n > 0; --i, n /= 26) word[i - 1] = static_cast<char>('A' + n % 26);
+  return word;
+}
+
 inline void AppendSection(std::string& text, const std::string& name, int number) {
   text.append("[").append(name).append("]\n");
-  for (int w = 1; w <= 16; ++w) text += std::to_string(w) + "=WORD" + std::to_string(number * 16 + w) + "\n";
+  for (int w = 1; w <= 16; ++w) text += std::to_string(w) + "=" + Word(number * 16 + w) + "\n";
 }
 
 inline std::string LibraryText(int games = storage::kMaxGames, int sections = 0) {

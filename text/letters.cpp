@@ -85,6 +85,10 @@ FoldedWord FoldWord(std::string_view text) {
 }
 
 std::string Printable(std::string_view text) {
+  // Printable ASCII but the backslash shows as it is.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '\\'; })) {
+    return std::string(text);
+  }
   std::string shown;
   for (const char32_t c : Characters(text)) {
     if (c == '\\') {
