@@ -4,17 +4,16 @@
 #include <cmath>
 #include <numbers>
 
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include "platform/pdf_file.h"
 
 namespace glyphmaze::platform {
 
@@ -184,22 +183,14 @@ bool PaintWorksheets(QPagedPaintDevice& device, const std::vector<Worksheet>& sh
 }
 
 bool WriteWorksheetPdf(const std::string& path, const std::vector<Worksheet>& sheets, bool withKeys) {
-  const QString file = QString::fromStdString(path);
-  const bool existed = QFileInfo::exists(file);
-  bool written = false;
-  {
-    QPdfWriter writer(file);
-    writer.setPageSize(WorksheetPaper());
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(600);
-    writer.setTitle(sheets.empty() ? QString() : QString::fromStdString(sheets.front().title));
-    writer.setCreator("Glyphmaze");
-    written = PaintWorksheets(writer, sheets, withKeys);
-  }
-  written = written && QFileInfo(file).size() > 0;
-  // A file that was there before is the player's: it is not taken away.
-  if (!written && !existed) QFile::remove(file);
-  return written;
+  return SavePdfFile(path, [&](QPrinter& printer) {
+    printer.setPageSize(WorksheetPaper());
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    printer.setResolution(600);
+    printer.setDocName(sheets.empty() ? QString() : QString::fromStdString(sheets.front().title));
+    printer.setCreator("Glyphmaze");
+    return PaintWorksheets(printer, sheets, withKeys);
+  });
 }
 
 bool PrintWorksheets(QPrinter& printer, const std::vector<Worksheet>& sheets, bool withKeys) {

@@ -25,8 +25,9 @@ void PaintWorksheetPage(QPainter& painter, const Worksheet& sheet, bool key, QRe
 // the same order when withKeys. False when the device could not take them.
 bool PaintWorksheets(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets, bool withKeys);
 
-// The same pages as a PDF at path, on WorksheetPaper(); false when the file
-// could not be written, in which case no new file is left at path.
+// The same pages as a PDF at path, on WorksheetPaper(), through SavePdfFile:
+// false when the file could not be written whole, and then whatever was at
+// path stays as it was.
 bool WriteWorksheetPdf(const std::string& path, const std::vector<Worksheet>& sheets, bool withKeys);
 
 // The pages on printer, as its dialog set it up (copies, paper).

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 
 #include "app/worksheet_command.h"
+#include "tests/support/small_tmpfs.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/worksheet_text.h"
 #include "platform/worksheet_page.h"
 #include "play/worksheet.h"
@@ -137,6 +139,22 @@ TEST_F(WorksheetPdf, theKeySaysWhereEachWordLiesOnTheSheetsBoard) {
     found.insert(word);
   }
   EXPECT_EQ(found, (std::set<std::string>{"EMU", "GIRAFFE", "LION", "OKAPI", "TIGER", "ZEBRA"}));
+}
+
+// A class set that does not fit on the disk leaves the file it was to
+// replace as it was.
+TEST_F(WorksheetPdf, aSetTheDiskCannotHoldKeepsTheOldFile) {
+  const std::filesystem::path disk = File("disk");
+  std::filesystem::create_directory(disk);
+  const glyphmaze::testing::SmallTmpfs small(disk.string());
+  if (!small.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+  const std::string old = "%PDF-1.4 the teacher's sheet\n%%EOF\n";
+  glyphmaze::testing::WriteWholeFile((disk / "set.pdf").string(), old);
+  std::vector<Worksheet> sheets;
+  for (std::uint32_t seed = 1; seed <= 30; ++seed) sheets.push_back(MakeWorksheet({"ANIMALS", kAnimals, seed, false}));
+  EXPECT_FALSE(WriteWorksheetPdf((disk / "set.pdf").string(), sheets, true));
+  EXPECT_EQ(glyphmaze::testing::ReadWholeFile((disk / "set.pdf").string()), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk), {}), 1) << "nothing is left beside it";
 }
 
 // The command line over a library file of the test's own.
