@@ -162,7 +162,8 @@ TEST_F(FileStoreProcesses, writersThroughALinkAndThroughItsTargetLoseNothing) {
       close(start[1]);
       char go;
       [[maybe_unused]] const ssize_t got = read(start[0], &go, 1);
-      FileProfileStore store({.dataFolder = folder});
+      // As Options(): the wait is not what is checked.
+      FileProfileStore store({.dataFolder = folder, .lockWait = std::chrono::seconds(60)});
       int failed = 0;
       for (int k = 1; k <= kKeysEach; ++k)
         failed += store.Write("wsearch.ini", section, std::to_string(k), "V") ? 0 : 1;
