@@ -313,7 +313,13 @@ bool FileProfileStore::Write(std::string_view file, std::string_view section, st
   const std::string& path = Path(file);
   if (!IniDocument::CanSet(section, key, value) || path.empty()) return Fail(SystemError(EINVAL));
   if (batches_ == 0) {
-    // Read afresh and unlocked first: a write that changes nothing takes no lock.
+    // A write that changes nothing takes no lock. Inside an action, the
+    // action's reading of the file tells; elsewhere it is read afresh,
+    // unlocked.
+    if (Shared()) {
+      const Open& seen = Opened(path);
+      if (seen.read && seen.document && seen.document->Holds(section, key, value)) return true;
+    }
     Open fresh;
     if (std::string error = Reload(fresh, path); !error.empty()) return Fail(error);
     if (fresh.document && !fresh.document->Set(section, key, value)) {

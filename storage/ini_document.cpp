@@ -23,6 +23,13 @@ bool IsEnclosedInQuotes(std::string_view value) {
   return value.size() >= 2 && value.front() == '"' && value.back() == '"';
 }
 
+// A value as a line of the file holds it: in quotes when Get would otherwise
+// not give it back (edge blanks, or quotes of its own around it).
+std::string WrittenForm(std::string_view value) {
+  const bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsEnclosedInQuotes(value));
+  return quote ? std::string(1, '"').append(value).append(1, '"') : std::string(value);
+}
+
 // The value of an entry line: after the key's "=", without the blanks around it.
 std::string_view ValueAfter(std::string_view content, std::size_t keyEnd) {
   return Trim(content.substr(content.find('=', keyEnd) + 1));
@@ -149,10 +156,15 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
   return std::string(IsEnclosedInQuotes(written) ? written.substr(1, written.size() - 2) : written);
 }
 
+bool IniDocument::Holds(std::string_view section, std::string_view key, std::string_view value) const {
+  const auto s = FindSection(Trim(section));
+  const auto e = s ? FindEntry(*s, Trim(key)) : std::nullopt;
+  return e && Of(entries_[*e].value) == WrittenForm(value);
+}
+
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   const std::string_view s = Trim(section), k = Trim(key);
-  const bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsEnclosedInQuotes(value));
-  const std::string written = quote ? std::string(1, '"').append(value).append(1, '"') : std::string(value);
+  const std::string written = WrittenForm(value);
   auto found = FindSection(s);
   if (!found) {
     found = static_cast<std::uint32_t>(sections_.size());

@@ -38,6 +38,8 @@ class IniDocument {
 
   // The value; nullopt when the section or the key is missing.
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+  // Whether Set would leave the document as it is.
+  bool Holds(std::string_view section, std::string_view key, std::string_view value) const;
 
   // Replaces the key's value, or adds the key after the last entry of its
   // section, or the section at the end. A value with edge blanks, or enclosed
