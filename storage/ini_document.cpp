@@ -62,9 +62,6 @@ IniDocument IniDocument::Parse(std::string text) {
   doc.text_ = std::move(text);
   const std::string_view all = doc.text_;
   doc.fileSize_ = static_cast<std::uint32_t>(all.size());
-  const auto span = [&](std::string_view part) {
-    return Span{static_cast<std::uint32_t>(part.data() - all.data()), static_cast<std::uint32_t>(part.size())};
-  };
   const std::size_t firstBreak = all.find('\n');
   if (firstBreak == std::string_view::npos && all.find('\r') != std::string_view::npos) {
     doc.break_ = '\r';
@@ -72,29 +69,24 @@ IniDocument IniDocument::Parse(std::string text) {
   } else if (firstBreak != std::string_view::npos && firstBreak > 0 && all[firstBreak - 1] == '\r') {
     doc.lineEnd_ = "\r\n";
   }
-  // At most one entry a line: the entries never move while the file is read.
-  doc.entries_.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), doc.break_)) + 1);
-  for (std::size_t at = 0; at < all.size();) {
-    const std::size_t end = std::min(all.find(doc.break_, at), all.size()), next = std::min(end + 1, all.size());
-    std::string_view line = Trim(all.substr(at, end - at).substr(at == 0 && all.starts_with(kByteOrderMark) ? 3 : 0));
-    at = next;
-    if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-    if (const std::size_t close = line.rfind(']');
-        line.front() == '[' && close != std::string_view::npos && close > 0) {
-      doc.sections_.push_back(
-          Section{span(Trim(line.substr(1, close - 1))), static_cast<std::uint32_t>(next), kNone, kNone});
+  // The headers: lines whose first non-blank is a "[" with a "]" after it.
+  const std::size_t bom = all.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  for (std::size_t open = all.find('['); open != std::string_view::npos;) {
+    std::size_t start = open;
+    while (start > bom && IsBlank(all[start - 1]) && all[start - 1] != doc.break_) --start;
+    if (start > bom && all[start - 1] != doc.break_) {  // not the line's first non-blank
+      open = all.find('[', open + 1);
       continue;
     }
-    const std::size_t equals = line.find('=');
-    const std::string_view key = Trim(line.substr(0, equals));
-    if (equals == std::string_view::npos || doc.sections_.empty() || key.empty()) continue;
-    doc.AddEntry(static_cast<std::uint32_t>(doc.sections_.size() - 1), span(key), span(ValueAfter(line, equals)));
-    doc.sections_.back().insertAt = static_cast<std::uint32_t>(next);
+    const std::size_t end = std::min(all.find(doc.break_, open), all.size());
+    const std::string_view line = Trim(all.substr(open, end - open));
+    if (const std::size_t close = line.rfind(']'); close != std::string_view::npos && close > 0) {
+      if (!doc.sections_.empty()) doc.sections_.back().end = static_cast<std::uint32_t>(start);
+      doc.sections_.push_back(Section{doc.SpanOf(Trim(line.substr(1, close - 1))),
+                                      static_cast<std::uint32_t>(std::min(end + 1, all.size())), doc.fileSize_});
+    }
+    open = all.find('[', end);
   }
-  doc.fileEntries_ = static_cast<std::uint32_t>(doc.entries_.size());
-  doc.byName_.resize(doc.sections_.size());
-  std::iota(doc.byName_.begin(), doc.byName_.end(), 0U);
-  Sort(doc.byName_, [&doc](std::uint32_t s) { return doc.Of(doc.sections_[s].name); });
   return doc;
 }
 
@@ -115,65 +107,97 @@ IniDocument::Span IniDocument::Append(std::string_view text) {
   return Span{static_cast<std::uint32_t>(text_.size() - text.size()), static_cast<std::uint32_t>(text.size())};
 }
 
-std::optional<std::uint32_t> IniDocument::FindSection(std::string_view name) const {
-  if (recent_ != kNone && SameName(Of(sections_[recent_].name), name)) return recent_;
-  const auto found = Find(byName_, name, NameOf());
-  if (found) recent_ = *found;
-  return found;
-}
-
-void IniDocument::AddEntry(std::uint32_t section, Span key, Span value) {
-  const auto index = static_cast<std::uint32_t>(entries_.size());
-  entries_.push_back(Entry{key, value, kNone});
-  Section& s = sections_[section];
-  (s.last == kNone ? s.first : entries_[s.last].next) = index;
-  s.last = index;
-  if (s.keys != kNone) byKey_[s.keys].insert(Place(byKey_[s.keys], Of(key), KeyOf()), index);
-}
-
-std::optional<std::uint32_t> IniDocument::FindEntry(std::uint32_t section, std::string_view key) const {
-  Section& s = sections_[section];
-  if (s.keys == kNone) {
-    // A short section is searched in file order; a longer one is ordered once.
-    std::uint32_t e = s.first;
-    for (int n = 0; e != kNone && n < 16; ++n, e = entries_[e].next) {
-      if (SameName(Of(entries_[e].key), key)) return e;
+IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
+  if (recent_ < sections_.size() && SameName(Of(sections_[recent_].name), name)) return &sections_[recent_];
+  std::optional<std::uint32_t> found;
+  if (!indexed_ && ++lookups_ <= kSearchesInOrder) {
+    for (std::uint32_t s = 0; s < sections_.size() && !found; ++s) {
+      if (SameName(Of(sections_[s].name), name)) found = s;
     }
-    if (e == kNone) return std::nullopt;
-    s.keys = static_cast<std::uint32_t>(byKey_.size());
-    std::vector<std::uint32_t>& keys = byKey_.emplace_back();
-    for (std::uint32_t e = s.first; e != kNone; e = entries_[e].next) keys.push_back(e);
-    Sort(keys, KeyOf());
+  } else {
+    if (!indexed_) {
+      byName_.resize(sections_.size());
+      std::iota(byName_.begin(), byName_.end(), 0U);
+      Sort(byName_, NameOf());
+      indexed_ = true;
+    }
+    found = Find(byName_, name, NameOf());
   }
-  return Find(byKey_[s.keys], key, KeyOf());
+  if (!found) return nullptr;
+  recent_ = *found;
+  return &sections_[*found];
+}
+
+// The entries of the section's lines, which the file's later lines cannot change.
+void IniDocument::Read(Section& section) const {
+  section.read = true;
+  section.insertAt = section.body;
+  const std::string_view all(text_.data(), fileSize_);
+  for (std::size_t at = section.body; at < section.end;) {
+    const std::size_t end = std::min<std::size_t>(all.find(break_, at), section.end);
+    const std::size_t next = std::min(end + 1, all.size());
+    const std::string_view line = Trim(all.substr(at, end - at));
+    at = next;
+    if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+    const std::size_t equals = line.find('=');
+    const std::string_view key = Trim(line.substr(0, equals));
+    if (equals == std::string_view::npos || key.empty()) continue;
+    AddEntry(section, SpanOf(key), SpanOf(ValueAfter(line, equals)));
+    section.insertAt = static_cast<std::uint32_t>(next);
+  }
+  section.fileEntries = static_cast<std::uint32_t>(section.entries.size());
+}
+
+void IniDocument::AddEntry(Section& section, Span key, Span value) const {
+  section.entries.push_back(Entry{key, value, value});
+  if (section.byKey.empty()) return;
+  section.byKey.insert(Place(section.byKey, Of(key), KeyOf(section)),
+                       static_cast<std::uint32_t>(section.entries.size() - 1));
+}
+
+IniDocument::Entry* IniDocument::FindEntry(Section& section, std::string_view key) const {
+  if (!section.read) Read(section);
+  // A short section is searched in order; a longer one is ordered once.
+  if (section.entries.size() <= kShortSection) {
+    for (Entry& entry : section.entries) {
+      if (SameName(Of(entry.key), key)) return &entry;
+    }
+    return nullptr;
+  }
+  if (section.byKey.empty()) {
+    section.byKey.resize(section.entries.size());
+    std::iota(section.byKey.begin(), section.byKey.end(), 0U);
+    Sort(section.byKey, KeyOf(section));
+  }
+  const auto found = Find(section.byKey, key, KeyOf(section));
+  return found ? &section.entries[*found] : nullptr;
 }
 
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
-  const auto s = FindSection(Trim(section));
-  const auto e = s ? FindEntry(*s, Trim(key)) : std::nullopt;
-  if (!e) return std::nullopt;
-  const std::string_view written = Of(entries_[*e].value);
+  Section* s = FindSection(Trim(section));
+  const Entry* e = s != nullptr ? FindEntry(*s, Trim(key)) : nullptr;
+  if (e == nullptr) return std::nullopt;
+  const std::string_view written = Of(e->value);
   return std::string(IsEnclosedInQuotes(written) ? written.substr(1, written.size() - 2) : written);
 }
 
 bool IniDocument::Holds(std::string_view section, std::string_view key, std::string_view value) const {
-  const auto s = FindSection(Trim(section));
-  const auto e = s ? FindEntry(*s, Trim(key)) : std::nullopt;
-  return e && Of(entries_[*e].value) == WrittenForm(value);
+  Section* s = FindSection(Trim(section));
+  const Entry* e = s != nullptr ? FindEntry(*s, Trim(key)) : nullptr;
+  return e != nullptr && Of(e->value) == WrittenForm(value);
 }
 
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   const std::string_view s = Trim(section), k = Trim(key);
   const std::string written = WrittenForm(value);
-  auto found = FindSection(s);
-  if (!found) {
-    found = static_cast<std::uint32_t>(sections_.size());
-    sections_.push_back(Section{Append(s), fileSize_, kNone, kNone});
-    byName_.insert(Place(byName_, Of(sections_.back().name), NameOf()), *found);
-    recent_ = *found;
-  } else if (const auto e = FindEntry(*found, k)) {
-    if (Of(entries_[*e].value) == written) return false;
-    entries_[*e].value = Append(written);
+  Section* found = FindSection(s);
+  if (found == nullptr) {
+    recent_ = static_cast<std::uint32_t>(sections_.size());
+    if (indexed_) byName_.insert(Place(byName_, s, NameOf()), recent_);
+    found = &sections_.emplace_back(Section{Append(s), fileSize_, fileSize_, true, fileSize_});
+  } else if (Entry* e = FindEntry(*found, k)) {
+    if (Of(e->value) == written) return false;
+    e->value = Append(written);
     return true;
   }
   const Span keySpan = Append(k);
@@ -194,24 +218,19 @@ std::string IniDocument::Text() const {
     done = at;
   };
   for (const Section& section : sections_) {
-    const bool added = section.name.at >= fileSize_;
-    bool grew = added;
-    for (std::uint32_t e = section.first; e != kNone; e = entries_[e].next) {
-      grew = grew || e >= fileEntries_;
-      if (added || e >= fileEntries_ || entries_[e].value.at < fileSize_) continue;
-      // A value read from the file and written over since.
-      const std::size_t keyEnd = entries_[e].key.at + entries_[e].key.size;
-      const std::string_view old =
-          ValueAfter(std::string_view(text_).substr(0, std::min(text_.find(break_, keyEnd), std::size_t{fileSize_})),
-                     keyEnd);
-      out.append(text_, done, static_cast<std::size_t>(old.data() - text_.data()) - done).append(Of(entries_[e].value));
-      done = static_cast<std::uint32_t>(old.data() + old.size() - text_.data());
+    if (!section.read) continue;
+    const auto fileEntries = section.entries.begin() + section.fileEntries;
+    for (auto e = section.entries.begin(); e != fileEntries; ++e) {
+      if (e->value.at == e->fileValue.at) continue;
+      out.append(text_, done, e->fileValue.at - done).append(Of(e->value));
+      done = e->fileValue.at + e->fileValue.size;
     }
-    if (!grew) continue;
+    const bool added = section.name.at >= fileSize_;
+    if (!added && fileEntries == section.entries.end()) continue;
     copyTo(added ? fileSize_ : section.insertAt);
     if (added) out.append("[").append(Of(section.name)).append("]").append(lineEnd_);
-    for (std::uint32_t e = section.first; e != kNone; e = entries_[e].next) {
-      if (e >= fileEntries_) out.append(Of(entries_[e].key)).append("=").append(Of(entries_[e].value)).append(lineEnd_);
+    for (auto e = fileEntries; e != section.entries.end(); ++e) {
+      out.append(Of(e->key)).append("=").append(Of(e->value)).append(lineEnd_);
     }
   }
   out.append(text_, done, fileSize_ - done);

@@ -22,9 +22,11 @@ namespace glyphmaze::storage {
 //   before the first header, belong to nothing and are kept as they are.
 // - Names match without regard to ASCII letter case; of a section or a key
 //   that occurs twice, the first counts, for reads and edits.
-// Sections are found through their names in order, keys through the keys of
-// their section in order. Precondition: the text, with what edits add, stays
-// under 4 GiB.
+// Parsing finds the headers; a section's lines are read at its first use.
+// The first few sections looked for are searched in file order, then all
+// are found through their names in order; keys are searched in their
+// section's order, and through their names in order in a long section. Precondition:
+// the text, with what edits add, stays under 4 GiB.
 class IniDocument {
  public:
   static IniDocument Parse(std::string text);  // never fails: any bytes make some document
@@ -51,45 +53,52 @@ class IniDocument {
   std::string Text() const;
 
  private:
-  static constexpr std::uint32_t kNone = UINT32_MAX;
   struct Span {
-    std::uint32_t at, size;  // in text_
+    std::uint32_t at, size;  // in text_; at or past fileSize_: written by Set
   };
-  // A value or key at or past fileSize_ was written by Set.
   struct Entry {
-    Span key, value;     // the value as written, quotes and all
-    std::uint32_t next;  // the section's next entry, in file order, then those Set added
+    Span key, value, fileValue;  // the value as written, quotes and all, now and in the file
   };
   struct Section {
     Span name;
-    std::uint32_t insertAt;      // where added keys go: after its last entry, else its header
-    std::uint32_t first, last;   // its entries
-    std::uint32_t keys = kNone;  // its entries ordered by key in byKey_, once looked up
+    std::uint32_t body, end;             // its lines in the file
+    bool read = false;                   // entries holds the entries of its lines
+    std::uint32_t insertAt = 0;          // where added keys go: after its last entry, else its header
+    std::uint32_t fileEntries = 0;       // entries up to here are the file's
+    std::vector<Entry> entries{};        // in file order, then those Set added
+    std::vector<std::uint32_t> byKey{};  // entries ordered by key, the first of a key first, in a long section
   };
 
+  static constexpr std::size_t kShortSection = 32;  // entries searched in order
+  static constexpr int kSearchesInOrder = 8;        // names looked for before they are ordered
+
   std::string_view Of(Span span) const { return {text_.data() + span.at, span.size}; }
+  Span SpanOf(std::string_view part) const {  // part lies in text_
+    return Span{static_cast<std::uint32_t>(part.data() - text_.data()), static_cast<std::uint32_t>(part.size())};
+  }
   auto NameOf() const {
     return [this](std::uint32_t s) { return Of(sections_[s].name); };
   }
-  auto KeyOf() const {
-    return [this](std::uint32_t e) { return Of(entries_[e].key); };
+  auto KeyOf(const Section& section) const {
+    return [this, &section](std::uint32_t e) { return Of(section.entries[e].key); };
   }
   Span Append(std::string_view text);
-  std::optional<std::uint32_t> FindSection(std::string_view name) const;
-  std::optional<std::uint32_t> FindEntry(std::uint32_t section, std::string_view key) const;
-  void AddEntry(std::uint32_t section, Span key, Span value);
+  Section* FindSection(std::string_view name) const;
+  Entry* FindEntry(Section& section, std::string_view key) const;
+  void Read(Section& section) const;
+  void AddEntry(Section& section, Span key, Span value) const;
 
   std::string text_;  // the file, then what Set wrote
   std::uint32_t fileSize_ = 0;
-  std::uint32_t fileEntries_ = 0;  // entries_ up to here were read from the file
   char break_ = '\n';
   std::string_view lineEnd_ = "\n";
-  std::vector<Entry> entries_;
   mutable std::vector<Section> sections_;  // in file order, then those Set added
-  std::vector<std::uint32_t> byName_;      // sections_ ordered by name, the first of a name first
-  mutable std::vector<std::vector<std::uint32_t>> byKey_;
+  // sections_ ordered by name, the first of a name first, once more names were looked for.
+  mutable std::vector<std::uint32_t> byName_;
+  mutable bool indexed_ = false;
+  mutable int lookups_ = 0;
   // The section found last: a run of reads or writes in one section looks it up once.
-  mutable std::uint32_t recent_ = kNone;
+  mutable std::uint32_t recent_ = UINT32_MAX;
 };
 
 }  // namespace glyphmaze::storage

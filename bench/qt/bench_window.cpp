@@ -158,7 +158,11 @@ void BM_WindowStartUp(benchmark::State& state) {
     const auto store = library.Open();
     QtServices services(*store);
     Form1 form(services.services());
-    form.Form_Load();
+    {
+      // As the program starts: one action, one reading of the library.
+      const storage::Library::Action startUp(services.library);
+      form.Form_Load();
+    }
     MainWindow window(form);
     benchmark::DoNotOptimize(&window);
   }
@@ -186,6 +190,7 @@ void BM_FormLoad(benchmark::State& state) {
   QtServices services(library.store);
   for (auto _ : state) {
     Form1 form(services.services());
+    const storage::Library::Action startUp(services.library);
     form.Form_Load();
     benchmark::DoNotOptimize(&form);
   }
