@@ -53,10 +53,10 @@ bool SameFile(const std::string& path, const std::string& library) {
 // The text at path whole or not at all: a temporary file beside it, then a rename.
 std::optional<std::string> WriteReplacing(const std::string& path, std::string_view text) {
   std::string temporary = path + ".XXXXXX";
-  const storage::Descriptor fd(mkstemp(temporary.data()));
+  const files::Descriptor fd(mkstemp(temporary.data()));
   if (fd.get() < 0) return std::strerror(errno);
   int error = 0;
-  if (fchmod(fd.get(), 0644) != 0 || !storage::WriteAll(fd.get(), text) || fsync(fd.get()) != 0 ||
+  if (fchmod(fd.get(), 0644) != 0 || !files::WriteAll(fd.get(), text) || fsync(fd.get()) != 0 ||
       rename(temporary.c_str(), path.c_str()) != 0) {
     error = errno;
   }
@@ -68,7 +68,7 @@ std::optional<std::string> WriteReplacing(const std::string& path, std::string_v
 }  // namespace
 
 std::optional<std::string> ReadImportFile(const std::string& path, std::string& bytes) {
-  const storage::Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  const files::Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) return std::strerror(errno);
   struct stat info {};
   if (fstat(fd.get(), &info) != 0) return std::strerror(errno);

@@ -53,8 +53,7 @@ struct LibraryFile {
   std::unique_ptr<FileProfileStore> Store() {
     return std::make_unique<FileProfileStore>(FileProfileStore::Options{folder, [this](int fd, std::string_view bytes) {
                                                                           ++replaced;
-                                                                          return glyphmaze::storage::WriteAll(fd,
-                                                                                                              bytes);
+                                                                          return glyphmaze::files::WriteAll(fd, bytes);
                                                                         }});
   }
 

@@ -21,7 +21,7 @@
 #include "play/form1.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
-#include "storage/number_text.h"
+#include "text/number_text.h"
 #include "tests/support/boards.h"
 #include "tests/support/fakes.h"
 #include "text/utf8.h"
@@ -65,7 +65,7 @@ void CheckLibraryReaders() {
   for (const char* key : {"Practice", "Visible", "Time", "Title"}) {
     const std::string value = g_library->Setting(key);
     if (text::CharacterCount(value) > kMaxRead) Fail("setting longer than a read");
-    storage::ReadNumber(value);
+    text::ReadNumber(value);
   }
 }
 

@@ -9,12 +9,13 @@
 #include <string>
 
 #include "fuzz/scratch.h"
-#include "storage/number_text.h"
+#include "text/number_text.h"
 
 namespace {
 
 using glyphmaze::fuzz::Fail;
-namespace storage = glyphmaze::storage;
+using glyphmaze::text::FormatGeneralNumber;
+using glyphmaze::text::ReadNumber;
 
 void CheckForm(const std::string& text) {
   if (text.empty() || text.size() > 22) Fail("number text of odd length: " + text);
@@ -30,9 +31,9 @@ void CheckForm(const std::string& text) {
 void CheckRoundTrip(double value) {
   // Past 1e300 the 15-digit rounding may step over the largest double.
   if (!std::isfinite(value) || std::fabs(value) > 1e300) return;
-  const std::string text = storage::FormatGeneralNumber(value);
+  const std::string text = FormatGeneralNumber(value);
   CheckForm(text);
-  const double back = storage::ReadNumber(text);
+  const double back = ReadNumber(text);
   if (value == 0) {
     if (back != 0) Fail("zero reads back as " + text);
     return;
@@ -49,6 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckRoundTrip(in.ConsumeFloatingPoint<double>());
   CheckRoundTrip(in.ConsumeProbability<double>() / 86400.0 * in.ConsumeIntegralInRange<int>(1, 360000));
   const std::string text = in.ConsumeRemainingBytesAsString();
-  if (!std::isfinite(storage::ReadNumber(text))) Fail("text reads as a number that is not finite: " + text);
+  if (!std::isfinite(ReadNumber(text))) Fail("text reads as a number that is not finite: " + text);
   return 0;
 }

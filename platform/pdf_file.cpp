@@ -14,24 +14,13 @@
 #include <QPrinter>
 #include <QString>
 
+#include "files/files.h"
+
 namespace glyphmaze::platform {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Where path leads once every symbolic link at its end is followed; the
-// last target need not exist. A loop of links ends the walk where it stands.
-fs::path FollowLinks(fs::path path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    std::error_code error;
-    if (!fs::is_symlink(path, error)) break;
-    const fs::path target = fs::read_symlink(path, error);
-    if (error) break;
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
-  return path;
-}
 
 // The permission bits a new file gets: 0666 without this process's umask,
 // read where no other thread can be disturbed by a change of it.
@@ -86,7 +75,7 @@ bool Install(const std::string& temporary, const fs::path& target, mode_t mode) 
 
 bool SavePdfFile(const std::string& path, const std::function<bool(QPrinter& printer)>& paint) {
   if (path.empty()) return false;
-  const fs::path target = FollowLinks(fs::path(path));
+  const fs::path target = files::FollowLinks(path);
   struct stat old {};
   const mode_t mode = stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
   // Appended, not concatenated: GCC 12's optimiser misreads "." + s as an

@@ -4,7 +4,7 @@
 #include "play/form1.h"
 #include "play/time_text.h"
 #include "storage/library.h"
-#include "storage/number_text.h"
+#include "text/number_text.h"
 
 namespace glyphmaze {
 
@@ -23,7 +23,7 @@ void KeepRecords(Form1& form, double elapsed) {
   if (Beats(elapsed, form.BestTime)) {
     form.BestTime = elapsed;
     form.BestTitle = form.PlayingTitle;
-    form.Services().library.Write("settings", "Time", storage::FormatGeneralNumber(form.BestTime));
+    form.Services().library.Write("settings", "Time", text::FormatGeneralNumber(form.BestTime));
     form.Services().library.Write("settings", "Title", form.BestTitle);
   }
   if (Beats(elapsed, form.SessionBestTime)) {

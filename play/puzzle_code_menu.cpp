@@ -4,7 +4,7 @@
 #include "glyphmaze_version.h"
 #include "play/form1.h"
 #include "storage/library.h"
-#include "storage/number_text.h"
+#include "text/number_text.h"
 
 namespace glyphmaze {
 
@@ -76,7 +76,7 @@ std::string Form1::WorksheetFileName(const Worksheet& sheet) {
 }
 
 bool Form1::AnswerKeyChosen() const {
-  return storage::ReadNumber(services_.library.Read("settings", kAnswerKeySetting, "1")) != 0;
+  return text::ReadNumber(services_.library.Read("settings", kAnswerKeySetting, "1")) != 0;
 }
 
 void Form1::ChooseAnswerKey(bool withKey) {

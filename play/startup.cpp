@@ -2,7 +2,7 @@
 
 #include "play/form1.h"
 #include "storage/library.h"
-#include "storage/number_text.h"
+#include "text/number_text.h"
 
 namespace glyphmaze {
 
@@ -10,11 +10,11 @@ namespace {
 
 // A stored option becomes a check box state: any number that is not 0
 // checks the box, "0.3" as well as "2" or "-1".
-int OptionState(const std::string& text) { return storage::ReadNumber(text) != 0 ? 1 : 0; }
+int OptionState(const std::string& text) { return text::ReadNumber(text) != 0 ? 1 : 0; }
 
 // A stored time below 0 could never be beaten and would block every later
 // record; it counts as no record.
-double StoredRecord(const std::string& text) { return std::max(0.0, storage::ReadNumber(text)); }
+double StoredRecord(const std::string& text) { return std::max(0.0, text::ReadNumber(text)); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "files/files.h"
 #include "storage/ini_document.h"
 #include "storage/profile_store.h"
 
@@ -19,27 +20,6 @@ std::string DataFolder();
 // A name holding "/" as given, any other in folder; empty for a name that
 // cannot be a file ("", ".", ".." or one ending in "/").
 std::string ProfilePath(std::string_view fileName, std::string_view folder);
-
-// False, with errno set, when not all of bytes could be written.
-using WriteBytes = std::function<bool(int fd, std::string_view bytes)>;
-bool WriteAll(int fd, std::string_view bytes);
-
-// An open file descriptor, closed when the object goes.
-class Descriptor {
- public:
-  Descriptor() = default;
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    std::swap(fd_, other.fd_);  // other closes the old one
-    return *this;
-  }
-  ~Descriptor();
-  int get() const { return fd_; }
-
- private:
-  int fd_ = -1;
-};
 
 // Profile files on disk, in the form IniDocument reads and writes. Nothing
 // is held open, nor kept past the snapshot or batch that read it.
@@ -63,7 +43,7 @@ class FileProfileStore final : public ProfileStore {
  public:
   struct Options {
     std::string dataFolder{};                         // empty: DataFolder()
-    WriteBytes writeBytes{};                          // writes the temporary file; empty: WriteAll
+    files::WriteBytes writeBytes{};                   // writes the temporary file; empty: WriteAll
     std::size_t maxFileSize = std::size_t{64} << 20;  // at most 4 GiB
     std::chrono::milliseconds lockWait{2000};
   };
@@ -88,7 +68,7 @@ class FileProfileStore final : public ProfileStore {
   struct Open {
     bool read = false;                    // document is what the file held when last read
     std::optional<IniDocument> document;  // nullopt: there was no file
-    Descriptor lock;                      // held for the batch: closing it lets the lock go
+    files::Descriptor lock;               // held for the batch: closing it lets the lock go
     std::string target;                   // where the links at the path lead
     bool changed = false;                 // the batch changed the document
     std::string error;                    // why the batch's writes to it cannot land

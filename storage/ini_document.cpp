@@ -221,7 +221,9 @@ std::string IniDocument::Text() const {
     if (!section.read) continue;
     const auto fileEntries = section.entries.begin() + section.fileEntries;
     for (auto e = section.entries.begin(); e != fileEntries; ++e) {
-      if (e->value.at == e->fileValue.at) continue;
+      // An empty value at the end of the file and the first text Set wrote
+      // begin at one place: their sizes tell them apart.
+      if (e->value.at == e->fileValue.at && e->value.size == e->fileValue.size) continue;
       out.append(text_, done, e->fileValue.at - done).append(Of(e->value));
       done = e->fileValue.at + e->fileValue.size;
     }

@@ -53,6 +53,3 @@ inline int CompareNames(std::string_view a, std::string_view b) {
 inline bool SameName(std::string_view a, std::string_view b) { return a.size() == b.size() && CompareNames(a, b) == 0; }
 
 }  // namespace glyphmaze::storage
-
-// The reference implementation, which includers have always had at hand.
-#include "storage/memory_profile_store.h"  // IWYU pragma: export

@@ -22,7 +22,7 @@
 #include "platform/qt_printer.h"
 #include "platform/qt_seams.h"
 #include "play/form1.h"
-#include "storage/memory_profile_store.h"
+#include "tests/support/memory_profile_store.h"
 
 namespace glyphmaze::platform {
 namespace {

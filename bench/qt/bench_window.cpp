@@ -31,6 +31,7 @@
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
+#include "tests/support/memory_profile_store.h"
 
 namespace glyphmaze::platform {
 namespace {

@@ -15,6 +15,7 @@
 #include "storage/library.h"
 #include "storage/profile_store.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/memory_profile_store.h"
 
 namespace glyphmaze::app {
 namespace {
@@ -286,7 +287,7 @@ TEST(LibraryImportOnDisk, allGamesReachTheFileInOneWriteOrNoneDo) {
     FileProfileStore store(FileProfileStore::Options{folder.path(), [&](int fd, std::string_view bytes) {
                                                        ++replaces;
                                                        errno = ENOSPC;
-                                                       return !fails && storage::WriteAll(fd, bytes);
+                                                       return !fails && files::WriteAll(fd, bytes);
                                                      }});
     testing::WriteWholeFile(folder / "wsearch.ini", "[games]\n1=A\n");
     testing::WriteWholeFile(folder / "other.ini", "[games]\n1=B\n2=C\n[B]\n1=BEE\n[C]\n1=SEA\n");

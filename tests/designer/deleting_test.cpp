@@ -1,5 +1,6 @@
 // Delete, and the closing-up pass it sets up.
 #include "designer_fixture.h"
+#include "tests/support/memory_profile_store.h"
 
 namespace glyphmaze::testing {
 namespace {

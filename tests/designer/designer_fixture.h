@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "designer/form2.h"
-#include "storage/memory_profile_store.h"
+#include "tests/support/memory_profile_store.h"
 #include "tests/support/fakes.h"
 
 namespace glyphmaze::testing {

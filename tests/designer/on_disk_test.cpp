@@ -51,7 +51,7 @@ class FullDisk : public ::testing::Test {
   void Open() {
     store = std::make_unique<storage::FileProfileStore>(
         storage::FileProfileStore::Options{folder_.string(), [this](int fd, std::string_view bytes) {
-                                             if (!full) return storage::WriteAll(fd, bytes);
+                                             if (!full) return files::WriteAll(fd, bytes);
                                              errno = ENOSPC;
                                              return false;
                                            }});

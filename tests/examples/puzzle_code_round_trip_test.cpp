@@ -10,6 +10,7 @@
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
+#include "tests/support/memory_profile_store.h"
 
 namespace glyphmaze {
 namespace {

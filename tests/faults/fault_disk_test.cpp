@@ -57,7 +57,7 @@ TEST_F(DiskFaultTest, fullDiskKeepsTheLibraryAsItWas) {
 
 struct InjectedWrite {
   const char* name;
-  storage::WriteBytes writeBytes;
+  files::WriteBytes writeBytes;
 };
 
 void PrintTo(const InjectedWrite& c, std::ostream* os) { *os << c.name; }
@@ -83,13 +83,13 @@ INSTANTIATE_TEST_SUITE_P(Writers, InjectedWriteFaultTest,
                                                          }},
                                            InjectedWrite{"halfWritten",
                                                          [](int fd, std::string_view bytes) {
-                                                           storage::WriteAll(fd, bytes.substr(0, bytes.size() / 2));
+                                                           files::WriteAll(fd, bytes.substr(0, bytes.size() / 2));
                                                            errno = ENOSPC;
                                                            return false;
                                                          }},
                                            InjectedWrite{"ioErrorAfterAll",
                                                          [](int fd, std::string_view bytes) {
-                                                           storage::WriteAll(fd, bytes);
+                                                           files::WriteAll(fd, bytes);
                                                            errno = EIO;
                                                            return false;
                                                          }}),

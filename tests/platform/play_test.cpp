@@ -18,7 +18,7 @@
 #include "platform/board_widget.h"
 
 #include "storage/library.h"
-#include "storage/number_text.h"
+#include "text/number_text.h"
 #include "window_fixture.h"
 
 namespace glyphmaze::platform::testing {
@@ -130,7 +130,7 @@ TEST_F(PlayTest, findingTheLastWordWinsWithTheMessageAndWritesTimeThenTitle) {
   EXPECT_EQ(fakes.messages.shown[0].text, "You have won - you took 00:03:07 to find 3 words from ANIMALS");
   EXPECT_EQ(fakes.messages.shown[0].icon, MsgIcon::Information);
   using Write = glyphmaze::testing::RecordingProfileStore::WriteCall;
-  EXPECT_THAT(store.writes, ElementsAre(Write{"settings", "Time", storage::FormatGeneralNumber(form->BestTime)},
+  EXPECT_THAT(store.writes, ElementsAre(Write{"settings", "Time", text::FormatGeneralNumber(form->BestTime)},
                                         Write{"settings", "Title", "ANIMALS"}));
   EXPECT_EQ(Widget<QLabel>(form->Label1)->text(), "Time Taken 00:03:07");
   EXPECT_FALSE(form->Timer1.Enabled());

@@ -9,7 +9,7 @@
 #include "tests/support/fakes.h"
 #include "play/form1.h"
 #include "storage/library.h"
-#include "storage/memory_profile_store.h"
+#include "tests/support/memory_profile_store.h"
 #include "text/utf8.h"
 
 namespace glyphmaze {

@@ -11,6 +11,7 @@
 #include "play/form1.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
+#include "tests/support/memory_profile_store.h"
 
 namespace glyphmaze {
 namespace {

@@ -10,6 +10,7 @@
 #include "tests/support/worksheet_text.h"
 #include "play/form1.h"
 #include "storage/profile_store.h"
+#include "tests/support/memory_profile_store.h"
 
 namespace glyphmaze {
 namespace {

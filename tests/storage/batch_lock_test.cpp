@@ -11,7 +11,7 @@
 
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
-#include "storage/number_text.h"
+#include "text/number_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace glyphmaze::storage {
@@ -61,7 +61,7 @@ TEST_F(BatchLock, twoProcessesCountingInBatchesLoseNoStep) {
       Library library(store);
       for (int step = 0; step < kSteps; ++step) {
         Library::Batch batch(library);
-        const int count = static_cast<int>(ReadNumber(library.Read("count", "n", "0")));
+        const int count = static_cast<int>(text::ReadNumber(library.Read("count", "n", "0")));
         library.Write("count", "n", std::to_string(count + 1));
         if (!batch.Commit()) return 1;
       }

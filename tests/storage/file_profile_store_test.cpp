@@ -95,9 +95,9 @@ class FileStore : public ::testing::Test {
   TempFolder folder_;
   int diskWrites_ = 0;
   bool failWrites_ = false;
-  WriteBytes writeBytes_ = [this](int fd, std::string_view bytes) {
+  files::WriteBytes writeBytes_ = [this](int fd, std::string_view bytes) {
     ++diskWrites_;
-    return !failWrites_ && WriteAll(fd, bytes);
+    return !failWrites_ && files::WriteAll(fd, bytes);
   };
   FileProfileStore store_{Options()};
 };

@@ -13,6 +13,7 @@
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/memory_profile_store.h"
 
 namespace glyphmaze::storage {
 namespace {

@@ -123,6 +123,7 @@ const EditCase kEditCases[] = {
      "[a]\n1=X\n2=Z\n[b]\n[A]\n2=Y\n"},
     {"CarriageReturnsOnlyKeepTheirLineEnds", "[games]\r1=FRUIT\r[FRUIT]\r1=APPLE\r", "games", "2", "VEG",
      "[games]\r1=FRUIT\r2=VEG\r[FRUIT]\r1=APPLE\r"},
+    {"EmptyValueOnALastLineWithoutBreak", "[a]\n[s]\nk=", "s", "k", "v", "[a]\n[s]\nk=v"},
     {"EmptyValueInACarriageReturnFile", "[s]\rk=\rnext\r", "s", "k", "v", "[s]\rk=v\rnext\r"},
     {"NewSectionInACarriageReturnFile", "[games]\r1=FRUIT", "VEG", "1", "LEEK", "[games]\r1=FRUIT\r[VEG]\r1=LEEK\r"},
 };

@@ -6,9 +6,10 @@
 
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
-#include "storage/number_text.h"
+#include "text/number_text.h"
 #include "storage/profile_store.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/memory_profile_store.h"
 
 namespace glyphmaze::storage {
 namespace {
@@ -140,8 +141,8 @@ TEST(LibraryFile, handWrittenUpperCaseSettingsHeaderIsReadAsTheSettings) {
   testing::WriteWholeFile(folder / kLibraryFile, "[SETTINGS]\r\npractice = 1\r\nTime=1.5E-03\r\n");
   FileProfileStore store(FileProfileStore::Options{folder.path(), {}});
   const Library library_(store);
-  EXPECT_EQ(ReadNumber(library_.Setting("Practice")), 1);
-  EXPECT_DOUBLE_EQ(ReadNumber(library_.Setting("Time")), 0.0015);
+  EXPECT_EQ(text::ReadNumber(library_.Setting("Practice")), 1);
+  EXPECT_DOUBLE_EQ(text::ReadNumber(library_.Setting("Time")), 0.0015);
   EXPECT_EQ(library_.Setting("Visible"), "1");
 }
 
@@ -175,7 +176,7 @@ TEST(NumberText, readsTheDecimalNumberAtTheStartOfTheText) {
       {"\t7", 7},
       {"1.53935185185185E-03", 0.00153935185185185},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(text::ReadNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(NumberText, writesTheGeneralNumberForm) {
@@ -199,13 +200,13 @@ TEST(NumberText, writesTheGeneralNumberForm) {
       {1e-20, "1E-20"},
       {0.000123, "0.000123"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatGeneralNumber(c.value), c.text) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(text::FormatGeneralNumber(c.value), c.text) << c.value;
 }
 
 TEST(NumberText, writtenTimesReadBackToFifteenDigits) {
   for (int seconds = 1; seconds < 200000; seconds += 997) {
     const double days = seconds / 86400.0;
-    EXPECT_NEAR(ReadNumber(FormatGeneralNumber(days)), days, days * 1e-14) << seconds;
+    EXPECT_NEAR(text::ReadNumber(text::FormatGeneralNumber(days)), days, days * 1e-14) << seconds;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "storage/profile.h"
 #include "storage/profile_store.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/memory_profile_store.h"
 
 // The backends stand outside any namespace so that the test names end in
 // <MemoryStoreBackend> and <FileStoreBackend>.

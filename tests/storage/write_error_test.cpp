@@ -23,6 +23,7 @@
 #include "storage/library.h"
 #include "storage/profile_store.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/memory_profile_store.h"
 
 namespace glyphmaze::storage {
 namespace {

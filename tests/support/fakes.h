@@ -9,7 +9,7 @@
 
 #include "seams/services.h"
 #include "storage/library.h"
-#include "storage/memory_profile_store.h"
+#include "tests/support/memory_profile_store.h"
 
 namespace glyphmaze::testing {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/memory_profile_store.h"
+#include "tests/support/memory_profile_store.h"
 
 namespace glyphmaze::testing {
 

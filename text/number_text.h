@@ -4,7 +4,7 @@
 #include <string_view>
 
 // How the library file holds numbers.
-namespace glyphmaze::storage {
+namespace glyphmaze::text {
 
 // The decimal number at the start of text (sign, point and exponent allowed,
 // blanks before it skipped), else 0. Never depends on the locale.
@@ -15,4 +15,4 @@ double ReadNumber(std::string_view text);
 // plain form would need more than 15 digits after the point.
 std::string FormatGeneralNumber(double value);
 
-}  // namespace glyphmaze::storage
+}  // namespace glyphmaze::text

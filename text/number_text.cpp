@@ -1,10 +1,10 @@
-#include "storage/number_text.h"
+#include "text/number_text.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-namespace glyphmaze::storage {
+namespace glyphmaze::text {
 
 double ReadNumber(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
@@ -43,4 +43,4 @@ std::string FormatGeneralNumber(double value) {
   return out.append(digits, 0, point).append(".").append(digits, point);
 }
 
-}  // namespace glyphmaze::storage
+}  // namespace glyphmaze::text

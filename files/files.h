@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// Files on disk as the game keeps them: read whole, replaced whole beside the
+// target of the links at their path, locked against other writers, and their
+// folders made; under root, what it makes takes the owner and group of the
+// folder it lies in, as a user's own file would have.
+namespace glyphmaze::files {
+
+// The system's text for an errno value.
+std::string SystemError(int error);
+
+// An open file descriptor, closed when the object goes.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);  // other closes the old one
+    return *this;
+  }
+  ~Descriptor();
+  int get() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+};
+
+// False, with errno set, when not all of bytes could be written.
+using WriteBytes = std::function<bool(int fd, std::string_view bytes)>;
+bool WriteAll(int fd, std::string_view bytes);
+
+// Reads the whole file into bytes: 0, ENOENT when there is none, or another
+// error for one larger than maxSize, no regular file, or one that cannot be
+// read. A FIFO in the file's place cannot hang it.
+int LoadFile(const std::string& path, std::size_t maxSize, std::string& bytes);
+
+// Where path leads once every symbolic link at its end is followed; the last
+// target need not exist. A loop of links ends the walk where it stands.
+std::string FollowLinks(std::string path);
+
+// Makes folder and the folders above it that are missing (mode 0700): 0, or
+// why it cannot be made or is no folder.
+int MakeFolders(const std::string& folder);
+
+// Puts bytes in target's place whole or not at all: a temporary file beside
+// it ("<target>.tmp-<pid>-<n>"), written by writeBytes, flushed and renamed
+// over it, with the old file's owner, group and mode where this process may
+// give them (never more access than the old file gave), else the umask's.
+// Leftovers of writers that ended are removed first, so call it under the
+// target's lock. 0, or why it failed; target is as it was then.
+int ReplaceFile(const std::string& target, std::string_view bytes, const WriteBytes& writeBytes);
+
+// An exclusive flock on lockPath, made if missing and opened for reading
+// only, so that every user who may read it can lock it; waits at most `wait`.
+// 0, or EWOULDBLOCK when another held it all the wait, or why it failed.
+int TakeLock(const std::string& lockPath, std::chrono::milliseconds wait, Descriptor& lock);
+
+}  // namespace glyphmaze::files
