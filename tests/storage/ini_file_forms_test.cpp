@@ -246,6 +246,16 @@ TEST(IniDocument, largeSectionFindsTheFirstOfEveryKeyInAnyCase) {
   EXPECT_TRUE(document.Text().ends_with("Key100=V100\nKEY7=SHADOWED\nkey101=NEW\n; end\n"));
 }
 
+TEST(IniDocument, aKeyReadAfterTheOneBeforeItIsTheFirstOfItsName) {
+  IniDocument document = IniDocument::Parse("[s]\nb=FIRST\na=A\nB=SECOND\nc=C\n");
+  EXPECT_EQ(document.Get("s", "a"), "A");
+  EXPECT_EQ(document.Get("s", "b"), "FIRST");
+  EXPECT_EQ(document.Get("s", "c"), "C");
+  document.Set("s", "a", "A2");
+  EXPECT_TRUE(document.Set("s", "b", "NEW"));
+  EXPECT_EQ(document.Text(), "[s]\nb=NEW\na=A2\nB=SECOND\nc=C\n");
+}
+
 TEST(IniDocument, veryLongLinesAndManyLinesParse) {
   const std::string longLine = "[s]\nk=" + std::string(8 << 20, 'x') + "\n";
   EXPECT_EQ(IniDocument::Parse(longLine).Get("s", "k")->size(), std::size_t{8} << 20);
