@@ -43,6 +43,9 @@ class NotingStore final : public storage::ProfileStore {
   std::optional<std::string> Read(std::string_view file, std::string_view section, std::string_view key) override {
     return store_.Read(file, section, key);
   }
+  Entries ReadSection(std::string_view file, std::string_view section) override {
+    return store_.ReadSection(file, section);
+  }
   bool Write(std::string_view file, std::string_view section, std::string_view key, std::string_view value) override {
     if (!storage::SameName(section, "games")) wordSections.emplace(section);
     return store_.Write(file, section, key, value);

@@ -63,17 +63,31 @@ void FileProfileStore::Forget() {
   lastOpen_ = nullptr;
 }
 
+// The file as the snapshot or batch read it, else as it is now, in alone.
+const std::optional<IniDocument>& FileProfileStore::Reading(const std::string& path, Open& alone) {
+  Open& open = Shared() ? Opened(path) : alone;
+  if (!open.read) Reload(open, path);
+  return open.document;
+}
+
+// Names that are blank or hold a line break are in no file.
 std::optional<std::string> FileProfileStore::Read(std::string_view file, std::string_view section,
                                                   std::string_view key) {
-  // Names that are blank or hold a line break are in no file.
   const std::string& path = Path(file);
   if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableSection(key) || path.empty()) {
     return std::nullopt;
   }
   Open alone;
-  Open& open = Shared() ? Opened(path) : alone;
-  if (!open.read) Reload(open, path);
-  return open.document ? open.document->Get(section, key) : std::nullopt;
+  const auto& document = Reading(path, alone);
+  return document ? document->Get(section, key) : std::nullopt;
+}
+
+ProfileStore::Entries FileProfileStore::ReadSection(std::string_view file, std::string_view section) {
+  const std::string& path = Path(file);
+  if (!IniDocument::IsStorableSection(section) || path.empty()) return {};
+  Open alone;
+  const auto& document = Reading(path, alone);
+  return document ? document->Entries(section) : Entries();
 }
 
 // The batch's reading of the file, made under its lock the first time, after

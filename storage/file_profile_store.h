@@ -52,6 +52,7 @@ class FileProfileStore final : public ProfileStore {
   explicit FileProfileStore(Options options);
 
   std::optional<std::string> Read(std::string_view file, std::string_view section, std::string_view key) override;
+  Entries ReadSection(std::string_view file, std::string_view section) override;
   bool Write(std::string_view file, std::string_view section, std::string_view key, std::string_view value) override;
   void BeginBatch() override { ++batches_; }
   bool EndBatch() override;
@@ -77,6 +78,7 @@ class FileProfileStore final : public ProfileStore {
   bool Shared() const { return snapshots_ > 0 || batches_ > 0; }
   const std::string& Path(std::string_view file);
   Open& Opened(const std::string& path);
+  const std::optional<IniDocument>& Reading(const std::string& path, Open& alone);
   void Forget();
   std::string Reload(Open& open, const std::string& path) const;
   Open& Held(const std::string& path, std::string_view file);

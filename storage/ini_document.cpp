@@ -110,7 +110,12 @@ IniDocument::Span IniDocument::Append(std::string_view text) {
 IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
   if (recent_ < sections_.size() && SameName(Of(sections_[recent_].name), name)) return &sections_[recent_];
   std::optional<std::uint32_t> found;
-  if (!indexed_ && ++lookups_ <= kSearchesInOrder) {
+  // Sections are mostly read in their order: the one after the last found is
+  // tried first, unless an earlier section has its name.
+  if (const std::uint32_t next = recent_ + 1;
+      indexed_ && next < sections_.size() && !sections_[next].repeated && SameName(Of(sections_[next].name), name)) {
+    found = next;
+  } else if (!indexed_ && ++lookups_ <= kSearchesInOrder) {
     for (std::uint32_t s = 0; s < sections_.size() && !found; ++s) {
       if (SameName(Of(sections_[s].name), name)) found = s;
     }
@@ -119,6 +124,9 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
       byName_.resize(sections_.size());
       std::iota(byName_.begin(), byName_.end(), 0U);
       Sort(byName_, NameOf());
+      for (std::size_t i = 1; i < byName_.size(); ++i) {
+        sections_[byName_[i]].repeated = SameName(Of(sections_[byName_[i - 1]].name), Of(sections_[byName_[i]].name));
+      }
       indexed_ = true;
     }
     found = Find(byName_, name, NameOf());
@@ -173,12 +181,25 @@ IniDocument::Entry* IniDocument::FindEntry(Section& section, std::string_view ke
   return found ? &section.entries[*found] : nullptr;
 }
 
+std::string IniDocument::ValueOf(const Entry& entry) const {
+  const std::string_view written = Of(entry.value);
+  return std::string(IsEnclosedInQuotes(written) ? written.substr(1, written.size() - 2) : written);
+}
+
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
   Section* s = FindSection(Trim(section));
   const Entry* e = s != nullptr ? FindEntry(*s, Trim(key)) : nullptr;
-  if (e == nullptr) return std::nullopt;
-  const std::string_view written = Of(e->value);
-  return std::string(IsEnclosedInQuotes(written) ? written.substr(1, written.size() - 2) : written);
+  return e != nullptr ? std::optional(ValueOf(*e)) : std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> entries;
+  if (Section* s = FindSection(Trim(section))) {
+    if (!s->read) Read(*s);
+    entries.reserve(s->entries.size());
+    for (const Entry& e : s->entries) entries.emplace_back(Of(e.key), ValueOf(e));
+  }
+  return entries;
 }
 
 bool IniDocument::Holds(std::string_view section, std::string_view key, std::string_view value) const {
@@ -194,7 +215,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   if (found == nullptr) {
     recent_ = static_cast<std::uint32_t>(sections_.size());
     if (indexed_) byName_.insert(Place(byName_, s, NameOf()), recent_);
-    found = &sections_.emplace_back(Section{Append(s), fileSize_, fileSize_, true, fileSize_});
+    found = &sections_.emplace_back(Section{Append(s), fileSize_, fileSize_, true, false, fileSize_});
   } else if (Entry* e = FindEntry(*found, k)) {
     if (Of(e->value) == written) return false;
     e->value = Append(written);

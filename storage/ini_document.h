@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace glyphmaze::storage {
@@ -40,6 +41,8 @@ class IniDocument {
 
   // The value; nullopt when the section or the key is missing.
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+  // The section's entries in order, as Get gives their values; empty when it is missing.
+  std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
   // Whether Set would leave the document as it is.
   bool Holds(std::string_view section, std::string_view key, std::string_view value) const;
 
@@ -63,6 +66,7 @@ class IniDocument {
     Span name;
     std::uint32_t body, end;             // its lines in the file
     bool read = false;                   // entries holds the entries of its lines
+    bool repeated = false;               // an earlier section has its name, once names are ordered
     std::uint32_t insertAt = 0;          // where added keys go: after its last entry, else its header
     std::uint32_t fileEntries = 0;       // entries up to here are the file's
     std::vector<Entry> entries{};        // in file order, then those Set added
@@ -83,6 +87,7 @@ class IniDocument {
     return [this, &section](std::uint32_t e) { return Of(section.entries[e].key); };
   }
   Span Append(std::string_view text);
+  std::string ValueOf(const Entry& entry) const;
   Section* FindSection(std::string_view name) const;
   Entry* FindEntry(Section& section, std::string_view key) const;
   void Read(Section& section) const;

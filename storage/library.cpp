@@ -1,5 +1,6 @@
 #include "storage/library.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "storage/ini_document.h"
@@ -18,16 +19,21 @@ struct OneReading {
   ProfileStore& store;
 };
 
+// What a read through a fresh 32-character buffer gives of value: up to its
+// first NUL, as a C buffer shows it, cut to 31 characters (a character takes
+// at most four bytes); defaultValue when there is none.
+std::string AsRead(const std::string* value, std::string_view defaultValue) {
+  const std::string_view text = value != nullptr ? std::string_view(value->c_str()) : defaultValue;
+  return std::string(text::FirstCharacters(text, kReadCharacters));
+}
+
 }  // namespace
 
 Library::Library(ProfileStore& store, std::string file) : store_(store), file_(std::move(file)) {}
 
-// A character takes at most four bytes.
 std::string Library::Read(std::string_view section, std::string_view key, std::string_view defaultValue) const {
   const std::optional<std::string> found = section.empty() ? std::nullopt : store_.Read(file_, section, key);
-  // What a C buffer shows of the value: up to its first NUL.
-  const std::string_view value = found ? std::string_view(found->c_str()) : defaultValue;
-  return std::string(text::FirstCharacters(value, kReadCharacters));
+  return AsRead(found ? &*found : nullptr, defaultValue);
 }
 
 bool Library::Write(std::string_view section, std::string_view key, std::string_view value) {
@@ -52,12 +58,16 @@ std::vector<Library::ListedGame> Library::ListedGames(GamesListEnd end) const {
   return games;
 }
 
-// Keys "1" to "16" up to the first "none", missing key or alsoEnds.
+// Keys "1" to "16" up to the first "none", missing key or alsoEnds, read
+// as Read reads each from the section read once.
 std::vector<std::string> Library::Words(std::string_view game, std::string_view alsoEnds) const {
-  const OneReading oneReading(store_);
+  const ProfileStore::Entries entries = game.empty() ? ProfileStore::Entries() : store_.ReadSection(file_, game);
   std::vector<std::string> cells;
   for (int n = 1; n <= kMaxWords; ++n) {
-    std::string word = Read(game, std::to_string(n), "none");
+    const std::string key = std::to_string(n);
+    const auto entry =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return SameName(e.first, key); });
+    std::string word = AsRead(entry != entries.end() ? &entry->second : nullptr, "none");
     if (word == "none" || word == alsoEnds) break;
     cells.push_back(std::move(word));
   }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace glyphmaze::storage {
 
@@ -15,6 +17,12 @@ class ProfileStore {
 
   // The value, or nullopt when the file, the section or the key is missing.
   virtual std::optional<std::string> Read(std::string_view file, std::string_view section, std::string_view key) = 0;
+
+  // The entries of the section in order, each key with the value Read gives
+  // it (a key that repeats comes again: its first counts); empty when the
+  // file or the section is missing.
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  virtual Entries ReadSection(std::string_view file, std::string_view section) = 0;
 
   // False when the write was refused or failed; the store is unchanged then.
   virtual bool Write(std::string_view file, std::string_view section, std::string_view key, std::string_view value) = 0;

@@ -127,6 +127,7 @@ std::size_t CharacterCount(std::string_view text) {
 }
 
 std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+  if (text.size() <= count) return text;  // a character takes a byte at least
   std::size_t at = 0;
   for (std::size_t n = 0; n < count && at < text.size(); ++n) at = DecodeAt(text, at).next;
   return text.substr(0, at);

@@ -42,6 +42,9 @@ class BatchCountingStore final : public storage::ProfileStore {
   std::optional<std::string> Read(std::string_view file, std::string_view section, std::string_view key) override {
     return memory.Read(file, section, key);
   }
+  Entries ReadSection(std::string_view file, std::string_view section) override {
+    return memory.ReadSection(file, section);
+  }
   bool Write(std::string_view file, std::string_view section, std::string_view key, std::string_view value) override {
     ++writes;
     if (depth == 0) ++writesOutsideBatches;

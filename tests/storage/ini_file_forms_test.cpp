@@ -256,6 +256,19 @@ TEST(IniDocument, aKeyReadAfterTheOneBeforeItIsTheFirstOfItsName) {
   EXPECT_EQ(document.Text(), "[s]\nb=NEW\na=A2\nB=SECOND\nc=C\n");
 }
 
+TEST(IniDocument, aSectionReadAfterTheOneBeforeItIsTheFirstOfItsName) {
+  std::string text;
+  for (int s = 1; s <= 12; ++s) text += "[s" + std::to_string(s) + "]\n1=V" + std::to_string(s) + "\n";
+  text += "[S1]\n1=LATER\n";
+  IniDocument document = IniDocument::Parse(text);
+  for (int s = 1; s <= 12; ++s) ASSERT_EQ(document.Get("s" + std::to_string(s), "1"), "V" + std::to_string(s));
+  EXPECT_EQ(document.Get("s1", "1"), "V1");
+  document.Set("s12", "2", "X");
+  EXPECT_TRUE(document.Set("s1", "1", "NEW"));
+  EXPECT_TRUE(document.Text().ends_with("[s12]\n1=V12\n2=X\n[S1]\n1=LATER\n"));
+  EXPECT_EQ(document.Get("s1", "1"), "NEW");
+}
+
 TEST(IniDocument, veryLongLinesAndManyLinesParse) {
   const std::string longLine = "[s]\nk=" + std::string(8 << 20, 'x') + "\n";
   EXPECT_EQ(IniDocument::Parse(longLine).Get("s", "k")->size(), std::size_t{8} << 20);

@@ -233,6 +233,25 @@ TYPED_TEST(ProfileContract, readGivesTheValueWholeAndTheCallCutsItToTheRoom) {
   EXPECT_EQ(this->store_->Read("other.ini", "games", "1"), std::nullopt);
 }
 
+TYPED_TEST(ProfileContract, aSectionReadWholeGivesItsEntriesInOrderAsReadGivesThem) {
+  using Entries = ProfileStore::Entries;
+  ProfileStore& store = *this->store_;
+  EXPECT_EQ(store.ReadSection(kFile, "FRUIT"), Entries()) << "no file";
+  ASSERT_EQ(this->Put("FRUIT", "2", "PEAR"), 1);
+  ASSERT_EQ(this->Put("fruit", "1", " APPLE "), 1);
+  ASSERT_EQ(this->Put("other", "1", "X"), 1);
+  {
+    Batch batch(store);
+    ASSERT_EQ(this->Put("Fruit", "Directions", "8"), 1);
+    EXPECT_EQ(store.ReadSection(kFile, " fruit "), (Entries{{"2", "PEAR"}, {"1", " APPLE "}, {"Directions", "8"}}))
+        << "names match as Read matches them; a batch's writes are seen";
+  }
+  EXPECT_EQ(store.ReadSection(kFile, "FRUIT").size(), 3U);
+  EXPECT_EQ(store.ReadSection(kFile, "VEG"), Entries()) << "no section";
+  EXPECT_EQ(store.ReadSection(kFile, "fru\nit"), Entries()) << "a name no file holds";
+  EXPECT_EQ(store.ReadSection("other.ini", "FRUIT"), Entries());
+}
+
 TYPED_TEST(ProfileContract, manySectionsAndKeysReadBackInAnyCaseAndRewriteInPlace) {
   {
     Batch oneWrite(*this->store_);

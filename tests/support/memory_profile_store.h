@@ -17,6 +17,10 @@ class MemoryProfileStore final : public ProfileStore {
     const auto f = files_.find(file);
     return f == files_.end() ? std::nullopt : f->second.Get(section, key);
   }
+  Entries ReadSection(std::string_view file, std::string_view section) override {
+    const auto f = files_.find(file);
+    return f == files_.end() ? Entries() : f->second.Entries(section);
+  }
   // Takes and refuses names as the file store does (see FileProfileStore).
   bool Write(std::string_view file, std::string_view section, std::string_view key, std::string_view value) override {
     if (file.empty() || !IniDocument::CanSet(section, key, value)) return false;

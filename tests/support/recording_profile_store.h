@@ -22,6 +22,10 @@ class RecordingProfileStore final : public storage::ProfileStore {
     events.push_back("read " + std::string(section) + " " + std::string(key));
     return memory.Read(file, section, key);
   }
+  Entries ReadSection(std::string_view file, std::string_view section) override {
+    events.push_back("read section " + std::string(section));
+    return memory.ReadSection(file, section);
+  }
   bool Write(std::string_view file, std::string_view section, std::string_view key, std::string_view value) override {
     writes.push_back({std::string(section), std::string(key), std::string(value)});
     events.push_back("write " + std::string(section) + " " + std::string(key) + "=" + std::string(value));
