@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -173,6 +174,26 @@ int TakeLock(const std::string& lockPath, std::chrono::milliseconds wait, Descri
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return 0;
+}
+
+std::string DataFolder() {
+  // A relative XDG_CONFIG_HOME is invalid by the XDG rules and is ignored.
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
+    return std::string(config).append("/glyphmaze");
+  }
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') {
+    const passwd* entry = getpwuid(getuid());
+    home = entry != nullptr ? entry->pw_dir : nullptr;
+  }
+  return home == nullptr || home[0] == '\0' ? std::string() : std::string(home).append("/.config/glyphmaze");
+}
+
+std::string ProfilePath(std::string_view fileName, std::string_view folder) {
+  if (fileName.empty() || fileName == "." || fileName == ".." || fileName.ends_with('/')) return {};
+  if (fileName.find('/') != std::string_view::npos) return std::string(fileName);
+  if (folder.empty()) return {};
+  return std::string(folder).append(folder.ends_with('/') ? "" : "/").append(fileName);
 }
 
 std::string SystemError(int error) { return std::strerror(error); }

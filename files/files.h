@@ -6,11 +6,19 @@
 #include <string_view>
 #include <utility>
 
-// Files on disk as the game keeps them: read whole, replaced whole beside the
+// Files on disk as the game keeps them: where they lie, read whole, replaced whole beside the
 // target of the links at their path, locked against other writers, and their
 // folders made; under root, what it makes takes the owner and group of the
 // folder it lies in, as a user's own file would have.
 namespace glyphmaze::files {
+
+// $XDG_CONFIG_HOME/glyphmaze when that is absolute, else ~/.config/glyphmaze
+// ($HOME, else the password database's); empty when no home is known.
+std::string DataFolder();
+
+// A name holding "/" as given, any other in folder; empty for a name that
+// cannot be a file ("", ".", ".." or one ending in "/").
+std::string ProfilePath(std::string_view fileName, std::string_view folder);
 
 // The system's text for an errno value.
 std::string SystemError(int error);

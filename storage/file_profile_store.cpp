@@ -1,34 +1,11 @@
 #include "storage/file_profile_store.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
 
 namespace glyphmaze::storage {
 
+using files::DataFolder;
 using files::SystemError;
-
-std::string DataFolder() {
-  // A relative XDG_CONFIG_HOME is invalid by the XDG rules and is ignored.
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
-    return std::string(config).append("/glyphmaze");
-  }
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || home[0] == '\0') {
-    const passwd* entry = getpwuid(getuid());
-    home = entry != nullptr ? entry->pw_dir : nullptr;
-  }
-  return home == nullptr || home[0] == '\0' ? std::string() : std::string(home).append("/.config/glyphmaze");
-}
-
-std::string ProfilePath(std::string_view fileName, std::string_view folder) {
-  if (fileName.empty() || fileName == "." || fileName == ".." || fileName.ends_with('/')) return {};
-  if (fileName.find('/') != std::string_view::npos) return std::string(fileName);
-  if (folder.empty()) return {};
-  return std::string(folder).append(folder.ends_with('/') ? "" : "/").append(fileName);
-}
 
 FileProfileStore::FileProfileStore(Options options)
     : options_(std::move(options)), folder_(options_.dataFolder.empty() ? DataFolder() : options_.dataFolder) {}

@@ -13,14 +13,6 @@
 
 namespace glyphmaze::storage {
 
-// $XDG_CONFIG_HOME/glyphmaze when that is absolute, else ~/.config/glyphmaze
-// ($HOME, else the password database's); empty when no home is known.
-std::string DataFolder();
-
-// A name holding "/" as given, any other in folder; empty for a name that
-// cannot be a file ("", ".", ".." or one ending in "/").
-std::string ProfilePath(std::string_view fileName, std::string_view folder);
-
 // Profile files on disk, in the form IniDocument reads and writes. Nothing
 // is held open, nor kept past the snapshot or batch that read it.
 // - A name without "/" lies in the data folder, found when the store is made
@@ -62,7 +54,7 @@ class FileProfileStore final : public ProfileStore {
   void ReadAfresh() override;
   std::string LastError() const override { return lastError_; }
 
-  std::string PathOf(std::string_view file) const { return ProfilePath(file, folder_); }
+  std::string PathOf(std::string_view file) const { return files::ProfilePath(file, folder_); }
 
  private:
   // What a snapshot or a batch knows of one file.

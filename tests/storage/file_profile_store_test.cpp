@@ -58,15 +58,15 @@ TEST(DataFolder, followsXdgConfigHomeThenHome) {
     ScopedEnvironment environment;
     environment.Set("XDG_CONFIG_HOME", c.xdg);
     environment.Set("HOME", c.home);
-    EXPECT_EQ(DataFolder(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    EXPECT_EQ(files::DataFolder(), c.expected) << (c.xdg ? c.xdg : "(unset)");
   }
 }
 
 TEST(DataFolder, fileNamesWithAFolderAreUsedAsGivenAndOthersCannotBeFiles) {
-  EXPECT_EQ(ProfilePath("wsearch.ini", "/d/glyphmaze"), "/d/glyphmaze/wsearch.ini");
-  EXPECT_EQ(ProfilePath("sub/wsearch.ini", "/d"), "sub/wsearch.ini");
-  EXPECT_EQ(ProfilePath("/abs/wsearch.ini", "/d"), "/abs/wsearch.ini");
-  for (const char* name : {"", ".", "..", "dir/"}) EXPECT_EQ(ProfilePath(name, "/d"), "") << name;
+  EXPECT_EQ(files::ProfilePath("wsearch.ini", "/d/glyphmaze"), "/d/glyphmaze/wsearch.ini");
+  EXPECT_EQ(files::ProfilePath("sub/wsearch.ini", "/d"), "sub/wsearch.ini");
+  EXPECT_EQ(files::ProfilePath("/abs/wsearch.ini", "/d"), "/abs/wsearch.ini");
+  for (const char* name : {"", ".", "..", "dir/"}) EXPECT_EQ(files::ProfilePath(name, "/d"), "") << name;
 }
 
 class FileStore : public ::testing::Test {
