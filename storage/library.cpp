@@ -1,6 +1,6 @@
 #include "storage/library.h"
 
-#include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "storage/ini_document.h"
@@ -10,14 +10,21 @@ namespace glyphmaze::storage {
 
 namespace {
 
-// A scan reads the file once.
-struct OneReading {
-  explicit OneReading(ProfileStore& s) : store(s) { store.BeginSnapshot(); }
-  ~OneReading() { store.EndSnapshot(); }
-  OneReading(const OneReading&) = delete;
-  OneReading& operator=(const OneReading&) = delete;
-  ProfileStore& store;
-};
+// A list's keys "1" to "last", read as one section: values[k] is the value
+// Read would give key k (its first entry), null for a missing key. Digits
+// have no letter case, so a key is k's when it is k written out.
+std::vector<const std::string*> NumberedValues(const ProfileStore::Entries& entries, int last) {
+  std::vector<const std::string*> values(static_cast<std::size_t>(last) + 1, nullptr);
+  for (const auto& [key, value] : entries) {
+    int k = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), k);
+    if (error == std::errc() && end == key.data() + key.size() && key[0] != '0' && k >= 1 && k <= last &&
+        values[k] == nullptr) {
+      values[k] = &value;
+    }
+  }
+  return values;
+}
 
 // What a read through a fresh 32-character buffer gives of value: up to its
 // first NUL, as a C buffer shows it, cut to 31 characters (a character takes
@@ -47,10 +54,11 @@ std::vector<std::string> Library::GamesList(GamesListEnd end) const {
 }
 
 std::vector<Library::ListedGame> Library::ListedGames(GamesListEnd end) const {
-  const OneReading oneReading(store_);
+  const ProfileStore::Entries entries = store_.ReadSection(file_, "games");
+  const auto values = NumberedValues(entries, kMaxGames);
   std::vector<ListedGame> games;
   for (int k = 1; k <= kMaxGames; ++k) {
-    std::string name = Read("games", std::to_string(k), "none");
+    std::string name = AsRead(values[k], "none");
     if (name.empty()) continue;
     if (name == "none" || (end == GamesListEnd::NoneOrGames && name == "games")) break;
     games.push_back({k, std::move(name)});
@@ -58,16 +66,13 @@ std::vector<Library::ListedGame> Library::ListedGames(GamesListEnd end) const {
   return games;
 }
 
-// Keys "1" to "16" up to the first "none", missing key or alsoEnds, read
-// as Read reads each from the section read once.
+// Keys "1" to "16" up to the first "none", missing key or alsoEnds.
 std::vector<std::string> Library::Words(std::string_view game, std::string_view alsoEnds) const {
   const ProfileStore::Entries entries = game.empty() ? ProfileStore::Entries() : store_.ReadSection(file_, game);
+  const auto values = NumberedValues(entries, kMaxWords);
   std::vector<std::string> cells;
   for (int n = 1; n <= kMaxWords; ++n) {
-    const std::string key = std::to_string(n);
-    const auto entry =
-        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return SameName(e.first, key); });
-    std::string word = AsRead(entry != entries.end() ? &entry->second : nullptr, "none");
+    std::string word = AsRead(values[n], "none");
     if (word == "none" || word == alsoEnds) break;
     cells.push_back(std::move(word));
   }

@@ -36,8 +36,7 @@ TEST_F(StartUp, readsTheOptionsEachFollowedByItsReactionThenTheRecordThenTheGame
                               "write Settings Visible=1",
                               "read settings Time",
                               "read settings Title",
-                              "read games 1",
-                              "read games 2",
+                              "read section games",
                           }));
 }
 
