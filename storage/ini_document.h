@@ -57,7 +57,7 @@ class IniDocument {
 
  private:
   struct Span {
-    std::uint32_t at, size;  // in text_; at or past fileSize_: written by Set
+    std::uint32_t at, size;  // in text_; past fileSize_, or a name or key at it: written by Set
   };
   struct Entry {
     Span key, value, fileValue;  // the value as written, quotes and all, now and in the file
