@@ -164,8 +164,9 @@ void PutLinesDown(Band& band, double pixelsPerTwip) {
   const QRgb colour = kLineColour.rgb();
   for (int k = 0; k <= kBoardSize; ++k) {
     const QRect line = LineRect(k, true, pixelsPerTwip) & rect;
-    for (int y = line.top(); y <= line.bottom(); ++y)
+    for (int y = line.top(); y <= line.bottom(); ++y) {
       std::fill(band.At(line.left(), y), band.At(line.right() + 1, y), colour);
+    }
   }
 }
 
@@ -186,7 +187,9 @@ bool PaintRowBand(QPainter& painter, const PictureBox& picture, const QRect& rec
   Band band(rect);
   if (!PutSprites(band, picture.Picture(), row, sprites)) return false;
   PutLinesDown(band, pixelsPerTwip);
-  painter.setClipping(false);
+  // Clipped to the band alone, not to all of a paint event's region, the
+  // copy is a plain one.
+  painter.setClipRect(rect);
   painter.drawImage(rect.topLeft(), band.Image());
   return true;
 }
