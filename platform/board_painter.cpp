@@ -1,10 +1,11 @@
 #include "platform/board_painter.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cmath>
-#include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include <QFont>
 #include <QPainter>
@@ -12,20 +13,14 @@
 #include <QPaintEngine>
 
 #include "controls/controls.h"
+#include "platform/letter_sprites.h"
 
 namespace glyphmaze::platform {
 
 namespace {
 
-constexpr double kLetterHeight = 0.45;  // of a cell; keeps the letter inside its ring
 constexpr int kCells = kBoardSize * kBoardSize;
 const QColor kLineColour(128, 128, 128);
-
-// One line unit: a pixel at 96 DPI, as thick again on a finer device.
-double LineUnit(double pixelsPerTwip) { return std::max(1.0, std::round(pixelsPerTwip * 15.0)); }
-
-// The edge of cell k, on the whole unit, so that lines stay sharp.
-double Edge(int k, double pixelsPerTwip) { return std::round(k * kCellTwips * pixelsPerTwip); }
 
 QColor PaletteColour(int index) {
   const Rgb c = kPalette[static_cast<std::size_t>(index) % kPalette.size()];
@@ -55,109 +50,9 @@ void PaintLines(QPainter& painter, const QRect& area, double pixelsPerTwip) {
   painter.drawRects(lines.data(), static_cast<int>(lines.size()));
 }
 
-QFont LetterFont(const QFont& base, bool bold, double pixelsPerTwip) {
-  QFont font = base;
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(kCellTwips * pixelsPerTwip * kLetterHeight))));
-  font.setBold(bold);
-  return font;
-}
-
-// An uncentred cell keeps the grid's default: left, vertically centred.
-int Alignment(const PictureCell& cell) { return cell.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter); }
-
-QString LetterText(const PictureCell& cell) { return QString::fromUcs4(&cell.letter, 1); }
-
 QRectF CellBox(int row, int col, double pixelsPerTwip) {
   return QRectF(QPointF(Edge(col, pixelsPerTwip), Edge(row, pixelsPerTwip)),
                 QPointF(Edge(col + 1, pixelsPerTwip), Edge(row + 1, pixelsPerTwip)));
-}
-
-// The device pixels of image that are not white.
-QRect InkOf(const QImage& image) {
-  QRect ink;
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      if ((line[x] & 0xffffff) != 0xffffff) ink |= QRect(x, y, 1, 1);
-    }
-  }
-  return ink;
-}
-
-struct Sprite {
-  QImage image;
-  QRect ink;  // in the image's device pixels; empty for a blank cell
-};
-
-// Each letter drawn once, on white, into an opaque image at the device's
-// pixel ratio, then copied: drawing 225 glyphs costs several times as much,
-// and an opaque copy needs no blending and no ground painted under it. A
-// sprite is a pixel wider and taller than the narrowest cell, so that it
-// covers any cell; the lines drawn after it cover what it overlaps. Kept for
-// the last font, size and ratio asked for.
-class LetterSprites {
- public:
-  void Use(const QFont& font, qreal ratio, double pixelsPerTwip) {
-    if (font == font_ && ratio == ratio_ && pixelsPerTwip == pixelsPerTwip_) return;
-    font_ = font;
-    ratio_ = ratio;
-    pixelsPerTwip_ = pixelsPerTwip;
-    sprites_.clear();
-    flat_.fill({});
-    const double side = Edge(1, pixelsPerTwip);
-    for (int k = 0; k < kBoardSize; ++k) {
-      const double centre = (Edge(k, pixelsPerTwip) + Edge(k + 1, pixelsPerTwip)) / 2;
-      corners_[static_cast<std::size_t>(k)] = static_cast<int>(std::round((centre - side / 2) * ratio));
-    }
-  }
-  const Sprite& Get(const PictureCell& cell) {
-    Sprite& sprite = cell.letter < kFlat ? flat_[Index(cell)] : sprites_[{cell.letter, cell.bold, cell.centred}];
-    if (sprite.image.isNull()) {
-      sprite.image = Draw(cell, LetterFont(font_, cell.bold, pixelsPerTwip_));
-      sprite.ink = InkOf(sprite.image);
-    }
-    return sprite;
-  }
-  qreal Ratio() const { return ratio_; }
-  double PixelsPerTwip() const { return pixelsPerTwip_; }
-
-  // Where the sprite of row or column k starts, in device pixels: centred on
-  // its cell.
-  int Corner(int k) const { return corners_[static_cast<std::size_t>(k)]; }
-  int Pixels() const { return static_cast<int>(std::ceil((Edge(1, pixelsPerTwip_) + 1) * ratio_)); }
-
- private:
-  QImage Draw(const PictureCell& cell, const QFont& font) const {
-    const double side = Edge(1, pixelsPerTwip_);
-    QImage sprite(QSize(Pixels(), Pixels()), QImage::Format_RGB32);
-    sprite.setDevicePixelRatio(ratio_);
-    sprite.fill(Qt::white);
-    if (cell.letter == '\0') return sprite;
-    QPainter painter(&sprite);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const double indent = cell.centred ? 0 : LineUnit(pixelsPerTwip_) * 3;
-    painter.drawText(QRectF(indent, 0, side - indent, side), Alignment(cell), LetterText(cell));
-    return sprite;
-  }
-
-  QFont font_;
-  qreal ratio_ = 0;
-  double pixelsPerTwip_ = 0;
-  // Letters below kFlat are looked up by index: a tick looks up 675.
-  static constexpr char32_t kFlat = 128;
-  static std::size_t Index(const PictureCell& cell) {
-    return cell.letter * 4 + (cell.bold ? 2 : 0) + (cell.centred ? 1 : 0);
-  }
-  std::array<Sprite, kFlat * 4> flat_;
-  std::array<int, kBoardSize> corners_{};
-  std::map<std::tuple<char32_t, bool, bool>, Sprite> sprites_;
-};
-
-LetterSprites& Sprites(const QFont& font, qreal ratio, double pixelsPerTwip) {
-  static LetterSprites sprites;
-  sprites.Use(font, ratio, pixelsPerTwip);
-  return sprites;
 }
 
 // Device pixels from..from+length as logical pixels, rounded outwards.
@@ -200,6 +95,105 @@ void PaintCellSprites(QPainter& painter, const GridPicture& cells, const QRect& 
   }
 }
 
+// What a ring covers, its pen and the pen's smoothing included.
+QRect RingBox(const Ring& ring, double pixelsPerTwip) {
+  const double reach = ring.radius * pixelsPerTwip + 2 * LineUnit(pixelsPerTwip);
+  return QRectF(ring.x * pixelsPerTwip - reach, ring.y * pixelsPerTwip - reach, 2 * reach, 2 * reach).toAlignedRect();
+}
+
+// The row whose sprites alone make the pixels from..to down the board, at
+// one device pixel a pixel, clear of the lines across it; -1 where there is
+// none.
+int RowHolding(int from, int to, const LetterSprites& sprites) {
+  const double perTwip = sprites.PixelsPerTwip();
+  for (int r = 0; r < kBoardSize; ++r) {
+    const int top = std::max(static_cast<int>(Edge(r, perTwip) + LineUnit(perTwip)), sprites.Corner(r));
+    int bottom = std::min(static_cast<int>(Edge(r + 1, perTwip)), sprites.Corner(r) + sprites.Pixels());
+    if (r + 1 < kBoardSize) bottom = std::min(bottom, sprites.Corner(r + 1));
+    if (from >= top && to <= bottom) return r;
+  }
+  return -1;
+}
+
+// A band of pixels at one device pixel a pixel, put together in memory.
+class Band {
+ public:
+  explicit Band(const QRect& rect) : rect_(rect) {
+    static std::vector<QRgb> pixels;  // kept for the next band: painting happens on one thread
+    pixels.resize(static_cast<std::size_t>(rect.width()) * rect.height());
+    pixels_ = pixels.data();
+  }
+  const QRect& Rect() const { return rect_; }
+  QRgb* At(int x, int y) {
+    return pixels_ + static_cast<std::ptrdiff_t>(y - rect_.top()) * rect_.width() + (x - rect_.left());
+  }
+  QImage Image() const {
+    return QImage(reinterpret_cast<const uchar*>(pixels_), rect_.width(), rect_.height(),
+                  rect_.width() * static_cast<int>(sizeof(QRgb)), QImage::Format_RGB32);
+  }
+
+ private:
+  QRect rect_;
+  QRgb* pixels_;
+};
+
+// The sprites of row, a later column's over an earlier one's; false where
+// no sprite reaches part of the band.
+bool PutSprites(Band& band, const GridPicture& cells, int row, LetterSprites& sprites) {
+  const QRect& rect = band.Rect();
+  int covered = rect.left();  // the band is put together up to here
+  for (int c = 0; c < kBoardSize; ++c) {
+    const int from = std::max(rect.left(), sprites.Corner(c));
+    const int to = std::min(rect.right() + 1, sprites.Corner(c) + sprites.Pixels());
+    if (from >= to) continue;
+    if (from > covered) return false;
+    const QImage& sprite = sprites.Get(cells.At(row, c)).image;
+    const qsizetype stride = sprite.bytesPerLine();
+    const uchar* line = sprite.constBits() + (rect.top() - sprites.Corner(row)) * stride;
+    for (int y = rect.top(); y <= rect.bottom(); ++y, line += stride) {
+      const auto* pixels = reinterpret_cast<const QRgb*>(line) - sprites.Corner(c);
+      std::copy(pixels + from, pixels + to, band.At(from, y));
+    }
+    covered = std::max(covered, to);
+  }
+  return covered > rect.right();
+}
+
+void PutLinesDown(Band& band, double pixelsPerTwip) {
+  const QRect& rect = band.Rect();
+  const QRgb colour = kLineColour.rgb();
+  for (int k = 0; k <= kBoardSize; ++k) {
+    const QRect line = LineRect(k, true, pixelsPerTwip) & rect;
+    for (int y = line.top(); y <= line.bottom(); ++y) {
+      std::fill(band.At(line.left(), y), band.At(line.right() + 1, y), colour);
+    }
+  }
+}
+
+// A band inside one row of cells, clear of the lines across the board and of
+// the rings: its pixels are the row's sprites with the lines down the board
+// over them. At one device pixel a pixel they are put together in memory and
+// copied in one go, which costs a fraction of a copy for each cell and a
+// fill for each line; at two, the band's copy in memory costs as much as it
+// saves. False, and nothing painted, for any other rectangle or device.
+bool PaintRowBand(QPainter& painter, const PictureBox& picture, const QRect& rect, double pixelsPerTwip) {
+  if (painter.device()->devicePixelRatioF() != 1 || !painter.worldTransform().isIdentity()) return false;
+  for (const Ring& ring : picture.Rings()) {
+    if (rect.intersects(RingBox(ring, pixelsPerTwip))) return false;
+  }
+  LetterSprites& sprites = Sprites(painter.font(), 1, pixelsPerTwip);
+  const int row = RowHolding(rect.top(), rect.bottom() + 1, sprites);
+  if (row < 0) return false;
+  Band band(rect);
+  if (!PutSprites(band, picture.Picture(), row, sprites)) return false;
+  PutLinesDown(band, pixelsPerTwip);
+  // Clipped to the band alone, not to all of a paint event's region, the
+  // copy is a plain one.
+  painter.setClipRect(rect);
+  painter.drawImage(rect.topLeft(), band.Image());
+  return true;
+}
+
 // Elsewhere (a printer): the letters as text.
 void PaintLetterText(QPainter& painter, const GridPicture& cells, double pixelsPerTwip) {
   painter.setPen(Qt::black);
@@ -211,12 +205,6 @@ void PaintLetterText(QPainter& painter, const GridPicture& cells, double pixelsP
       painter.drawText(CellBox(r, c, pixelsPerTwip), Alignment(cell), LetterText(cell));
     }
   }
-}
-
-// What a ring covers, its pen and the pen's smoothing included.
-QRect RingBox(const Ring& ring, double pixelsPerTwip) {
-  const double reach = ring.radius * pixelsPerTwip + 2 * LineUnit(pixelsPerTwip);
-  return QRectF(ring.x * pixelsPerTwip - reach, ring.y * pixelsPerTwip - reach, 2 * reach, 2 * reach).toAlignedRect();
 }
 
 // Rings of different cells never touch (500 twips apart, 200 in radius), so
@@ -301,6 +289,7 @@ void PaintBoard(QPainter& painter, const PictureBox& picture, const QRegion& are
   painter.save();
   if (painter.paintEngine()->type() == QPaintEngine::Raster) {
     for (const QRect& rect : area) {
+      if (PaintRowBand(painter, picture, rect, pixelsPerTwip)) continue;
       painter.setClipRect(rect);
       PaintCellSprites(painter, picture.Picture(), rect, pixelsPerTwip);
       PaintLines(painter, rect, pixelsPerTwip);

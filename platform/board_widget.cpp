@@ -68,15 +68,19 @@ QString BoardWidget::CursorText() const {
 
 // Only what changed since the picture last shown: a new letter in every cell
 // repaints a band of each row as high as the letters' ink, about a third of
-// the board.
+// the board. A board on screen is repainted at once, inside the action that
+// changed it: a later update would wake the event loop a second time for
+// every tick of the idle animation.
 void BoardWidget::ShowPicture() {
   BoardContents now = BoardContents::Of(model_);
-  if (shown_) {
-    update(ChangedArea(*shown_, now, font(), devicePixelRatioF(), scale_.PixelsPerTwip()));
-  } else {
-    update();
-  }
+  const QRegion changed = shown_ ? ChangedArea(*shown_, now, font(), devicePixelRatioF(), scale_.PixelsPerTwip())
+                                 : QRegion(rect());
   shown_ = std::move(now);
+  if (isVisible()) {
+    repaint(changed);
+  } else {
+    update(changed);
+  }
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {

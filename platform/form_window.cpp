@@ -54,7 +54,8 @@ QPointer<QWidget>& LastActiveForm() {
 
 FormWindow::FormWindow(Form& form, QWidget* parent, ListLook lists)
     : QWidget(parent, Qt::Window), form_(form), lists_(lists), scale_(TwipScale::For(*this)) {
-  setWindowTitle(QString::fromStdString(form_.Caption()));
+  captionShown_ = form_.Caption();
+  setWindowTitle(QString::fromStdString(captionShown_));
   // The layouts were measured for an 8-point font.
   QFont small = font();
   small.setPointSize(8);
@@ -303,7 +304,10 @@ void FormWindow::Sync() {
   } while (syncAgain_);
   syncing_ = false;
   AfterSync();
-  if (const QString title = QString::fromStdString(form_.Caption()); windowTitle() != title) setWindowTitle(title);
+  if (form_.Caption() != captionShown_) {
+    captionShown_ = form_.Caption();
+    setWindowTitle(QString::fromStdString(captionShown_));
+  }
   if (form_.Unloaded() && !closing_ && isVisible()) close();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <QWidget>
@@ -99,6 +100,7 @@ class FormWindow : public QWidget {
   std::vector<Mirrored> mirrors_;
   std::map<const Control*, QObject*> made_;
   std::map<QObject*, TextBox*> textBoxes_;
+  std::string captionShown_;  // the window's title
   bool syncing_ = false;
   bool syncAgain_ = false;
   bool closing_ = false;

@@ -97,11 +97,15 @@ void MainWindow::BuildHelpMenu() {
 }
 
 // The items follow the game: a code once a board has one, a worksheet once
-// there is a game to make it of.
+// there is a game to make it of. They are set again only when that changes,
+// since a Sync follows every tick of the timers.
 void MainWindow::AfterSync() {
   if (copyCode_ == nullptr) return;
-  copyCode_->setEnabled(!form_.PuzzleCode().empty());
-  const bool worksheet = form_.CanMakeWorksheet();
+  const std::pair<bool, bool> items{!form_.PuzzleCode().empty(), form_.CanMakeWorksheet()};
+  if (items == itemsShown_) return;
+  itemsShown_ = items;
+  copyCode_->setEnabled(items.first);
+  const bool worksheet = items.second;
   for (QAction* action : {printWorksheet_, saveWorksheet_}) {
     action->setEnabled(worksheet);
     action->setToolTip(worksheet ? action->text().remove('&').remove("...") : kNoGameTip);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <QPointer>
 
@@ -65,6 +66,7 @@ class MainWindow : public FormWindow {
   QAction* printWorksheet_ = nullptr;
   QAction* saveWorksheet_ = nullptr;
   QPointer<QWidget> howToPlay_;
+  std::optional<std::pair<bool, bool>> itemsShown_;  // Copy Puzzle Code's and the worksheets' enabled state
 };
 
 }  // namespace glyphmaze::platform

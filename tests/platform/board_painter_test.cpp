@@ -1,4 +1,7 @@
 // The board picture drawn into an image, at one and two device pixels a pixel.
+#include <functional>
+
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 
@@ -15,12 +18,23 @@ constexpr double kPixelsPerTwip = 1.0 / 15;  // 96 DPI
 class BoardPainterTest : public ::testing::TestWithParam<int> {
  protected:
   int Dpr() const { return GetParam(); }
-  QImage Paint(const PictureBox& picture) const {
-    QImage image(BoardPixelSize(kPixelsPerTwip) * Dpr(), QImage::Format_RGB32);
+  QImage Paint(const PictureBox& picture, double perTwip = kPixelsPerTwip, const QFont& font = {}) const {
+    QImage image(BoardPixelSize(perTwip) * Dpr(), QImage::Format_RGB32);
     image.setDevicePixelRatio(Dpr());
     image.fill(Qt::magenta);
     QPainter painter(&image);
-    PaintBoard(painter, picture, kPixelsPerTwip);
+    painter.setFont(font);
+    PaintBoard(painter, picture, perTwip);
+    return image;
+  }
+  // The board painted with before, then with after only where it changed.
+  QImage PaintChange(const PictureBox& before, const PictureBox& after, double perTwip, const QFont& font) const {
+    QImage image = Paint(before, perTwip, font);
+    QPainter painter(&image);
+    painter.setFont(font);
+    const QRegion area =
+        ChangedArea(BoardContents::Of(before), BoardContents::Of(after), painter.font(), Dpr(), perTwip);
+    PaintBoard(painter, after, area, perTwip);
     return image;
   }
   // The device pixel at a point given in twips.
@@ -145,6 +159,77 @@ TEST_P(BoardPainterTest, whatLayUnderTheBoardShowsNowhere) {
       return image;
     };
     EXPECT_EQ(paintOver(Qt::magenta), paintOver(Qt::black)) << 1 / perTwip << " twips a pixel";
+  }
+}
+
+// A board whose cells hold letters from first on, every step-th of the
+// alphabet; one cell bold, one left-aligned, one blank and one beyond ASCII.
+PictureBox Lettered(int first, int step) {
+  GridPicture cells;
+  for (int i = 0; i < kBoardSize * kBoardSize; ++i) {
+    cells.cells[static_cast<std::size_t>(i)] = PictureCell{static_cast<char32_t>('A' + (first + i * step) % 26), true};
+  }
+  cells.At(2, 3).bold = true;
+  cells.At(4, 0).centred = false;
+  cells.At(9, 9) = PictureCell{};
+  cells.At(11, 5).letter = U'\u00c9';
+  PictureBox picture;
+  picture.SetPicture(cells);
+  return picture;
+}
+
+// What the board widget does after each change: it paints only where the
+// board changed, over what it showed before. That must leave the board as
+// painting it afresh does, at each scale, whatever changed.
+TEST_P(BoardPainterTest, paintingOnlyWhereTheBoardChangedLeavesTheBoardPaintedAfresh) {
+  struct Change {
+    const char* what;
+    std::function<void(PictureBox& before, PictureBox& after)> make;
+  };
+  const Change changes[] = {
+      {"every letter, as an idle tick", [](PictureBox&, PictureBox& after) { after = Lettered(5, 11); }},
+      {"a few letters of two rows",
+       [](PictureBox&, PictureBox& after) {
+         GridPicture cells = after.Picture();
+         for (const int c : {1, 2, 13}) cells.At(6, c).letter = 'W';
+         cells.At(14, 14).letter = 'Q';
+         after.SetPicture(cells);
+       }},
+      {"a letter to blank and a blank to a letter",
+       [](PictureBox&, PictureBox& after) {
+         GridPicture cells = after.Picture();
+         cells.At(9, 9).letter = 'M';
+         cells.At(0, 0) = PictureCell{};
+         after.SetPicture(cells);
+       }},
+      {"rings added", [](PictureBox&, PictureBox& after) { after.Circle(2200, 1200, 200, 12); }},
+      {"a ring painted over in white",
+       [](PictureBox& before, PictureBox& after) {
+         before.Circle(700, 700, 200, 9);
+         after.Circle(700, 700, 200, 9);
+         after.Circle(700, 700, 200, kWhite);
+       }},
+      {"rings taken away", [](PictureBox& before, PictureBox&) { before.Circle(700, 700, 200, 9); }},
+      {"letters under a ring",
+       [](PictureBox& before, PictureBox& after) {
+         before.Circle(700, 700, 200, 9);
+         after = Lettered(5, 11);
+         after.Circle(700, 700, 200, 9);
+       }},
+  };
+  // Stretched four times, the letters fill their cells up to the lines.
+  QFont wide;
+  wide.setStretch(400);
+  for (const QFont& font : {QFont(), wide}) {
+    for (const double perTwip : {1.0 / 15, 1.0 / 12, 1.0 / 9}) {
+      for (const Change& change : changes) {
+        PictureBox before = Lettered(0, 7);
+        PictureBox after = Lettered(0, 7);
+        change.make(before, after);
+        EXPECT_EQ(PaintChange(before, after, perTwip, font), Paint(after, perTwip, font))
+            << change.what << ", " << 1 / perTwip << " twips a pixel, stretch " << font.stretch();
+      }
+    }
   }
 }
 

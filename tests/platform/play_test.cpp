@@ -303,5 +303,60 @@ TEST_F(PlayTest, anIdleTickRepaintsOnlyWhereTheBoardChanged) {
   EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), fresh);
 }
 
+// Each step changes the board on screen in a way of its own; after each,
+// idle ticks included, the board on screen is the board painted afresh,
+// cursor and all: no band, ring or cursor is left from before.
+TEST_F(PlayTest, theBoardOnScreenStaysTheBoardPaintedAfreshThroughTicksRingsCursorAndFocus) {
+  window->findChild<QTimer*>("Timer2")->stop();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  BoardWidget& board = window->Board();
+  const auto tick = [&] {
+    form->Timer2_Timer();
+    window->Sync();
+  };
+  const auto onScreen = [&] {
+    const QPoint at = board.mapTo(window.get(), QPoint(0, 0));
+    return window->screen()->grabWindow(window->winId(), at.x(), at.y(), board.width(), board.height()).toImage();
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+  };
+  const Step steps[] = {
+      {"ticks without the focus",
+       [&] {
+         board.clearFocus();
+         tick();
+         tick();
+       }},
+      {"the board takes the focus", [&] { board.setFocus(); }},
+      {"ticks under the cursor",
+       [&] {
+         tick();
+         tick();
+       }},
+      {"the cursor moves",
+       [&] {
+         QTest::keyClick(&board, Qt::Key_Down);
+         QTest::keyClick(&board, Qt::Key_Right);
+       }},
+      {"a tick after the cursor moved", tick},
+      {"a game starts", [&] { ClickGame("ANIMALS"); }},
+      {"a word's first letter ringed", [&] { ClickCell(FindWord("HORSE").front()); }},
+      {"a wrong letter after it", [&] { ClickCell(CellNoWordBeginsWith()); }},
+      {"a word found", [&] { ClickWord("DOG"); }},
+      {"the board loses the focus", [&] { board.clearFocus(); }},
+      {"another game, its rings gone", [&] { ClickGame("FRUIT"); }},
+  };
+  for (const Step& step : steps) {
+    step.run();
+    QApplication::processEvents();
+    EXPECT_EQ(onScreen().convertToFormat(QImage::Format_RGB32),
+              board.grab().toImage().convertToFormat(QImage::Format_RGB32))
+        << step.what;
+  }
+}
+
 }  // namespace
 }  // namespace glyphmaze::platform::testing
