@@ -24,10 +24,6 @@ QRect InkOf(const QImage& image) {
 
 }  // namespace
 
-double LineUnit(double pixelsPerTwip) { return std::max(1.0, std::round(pixelsPerTwip * 15.0)); }
-
-double Edge(int k, double pixelsPerTwip) { return std::round(k * kCellTwips * pixelsPerTwip); }
-
 QFont LetterFont(const QFont& base, bool bold, double pixelsPerTwip) {
   QFont font = base;
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(kCellTwips * pixelsPerTwip * kLetterHeight))));
@@ -44,6 +40,7 @@ void LetterSprites::Use(const QFont& font, qreal ratio, double pixelsPerTwip) {
   font_ = font;
   ratio_ = ratio;
   pixelsPerTwip_ = pixelsPerTwip;
+  pixels_ = static_cast<int>(std::ceil((Edge(1, pixelsPerTwip) + 1) * ratio));
   sprites_.clear();
   flat_.fill({});
   const double side = Edge(1, pixelsPerTwip);
@@ -61,8 +58,6 @@ const Sprite& LetterSprites::Get(const PictureCell& cell) {
   }
   return sprite;
 }
-
-int LetterSprites::Pixels() const { return static_cast<int>(std::ceil((Edge(1, pixelsPerTwip_) + 1) * ratio_)); }
 
 QImage LetterSprites::Draw(const PictureCell& cell, const QFont& font) const {
   const double side = Edge(1, pixelsPerTwip_);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -15,9 +17,9 @@ namespace glyphmaze::platform {
 
 // The board's geometry, in the painter's logical units.
 // One line unit: a pixel at 96 DPI, as thick again on a finer device.
-double LineUnit(double pixelsPerTwip);
+inline double LineUnit(double pixelsPerTwip) { return std::max(1.0, std::round(pixelsPerTwip * 15.0)); }
 // The edge of cell k, on the whole unit, so that lines stay sharp.
-double Edge(int k, double pixelsPerTwip);
+inline double Edge(int k, double pixelsPerTwip) { return std::round(k * kCellTwips * pixelsPerTwip); }
 
 QFont LetterFont(const QFont& base, bool bold, double pixelsPerTwip);
 // An uncentred cell keeps the grid's default: left, vertically centred.
@@ -45,7 +47,7 @@ class LetterSprites {
   // Where the sprite of row or column k starts, in device pixels: centred on
   // its cell.
   int Corner(int k) const { return corners_[static_cast<std::size_t>(k)]; }
-  int Pixels() const;
+  int Pixels() const { return pixels_; }
 
  private:
   QImage Draw(const PictureCell& cell, const QFont& font) const;
@@ -53,6 +55,7 @@ class LetterSprites {
   QFont font_;
   qreal ratio_ = 0;
   double pixelsPerTwip_ = 0;
+  int pixels_ = 0;
   // Letters below kFlat are looked up by index: a tick looks up 675.
   static constexpr char32_t kFlat = 128;
   static std::size_t Index(const PictureCell& cell) {
