@@ -133,7 +133,9 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
   }
   if (!found) return nullptr;
   recent_ = *found;
-  return &sections_[*found];
+  Section& section = sections_[*found];
+  if (!section.read) Read(section);
+  return &section;
 }
 
 // The entries of the section's lines, which the file's later lines cannot change.
@@ -164,7 +166,6 @@ void IniDocument::AddEntry(Section& section, Span key, Span value) const {
 }
 
 IniDocument::Entry* IniDocument::FindEntry(Section& section, std::string_view key) const {
-  if (!section.read) Read(section);
   // A short section is searched in order; a longer one is ordered once.
   if (section.entries.size() <= kShortSection) {
     for (Entry& entry : section.entries) {
@@ -186,16 +187,19 @@ std::string IniDocument::ValueOf(const Entry& entry) const {
   return std::string(IsEnclosedInQuotes(written) ? written.substr(1, written.size() - 2) : written);
 }
 
-std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
+const IniDocument::Entry* IniDocument::Lookup(std::string_view section, std::string_view key) const {
   Section* s = FindSection(Trim(section));
-  const Entry* e = s != nullptr ? FindEntry(*s, Trim(key)) : nullptr;
+  return s != nullptr ? FindEntry(*s, Trim(key)) : nullptr;
+}
+
+std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
+  const Entry* e = Lookup(section, key);
   return e != nullptr ? std::optional(ValueOf(*e)) : std::nullopt;
 }
 
 std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
   std::vector<std::pair<std::string, std::string>> entries;
-  if (Section* s = FindSection(Trim(section))) {
-    if (!s->read) Read(*s);
+  if (const Section* s = FindSection(Trim(section))) {
     entries.reserve(s->entries.size());
     for (const Entry& e : s->entries) entries.emplace_back(Of(e.key), ValueOf(e));
   }
@@ -203,8 +207,7 @@ std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::strin
 }
 
 bool IniDocument::Holds(std::string_view section, std::string_view key, std::string_view value) const {
-  Section* s = FindSection(Trim(section));
-  const Entry* e = s != nullptr ? FindEntry(*s, Trim(key)) : nullptr;
+  const Entry* e = Lookup(section, key);
   return e != nullptr && Of(e->value) == WrittenForm(value);
 }
 

@@ -88,7 +88,9 @@ class IniDocument {
   }
   Span Append(std::string_view text);
   std::string ValueOf(const Entry& entry) const;
+  // The section, its lines read; null when it is missing.
   Section* FindSection(std::string_view name) const;
+  const Entry* Lookup(std::string_view section, std::string_view key) const;
   Entry* FindEntry(Section& section, std::string_view key) const;
   void Read(Section& section) const;
   void AddEntry(Section& section, Span key, Span value) const;
