@@ -76,6 +76,7 @@ std::optional<std::string> ReadImportFile(const std::string& path, std::string& 
   if (!S_ISREG(info.st_mode)) return std::string("Not a regular file");
   if (static_cast<std::size_t>(info.st_size) > SizeLimit()) return std::strerror(EFBIG);
   bytes.clear();
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[1 << 16];
   while (true) {
     const ssize_t got = read(fd.get(), buffer, sizeof buffer);

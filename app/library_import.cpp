@@ -207,6 +207,7 @@ ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFi
   if (result.listsNoGame) return result;
   const storage::Library from(store, fromFile);
   std::vector<Candidate> games;
+  games.reserve(entries.size());
   for (const Entry& entry : entries) {
     Candidate game{.name = entry.skip ? entry.name : StoredName(entry.name),
                    .shownName = entry.name,

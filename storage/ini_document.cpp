@@ -30,9 +30,11 @@ std::string WrittenForm(std::string_view value) {
   return quote ? std::string(1, '"').append(value).append(1, '"') : std::string(value);
 }
 
-// The value of an entry line: after the key's "=", without the blanks around it.
-std::string_view ValueAfter(std::string_view content, std::size_t keyEnd) {
-  return Trim(content.substr(content.find('=', keyEnd) + 1));
+// One of 64 bits for a key, the same in every letter case.
+std::uint64_t KeyBit(std::string_view key) {
+  std::uint32_t hash = 0;
+  for (const char c : key) hash = hash * 31 + static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return std::uint64_t{1} << ((hash * 0x9E3779B1U) >> 26);
 }
 
 // Where name is, or would go, in order, which nameOf of its items sorts.
@@ -143,23 +145,24 @@ void IniDocument::Read(Section& section) const {
   section.read = true;
   section.insertAt = section.body;
   const std::string_view all(text_.data(), fileSize_);
+  section.entries.reserve(std::count(all.begin() + section.body, all.begin() + section.end, break_) + 1);
   for (std::size_t at = section.body; at < section.end;) {
     const std::size_t end = std::min<std::size_t>(all.find(break_, at), section.end);
-    const std::size_t next = std::min(end + 1, all.size());
     const std::string_view line = Trim(all.substr(at, end - at));
-    at = next;
+    at = std::min(end + 1, all.size());
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
     const std::size_t equals = line.find('=');
     const std::string_view key = Trim(line.substr(0, equals));
     if (equals == std::string_view::npos || key.empty()) continue;
-    AddEntry(section, SpanOf(key), SpanOf(ValueAfter(line, equals)));
-    section.insertAt = static_cast<std::uint32_t>(next);
+    AddEntry(section, SpanOf(key), SpanOf(Trim(line.substr(equals + 1))));
+    section.insertAt = static_cast<std::uint32_t>(at);
   }
   section.fileEntries = static_cast<std::uint32_t>(section.entries.size());
 }
 
 void IniDocument::AddEntry(Section& section, Span key, Span value) const {
   section.entries.push_back(Entry{key, value, value});
+  section.keyBits |= KeyBit(Of(key));
   if (section.byKey.empty()) return;
   section.byKey.insert(Place(section.byKey, Of(key), KeyOf(section)),
                        static_cast<std::uint32_t>(section.entries.size() - 1));
@@ -167,6 +170,7 @@ void IniDocument::AddEntry(Section& section, Span key, Span value) const {
 
 IniDocument::Entry* IniDocument::FindEntry(Section& section, std::string_view key) const {
   // A short section is searched in order; a longer one is ordered once.
+  if ((section.keyBits & KeyBit(key)) == 0) return nullptr;
   if (section.entries.size() <= kShortSection) {
     for (Entry& entry : section.entries) {
       if (SameName(Of(entry.key), key)) return &entry;
@@ -230,8 +234,11 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
 }
 
 std::string IniDocument::Text() const {
+  // Room for every byte of text_, and the "=", "[]" and line ends of what Set added.
+  std::size_t size = text_.size() + lineEnd_.size();
+  for (const Section& s : sections_) size += (s.entries.size() - s.fileEntries + 1) * (2 + lineEnd_.size());
   std::string out;
-  out.reserve(text_.size() + lineEnd_.size());
+  out.reserve(size);
   std::uint32_t done = 0;
   // A line added at the end of the file must not run on from its last line.
   bool ended = fileSize_ == 0 || text_[fileSize_ - 1] == break_;

@@ -69,6 +69,7 @@ class IniDocument {
     bool repeated = false;               // an earlier section has its name, once names are ordered
     std::uint32_t insertAt = 0;          // where added keys go: after its last entry, else its header
     std::uint32_t fileEntries = 0;       // entries up to here are the file's
+    std::uint64_t keyBits = 0;           // each entry's KeyBit: a key whose bit is clear is not here
     std::vector<Entry> entries{};        // in file order, then those Set added
     std::vector<std::uint32_t> byKey{};  // entries ordered by key, the first of a key first, in a long section
   };
