@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <set>
 #include <string>
@@ -59,15 +60,26 @@ Entry Classify(std::string_view value) {
 // The entries the main window of file lists at start-up: it reads each key
 // as at most 31 characters up to a NUL, skips an empty one and stops at
 // "none" or a missing key.
+// The list is read as one section: a key is k's when it is k written out,
+// and the first entry of a key counts.
 std::vector<Entry> ListedEntries(storage::ProfileStore& store, const std::string& file) {
+  const storage::ProfileStore::Entries section = store.ReadSection(file, "games");
+  std::vector<const std::string*> values(kMaxGames + 1, nullptr);
+  for (const auto& [key, value] : section) {
+    int k = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), k);
+    if (error == std::errc() && end == key.data() + key.size() && key[0] != '0' && k >= 1 && k <= kMaxGames &&
+        values[k] == nullptr) {
+      values[k] = &value;
+    }
+  }
   std::vector<Entry> entries;
-  for (int k = 1; k <= kMaxGames; ++k) {
-    const std::optional<std::string> value = store.Read(file, "games", std::to_string(k));
-    if (!value) break;
-    const std::string_view read = std::string_view(*value).substr(0, std::min(value->find('\0'), kReadBufferSize - 1));
+  for (int k = 1; k <= kMaxGames && values[k] != nullptr; ++k) {
+    const std::string& value = *values[k];
+    const std::string_view read = std::string_view(value).substr(0, std::min(value.find('\0'), kReadBufferSize - 1));
     if (read.empty()) continue;
     if (read == "none") break;
-    entries.push_back(Classify(*value));
+    entries.push_back(Classify(value));
   }
   return entries;
 }
@@ -151,37 +163,34 @@ std::vector<std::string> StoredWords(const std::string& game, const std::vector<
   return stored;
 }
 
-// Adds each candidate not skipped and not listed already, from the key
-// where into's list ends; then commits the batch.
-void AddGames(const std::vector<Candidate>& games, storage::Library& into, storage::Library::Batch& batch,
-              ImportResult& result) {
+// Adds each candidate that next gives, in turn, unless it is skipped or
+// listed already, from the key where into's list ends; then commits the
+// batch. Each game's key in the list is written before its words: the keys
+// stay together in the list's section whatever comes between them.
+template <typename Next>
+void AddGames(Next next, storage::Library& into, storage::Library::Batch& batch, ImportResult& result) {
   NameSet listed = ListedNames(into);
   const int firstKey = EndOfList(into);
   int key = firstKey;
-  std::vector<const Candidate*> added;
-  for (const Candidate& game : games) {
-    std::optional<Skip> skip = game.skip;
-    if (!skip && listed.contains(game.name)) skip = Skip::AlreadyListed;
+  Writes writes{.into = into};
+  for (std::optional<Candidate> game = next(); game; game = next()) {
+    std::optional<Skip> skip = game->skip;
+    if (!skip && listed.contains(game->name)) skip = Skip::AlreadyListed;
     if (!skip && key > kMaxGames) skip = Skip::ListFull;
     if (skip) {
-      result.skipped.emplace_back(*skip, game.shownName.empty() ? game.name : game.shownName);
+      result.skipped.emplace_back(*skip, game->shownName.empty() ? game->name : game->shownName);
       continue;
     }
-    ++key;
-    added.push_back(&game);
-    listed.insert(game.name);
-    result.added.push_back(game.name);
-    result.wordCounts.push_back(game.words.size());
+    writes.Write("games", key++, game->name);
+    writes.AddWords(*game);
+    listed.insert(game->name);
+    result.added.push_back(std::move(game->name));
+    result.wordCounts.push_back(game->words.size());
   }
-  // The list's new keys first, then each new game's words: each a run of
-  // writes to one section.
-  Writes writes{.into = into};
-  for (std::size_t i = 0; i < added.size(); ++i) writes.Write("games", firstKey + static_cast<int>(i), added[i]->name);
   // A free slot or an unlisted name after the new ones would let the list go on.
-  if (!added.empty() && key <= kMaxGames && into.Read("games", std::to_string(key), "none") != "none") {
+  if (key > firstKey && key <= kMaxGames && into.Read("games", std::to_string(key), "none") != "none") {
     writes.Write("games", key, "none");
   }
-  for (const Candidate* game : added) writes.AddWords(*game);
   const bool committed = batch.Commit();
   result.written = committed && writes.accepted;
   if (!result.written) result.error = committed ? writes.refusal : into.LastError();
@@ -206,31 +215,38 @@ ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFi
       std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.skip == Skip::ListMark; });
   if (result.listsNoGame) return result;
   const storage::Library from(store, fromFile);
-  std::vector<Candidate> games;
-  games.reserve(entries.size());
-  for (const Entry& entry : entries) {
-    Candidate game{.name = entry.skip ? entry.name : StoredName(entry.name),
-                   .shownName = entry.name,
-                   .skip = entry.skip};
-    if (!game.skip && game.name.empty()) game.skip = Skip::Blank;
-    if (!game.skip) {
-      const std::vector<std::string> words = from.NewGameWords(entry.name);
-      if (!std::all_of(words.begin(), words.end(), Keepable)) game.skip = Skip::UnkeepableCharacter;
-      if (!game.skip) game.words = StoredWords(game.name, words, result.changed);
-      game.directions = from.GameDirections(entry.name);
-    }
-    games.push_back(std::move(game));
-  }
-  AddGames(games, into, batch, result);
+  auto entry = entries.begin();
+  AddGames(
+      [&]() -> std::optional<Candidate> {
+        if (entry == entries.end()) return std::nullopt;
+        const Entry& listed = *entry++;
+        Candidate game{.name = listed.skip ? listed.name : StoredName(listed.name),
+                       .shownName = listed.name,
+                       .skip = listed.skip};
+        if (!game.skip && game.name.empty()) game.skip = Skip::Blank;
+        if (!game.skip) {
+          const std::vector<std::string> words = from.NewGameWords(listed.name);
+          if (!std::all_of(words.begin(), words.end(), Keepable)) game.skip = Skip::UnkeepableCharacter;
+          if (!game.skip) game.words = StoredWords(game.name, words, result.changed);
+          game.directions = from.GameDirections(listed.name);
+        }
+        return game;
+      },
+      into, batch, result);
   return result;
 }
 
 ImportResult ImportWordList(const WordList& list, storage::Library& into) {
   ImportResult result;
   storage::Library::Batch batch(into);
-  std::vector<Candidate> games;
-  for (const ListedGame& game : list.games) games.push_back({.name = game.name, .words = game.words});
-  AddGames(games, into, batch, result);
+  auto game = list.games.begin();
+  AddGames(
+      [&]() -> std::optional<Candidate> {
+        if (game == list.games.end()) return std::nullopt;
+        const ListedGame& listed = *game++;
+        return Candidate{.name = listed.name, .words = listed.words};
+      },
+      into, batch, result);
   return result;
 }
 

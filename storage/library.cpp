@@ -13,9 +13,9 @@ namespace {
 // A list's keys "1" to "last", read as one section: values[k] is the value
 // Read would give key k (its first entry), null for a missing key. Digits
 // have no letter case, so a key is k's when it is k written out.
-std::vector<const std::string*> NumberedValues(const ProfileStore::Entries& entries, int last) {
-  std::vector<const std::string*> values(static_cast<std::size_t>(last) + 1, nullptr);
-  for (const auto& [key, value] : entries) {
+std::vector<std::string*> NumberedValues(ProfileStore::Entries& entries, int last) {
+  std::vector<std::string*> values(static_cast<std::size_t>(last) + 1, nullptr);
+  for (auto& [key, value] : entries) {
     int k = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), k);
     if (error == std::errc() && end == key.data() + key.size() && key[0] != '0' && k >= 1 && k <= last &&
@@ -28,10 +28,11 @@ std::vector<const std::string*> NumberedValues(const ProfileStore::Entries& entr
 
 // What a read through a fresh 32-character buffer gives of value: up to its
 // first NUL, as a C buffer shows it, cut to 31 characters (a character takes
-// at most four bytes); defaultValue when there is none.
-std::string AsRead(const std::string* value, std::string_view defaultValue) {
+// at most four bytes), moved out when whole; defaultValue when there is none.
+std::string AsRead(std::string* value, std::string_view defaultValue) {
   const std::string_view text = value != nullptr ? std::string_view(value->c_str()) : defaultValue;
-  return std::string(text::FirstCharacters(text, kReadCharacters));
+  const std::string_view read = text::FirstCharacters(text, kReadCharacters);
+  return value != nullptr && read.size() == value->size() ? std::move(*value) : std::string(read);
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ std::string AsRead(const std::string* value, std::string_view defaultValue) {
 Library::Library(ProfileStore& store, std::string file) : store_(store), file_(std::move(file)) {}
 
 std::string Library::Read(std::string_view section, std::string_view key, std::string_view defaultValue) const {
-  const std::optional<std::string> found = section.empty() ? std::nullopt : store_.Read(file_, section, key);
+  std::optional<std::string> found = section.empty() ? std::nullopt : store_.Read(file_, section, key);
   return AsRead(found ? &*found : nullptr, defaultValue);
 }
 
@@ -54,9 +55,10 @@ std::vector<std::string> Library::GamesList(GamesListEnd end) const {
 }
 
 std::vector<Library::ListedGame> Library::ListedGames(GamesListEnd end) const {
-  const ProfileStore::Entries entries = store_.ReadSection(file_, "games");
+  ProfileStore::Entries entries = store_.ReadSection(file_, "games");
   const auto values = NumberedValues(entries, kMaxGames);
   std::vector<ListedGame> games;
+  games.reserve(entries.size());
   for (int k = 1; k <= kMaxGames; ++k) {
     std::string name = AsRead(values[k], "none");
     if (name.empty()) continue;
@@ -68,7 +70,7 @@ std::vector<Library::ListedGame> Library::ListedGames(GamesListEnd end) const {
 
 // Keys "1" to "16" up to the first "none", missing key or alsoEnds.
 std::vector<std::string> Library::Words(std::string_view game, std::string_view alsoEnds) const {
-  const ProfileStore::Entries entries = game.empty() ? ProfileStore::Entries() : store_.ReadSection(file_, game);
+  ProfileStore::Entries entries = game.empty() ? ProfileStore::Entries() : store_.ReadSection(file_, game);
   const auto values = NumberedValues(entries, kMaxWords);
   std::vector<std::string> cells;
   for (int n = 1; n <= kMaxWords; ++n) {
@@ -78,8 +80,6 @@ std::vector<std::string> Library::Words(std::string_view game, std::string_view 
   }
   return cells;
 }
-
-std::string Library::GameDirections(std::string_view game) const { return Read(game, kDirectionsKey, ""); }
 
 std::string Library::Setting(std::string_view key) const {
   return Read("settings", key, SameName(key, "Visible") ? "1" : "0");

@@ -57,7 +57,7 @@ class Library {
   std::vector<std::string> DesignerWordCells(std::string_view game) const { return Words(game, "games"); }
   // The value of the game's key kDirectionsKey as stored, the empty text when
   // it is missing: which directions its words are hidden in.
-  std::string GameDirections(std::string_view game) const;
+  std::string GameDirections(std::string_view game) const { return Read(game, kDirectionsKey, ""); }
   // A single key of section "settings" ("Practice", "Visible", "Time", "Title")
   // with its default ("0", "1", "0", "0").
   std::string Setting(std::string_view key) const;
