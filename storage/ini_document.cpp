@@ -136,16 +136,16 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
   if (!found) return nullptr;
   recent_ = *found;
   Section& section = sections_[*found];
-  if (!section.read) Read(section);
+  if (section.lines == UINT32_MAX) Read(section);
   return &section;
 }
 
 // The entries of the section's lines, which the file's later lines cannot change.
 void IniDocument::Read(Section& section) const {
-  section.read = true;
-  section.insertAt = section.body;
+  section.lines = static_cast<std::uint32_t>(lines_.size());
+  Lines& lines = lines_.emplace_back(Lines{.insertAt = section.body});
   const std::string_view all(text_.data(), fileSize_);
-  section.entries.reserve(std::count(all.begin() + section.body, all.begin() + section.end, break_) + 1);
+  lines.entries.reserve(std::count(all.begin() + section.body, all.begin() + section.end, break_) + 1);
   for (std::size_t at = section.body; at < section.end;) {
     const std::size_t end = std::min<std::size_t>(all.find(break_, at), section.end);
     const std::string_view line = Trim(all.substr(at, end - at));
@@ -154,36 +154,35 @@ void IniDocument::Read(Section& section) const {
     const std::size_t equals = line.find('=');
     const std::string_view key = Trim(line.substr(0, equals));
     if (equals == std::string_view::npos || key.empty()) continue;
-    AddEntry(section, SpanOf(key), SpanOf(Trim(line.substr(equals + 1))));
-    section.insertAt = static_cast<std::uint32_t>(at);
+    AddEntry(lines, SpanOf(key), SpanOf(Trim(line.substr(equals + 1))));
+    lines.insertAt = static_cast<std::uint32_t>(at);
   }
-  section.fileEntries = static_cast<std::uint32_t>(section.entries.size());
+  lines.fileEntries = static_cast<std::uint32_t>(lines.entries.size());
 }
 
-void IniDocument::AddEntry(Section& section, Span key, Span value) const {
-  section.entries.push_back(Entry{key, value, value});
-  section.keyBits |= KeyBit(Of(key));
-  if (section.byKey.empty()) return;
-  section.byKey.insert(Place(section.byKey, Of(key), KeyOf(section)),
-                       static_cast<std::uint32_t>(section.entries.size() - 1));
+void IniDocument::AddEntry(Lines& lines, Span key, Span value) const {
+  lines.entries.push_back(Entry{key, value, value});
+  lines.keyBits |= KeyBit(Of(key));
+  if (lines.byKey.empty()) return;
+  lines.byKey.insert(Place(lines.byKey, Of(key), KeyOf(lines)), static_cast<std::uint32_t>(lines.entries.size() - 1));
 }
 
-IniDocument::Entry* IniDocument::FindEntry(Section& section, std::string_view key) const {
+IniDocument::Entry* IniDocument::FindEntry(Lines& lines, std::string_view key) const {
   // A short section is searched in order; a longer one is ordered once.
-  if ((section.keyBits & KeyBit(key)) == 0) return nullptr;
-  if (section.entries.size() <= kShortSection) {
-    for (Entry& entry : section.entries) {
+  if ((lines.keyBits & KeyBit(key)) == 0) return nullptr;
+  if (lines.entries.size() <= kShortSection) {
+    for (Entry& entry : lines.entries) {
       if (SameName(Of(entry.key), key)) return &entry;
     }
     return nullptr;
   }
-  if (section.byKey.empty()) {
-    section.byKey.resize(section.entries.size());
-    std::iota(section.byKey.begin(), section.byKey.end(), 0U);
-    Sort(section.byKey, KeyOf(section));
+  if (lines.byKey.empty()) {
+    lines.byKey.resize(lines.entries.size());
+    std::iota(lines.byKey.begin(), lines.byKey.end(), 0U);
+    Sort(lines.byKey, KeyOf(lines));
   }
-  const auto found = Find(section.byKey, key, KeyOf(section));
-  return found ? &section.entries[*found] : nullptr;
+  const auto found = Find(lines.byKey, key, KeyOf(lines));
+  return found ? &lines.entries[*found] : nullptr;
 }
 
 std::string IniDocument::ValueOf(const Entry& entry) const {
@@ -193,7 +192,7 @@ std::string IniDocument::ValueOf(const Entry& entry) const {
 
 const IniDocument::Entry* IniDocument::Lookup(std::string_view section, std::string_view key) const {
   Section* s = FindSection(Trim(section));
-  return s != nullptr ? FindEntry(*s, Trim(key)) : nullptr;
+  return s != nullptr ? FindEntry(lines_[s->lines], Trim(key)) : nullptr;
 }
 
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
@@ -204,8 +203,8 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
 std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
   std::vector<std::pair<std::string, std::string>> entries;
   if (const Section* s = FindSection(Trim(section))) {
-    entries.reserve(s->entries.size());
-    for (const Entry& e : s->entries) entries.emplace_back(Of(e.key), ValueOf(e));
+    entries.reserve(lines_[s->lines].entries.size());
+    for (const Entry& e : lines_[s->lines].entries) entries.emplace_back(Of(e.key), ValueOf(e));
   }
   return entries;
 }
@@ -222,23 +221,23 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   if (found == nullptr) {
     recent_ = static_cast<std::uint32_t>(sections_.size());
     if (indexed_) byName_.insert(Place(byName_, s, NameOf()), recent_);
-    found = &sections_.emplace_back(Section{Append(s), fileSize_, fileSize_, true, false, fileSize_});
-  } else if (Entry* e = FindEntry(*found, k)) {
+    const auto lines = static_cast<std::uint32_t>(lines_.size());
+    found = &sections_.emplace_back(Section{Append(s), fileSize_, fileSize_, false, lines});
+    lines_.emplace_back();
+  } else if (Entry* e = FindEntry(lines_[found->lines], k)) {
     if (Of(e->value) == written) return false;
     e->value = Append(written);
     return true;
   }
   const Span keySpan = Append(k);
-  AddEntry(*found, keySpan, Append(written));
+  AddEntry(lines_[found->lines], keySpan, Append(written));
   return true;
 }
 
 std::string IniDocument::Text() const {
-  // Room for every byte of text_, and the "=", "[]" and line ends of what Set added.
-  std::size_t size = text_.size() + lineEnd_.size();
-  for (const Section& s : sections_) size += (s.entries.size() - s.fileEntries + 1) * (2 + lineEnd_.size());
+  // Room for the file, a line end, and each byte Set wrote with an "=", "[]" or line end of its own.
   std::string out;
-  out.reserve(size);
+  out.reserve(fileSize_ + lineEnd_.size() + (text_.size() - fileSize_) * (3 + lineEnd_.size()));
   std::uint32_t done = 0;
   // A line added at the end of the file must not run on from its last line.
   bool ended = fileSize_ == 0 || text_[fileSize_ - 1] == break_;
@@ -249,9 +248,10 @@ std::string IniDocument::Text() const {
     done = at;
   };
   for (const Section& section : sections_) {
-    if (!section.read) continue;
-    const auto fileEntries = section.entries.begin() + section.fileEntries;
-    for (auto e = section.entries.begin(); e != fileEntries; ++e) {
+    if (section.lines == UINT32_MAX) continue;
+    const Lines& lines = lines_[section.lines];
+    const auto fileEntries = lines.entries.begin() + lines.fileEntries;
+    for (auto e = lines.entries.begin(); e != fileEntries; ++e) {
       // An empty value at the end of the file and the first text Set wrote
       // begin at one place: their sizes tell them apart.
       if (e->value.at == e->fileValue.at && e->value.size == e->fileValue.size) continue;
@@ -259,10 +259,10 @@ std::string IniDocument::Text() const {
       done = e->fileValue.at + e->fileValue.size;
     }
     const bool added = section.name.at >= fileSize_;
-    if (!added && fileEntries == section.entries.end()) continue;
-    copyTo(added ? fileSize_ : section.insertAt);
+    if (!added && fileEntries == lines.entries.end()) continue;
+    copyTo(added ? fileSize_ : lines.insertAt);
     if (added) out.append("[").append(Of(section.name)).append("]").append(lineEnd_);
-    for (auto e = fileEntries; e != section.entries.end(); ++e) {
+    for (auto e = fileEntries; e != lines.entries.end(); ++e) {
       out.append(Of(e->key)).append("=").append(Of(e->value)).append(lineEnd_);
     }
   }

@@ -62,16 +62,18 @@ class IniDocument {
   struct Entry {
     Span key, value, fileValue;  // the value as written, quotes and all, now and in the file
   };
-  struct Section {
-    Span name;
-    std::uint32_t body, end;             // its lines in the file
-    bool read = false;                   // entries holds the entries of its lines
-    bool repeated = false;               // an earlier section has its name, once names are ordered
+  struct Lines {                         // what a section's lines hold, once read
     std::uint32_t insertAt = 0;          // where added keys go: after its last entry, else its header
     std::uint32_t fileEntries = 0;       // entries up to here are the file's
     std::uint64_t keyBits = 0;           // each entry's KeyBit: a key whose bit is clear is not here
     std::vector<Entry> entries{};        // in file order, then those Set added
     std::vector<std::uint32_t> byKey{};  // entries ordered by key, the first of a key first, in a long section
+  };
+  struct Section {
+    Span name;
+    std::uint32_t body, end;           // its lines in the file
+    bool repeated = false;             // an earlier section has its name, once names are ordered
+    std::uint32_t lines = UINT32_MAX;  // in lines_ once read, as most sections of a file never are
   };
 
   static constexpr std::size_t kShortSection = 32;  // entries searched in order
@@ -84,29 +86,28 @@ class IniDocument {
   auto NameOf() const {
     return [this](std::uint32_t s) { return Of(sections_[s].name); };
   }
-  auto KeyOf(const Section& section) const {
-    return [this, &section](std::uint32_t e) { return Of(section.entries[e].key); };
+  auto KeyOf(const Lines& lines) const {
+    return [this, &lines](std::uint32_t e) { return Of(lines.entries[e].key); };
   }
   Span Append(std::string_view text);
   std::string ValueOf(const Entry& entry) const;
   // The section, its lines read; null when it is missing.
   Section* FindSection(std::string_view name) const;
   const Entry* Lookup(std::string_view section, std::string_view key) const;
-  Entry* FindEntry(Section& section, std::string_view key) const;
+  Entry* FindEntry(Lines& lines, std::string_view key) const;
   void Read(Section& section) const;
-  void AddEntry(Section& section, Span key, Span value) const;
+  void AddEntry(Lines& lines, Span key, Span value) const;
 
   std::string text_;  // the file, then what Set wrote
   std::uint32_t fileSize_ = 0;
   char break_ = '\n';
   std::string_view lineEnd_ = "\n";
-  mutable std::vector<Section> sections_;  // in file order, then those Set added
-  // sections_ ordered by name, the first of a name first, once more names were looked for.
-  mutable std::vector<std::uint32_t> byName_;
+  mutable std::vector<Section> sections_;      // in file order, then those Set added
+  mutable std::vector<Lines> lines_;           // of the sections read, in the order they were
+  mutable std::vector<std::uint32_t> byName_;  // sections_ by name, the first of a name first, once indexed_
   mutable bool indexed_ = false;
   mutable int lookups_ = 0;
-  // The section found last: a run of reads or writes in one section looks it up once.
-  mutable std::uint32_t recent_ = UINT32_MAX;
+  mutable std::uint32_t recent_ = UINT32_MAX;  // the section found last: a run of edits in it looks it up once
 };
 
 }  // namespace glyphmaze::storage

@@ -15,10 +15,9 @@ unsigned long GetProfileString(ProfileStore& store, const char* section, const c
     found = store.Read(fileName, section, key);
   }
   // A value that holds a NUL is cut there: the caller sees a C string.
-  const std::string_view text = found ? std::string_view(found->c_str())
-                                      : (defaultValue != nullptr ? defaultValue : "");
-  const std::size_t length = std::min<std::size_t>(text.size(), size - 1);
-  std::memcpy(buffer, text.data(), length);
+  const char* const text = found ? found->c_str() : (defaultValue != nullptr ? defaultValue : "");
+  const std::size_t length = std::min<std::size_t>(std::strlen(text), size - 1);
+  std::memcpy(buffer, text, length);
   buffer[length] = '\0';
   return static_cast<unsigned long>(length);
 }
