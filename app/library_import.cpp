@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "app/word_list.h"
 #include "storage/file_profile_store.h"
@@ -102,18 +102,21 @@ int EndOfList(const storage::Library& library) {
   return kMaxGames + 1;
 }
 
+// A name with its ASCII letters in lower case: two names match as sections
+// when these are the same.
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return folded;
+}
+
 // The names the main window lists at start-up, which reads on past a
-// "games" marker (a superset of the designer's list), as sections: an
-// ordered lookup that ignores letter case.
-struct NameLess {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const { return storage::CompareNames(a, b) < 0; }
-};
-using NameSet = std::set<std::string, NameLess>;
+// "games" marker (a superset of the designer's list), folded.
+using NameSet = std::unordered_set<std::string>;
 NameSet ListedNames(const storage::Library& library) {
   NameSet names;
   for (const std::string& name : library.GamesList(storage::GamesListEnd::NoneOnly)) {
-    names.emplace(WithoutEdgeBlanks(name));
+    names.insert(Folded(WithoutEdgeBlanks(name)));
   }
   return names;
 }
@@ -175,7 +178,7 @@ void AddGames(Next next, storage::Library& into, storage::Library::Batch& batch,
   Writes writes{.into = into};
   for (std::optional<Candidate> game = next(); game; game = next()) {
     std::optional<Skip> skip = game->skip;
-    if (!skip && listed.contains(game->name)) skip = Skip::AlreadyListed;
+    if (!skip && listed.contains(Folded(game->name))) skip = Skip::AlreadyListed;
     if (!skip && key > kMaxGames) skip = Skip::ListFull;
     if (skip) {
       result.skipped.emplace_back(*skip, game->shownName.empty() ? game->name : game->shownName);
@@ -183,7 +186,7 @@ void AddGames(Next next, storage::Library& into, storage::Library::Batch& batch,
     }
     writes.Write("games", key++, game->name);
     writes.AddWords(*game);
-    listed.insert(game->name);
+    listed.insert(Folded(game->name));
     result.added.push_back(std::move(game->name));
     result.wordCounts.push_back(game->words.size());
   }
