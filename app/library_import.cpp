@@ -166,6 +166,22 @@ std::vector<std::string> StoredWords(const std::string& game, const std::vector<
   return stored;
 }
 
+// The game an entry of the other file's list names, as it would be added;
+// what changed in its words is told in changed.
+Candidate ReadCandidate(const storage::Library& from, const Entry& listed, std::vector<ChangedWord>& changed) {
+  Candidate game{.name = listed.skip ? listed.name : StoredName(listed.name),
+                 .shownName = listed.name,
+                 .skip = listed.skip};
+  if (!game.skip && game.name.empty()) game.skip = Skip::Blank;
+  if (!game.skip) {
+    const std::vector<std::string> words = from.NewGameWords(listed.name);
+    if (!std::all_of(words.begin(), words.end(), Keepable)) game.skip = Skip::UnkeepableCharacter;
+    if (!game.skip) game.words = StoredWords(game.name, words, changed);
+    game.directions = from.GameDirections(listed.name);
+  }
+  return game;
+}
+
 // Adds each candidate that next gives, in turn, unless it is skipped or
 // listed already, from the key where into's list ends; then commits the
 // batch. Each game's key in the list is written before its words: the keys
@@ -218,22 +234,22 @@ ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFi
       std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.skip == Skip::ListMark; });
   if (result.listsNoGame) return result;
   const storage::Library from(store, fromFile);
-  auto entry = entries.begin();
+  // The other file's games are read a run at a time, so that the store turns
+  // from one file to the other once a run, not twice a game.
+  constexpr std::size_t kRun = 64;
+  std::vector<Candidate> run;
+  std::size_t next = 0, taken = 0;
   AddGames(
       [&]() -> std::optional<Candidate> {
-        if (entry == entries.end()) return std::nullopt;
-        const Entry& listed = *entry++;
-        Candidate game{.name = listed.skip ? listed.name : StoredName(listed.name),
-                       .shownName = listed.name,
-                       .skip = listed.skip};
-        if (!game.skip && game.name.empty()) game.skip = Skip::Blank;
-        if (!game.skip) {
-          const std::vector<std::string> words = from.NewGameWords(listed.name);
-          if (!std::all_of(words.begin(), words.end(), Keepable)) game.skip = Skip::UnkeepableCharacter;
-          if (!game.skip) game.words = StoredWords(game.name, words, result.changed);
-          game.directions = from.GameDirections(listed.name);
+        if (taken == run.size()) {
+          run.clear();
+          taken = 0;
+          for (; next < entries.size() && run.size() < kRun; ++next) {
+            run.push_back(ReadCandidate(from, entries[next], result.changed));
+          }
+          if (run.empty()) return std::nullopt;
         }
-        return game;
+        return std::move(run[taken++]);
       },
       into, batch, result);
   return result;
