@@ -83,6 +83,22 @@ void FullParse(benchmark::State& state) {
   }
 }
 
+// One parse that reads every line, as the parse did before a section's
+// lines were read at its first use: each section's lines are read by a
+// lookup in it.
+void EveryLineParse(benchmark::State& state) {
+  const std::string& path = TheLibrary().path;
+  for (auto _ : state) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(std::filesystem::file_size(path), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const auto document = glyphmaze::storage::IniDocument::Parse(std::move(bytes));
+    benchmark::DoNotOptimize(document.Get("Settings", "Visible"));
+    benchmark::DoNotOptimize(document.Get("games", "1"));
+    for (int g = 1; g <= glyphmaze::storage::kMaxGames; ++g) benchmark::DoNotOptimize(document.Get(GameName(g), "1"));
+  }
+}
+
 // A first read of a file of 300,000 section names (3.3 MB): crafted, and random.
 void FirstRead(benchmark::State& state, const char* file) {
   TheLibrary();
@@ -153,6 +169,7 @@ void WriteOnDisk(benchmark::State& state) {
 
 #define GLYPHMAZE_BENCH(name) BENCHMARK(name)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)
 GLYPHMAZE_BENCH(FullParse);
+GLYPHMAZE_BENCH(EveryLineParse);
 GLYPHMAZE_BENCH(CraftedNames);
 GLYPHMAZE_BENCH(RandomNames);
 GLYPHMAZE_BENCH(OneRead);
@@ -226,6 +243,10 @@ int main(int argc, char** argv) {
     std::printf("games-list scan (as the game does it): %.0f us; one parse of the file: %.0f us\n", t["GamesListScan"],
                 t["FullParse"]);
     std::printf("games-list scan / one parse: %.2f (target <= 2)\n", t["GamesListScan"] / t["FullParse"]);
+  }
+  if (has({"GamesListScan", "EveryLineParse"})) {
+    std::printf("one parse that reads every line: %.0f us; games-list scan / that parse: %.2f\n", t["EveryLineParse"],
+                t["GamesListScan"] / t["EveryLineParse"]);
   }
   if (has({"OneWrite", "BatchOf8000Writes", "WriteOnDisk"})) {
     std::printf("one write: %.0f us; a batch of 8000 writes: %.0f us; on a disk, each adds the flush: %.0f us\n",
