@@ -73,13 +73,18 @@ Library& TheLibrary() {
   return library;
 }
 
+// The file's bytes, read whole.
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(std::filesystem::file_size(path), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
 void FullParse(benchmark::State& state) {
   const std::string& path = TheLibrary().path;
   for (auto _ : state) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(std::filesystem::file_size(path), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    benchmark::DoNotOptimize(glyphmaze::storage::IniDocument::Parse(std::move(bytes)));
+    benchmark::DoNotOptimize(glyphmaze::storage::IniDocument::Parse(FileBytes(path)));
   }
 }
 
@@ -89,10 +94,7 @@ void FullParse(benchmark::State& state) {
 void EveryLineParse(benchmark::State& state) {
   const std::string& path = TheLibrary().path;
   for (auto _ : state) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(std::filesystem::file_size(path), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    const auto document = glyphmaze::storage::IniDocument::Parse(std::move(bytes));
+    const auto document = glyphmaze::storage::IniDocument::Parse(FileBytes(path));
     benchmark::DoNotOptimize(document.Get("Settings", "Visible"));
     benchmark::DoNotOptimize(document.Get("games", "1"));
     for (int g = 1; g <= glyphmaze::storage::kMaxGames; ++g) benchmark::DoNotOptimize(document.Get(GameName(g), "1"));
