@@ -91,6 +91,7 @@ struct Candidate {
   std::vector<std::string> words{};
   std::string directions{};
   std::optional<Skip> skip{};
+  std::vector<ChangedWord> changed{};  // told only if the game is added
 };
 
 // The key at which every reader of the games list has stopped: its first
@@ -166,9 +167,8 @@ std::vector<std::string> StoredWords(const std::string& game, const std::vector<
   return stored;
 }
 
-// The game an entry of the other file's list names, as it would be added;
-// what changed in its words is told in changed.
-Candidate ReadCandidate(const storage::Library& from, const Entry& listed, std::vector<ChangedWord>& changed) {
+// The game an entry of the other file's list names, as it would be added.
+Candidate ReadCandidate(const storage::Library& from, const Entry& listed) {
   Candidate game{.name = listed.skip ? listed.name : StoredName(listed.name),
                  .shownName = listed.name,
                  .skip = listed.skip};
@@ -176,7 +176,7 @@ Candidate ReadCandidate(const storage::Library& from, const Entry& listed, std::
   if (!game.skip) {
     const std::vector<std::string> words = from.NewGameWords(listed.name);
     if (!std::all_of(words.begin(), words.end(), Keepable)) game.skip = Skip::UnkeepableCharacter;
-    if (!game.skip) game.words = StoredWords(game.name, words, changed);
+    if (!game.skip) game.words = StoredWords(game.name, words, game.changed);
     game.directions = from.GameDirections(listed.name);
   }
   return game;
@@ -205,6 +205,7 @@ void AddGames(Next next, storage::Library& into, storage::Library::Batch& batch,
     listed.insert(Folded(game->name));
     result.added.push_back(std::move(game->name));
     result.wordCounts.push_back(game->words.size());
+    result.changed.insert(result.changed.end(), game->changed.begin(), game->changed.end());
   }
   // A free slot or an unlisted name after the new ones would let the list go on.
   if (key > firstKey && key <= kMaxGames && into.Read("games", std::to_string(key), "none") != "none") {
@@ -245,7 +246,7 @@ ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFi
           run.clear();
           taken = 0;
           for (; next < entries.size() && run.size() < kRun; ++next) {
-            run.push_back(ReadCandidate(from, entries[next], result.changed));
+            run.push_back(ReadCandidate(from, entries[next]));
           }
           if (run.empty()) return std::nullopt;
         }

@@ -74,6 +74,17 @@ TEST_F(GameFiles, aLibrarysNamesAndWordsAreStoredAsTheDesignerStoresThemWithThei
   EXPECT_EQ(player_.GameDirections("CAFÉ AU LAIT"), "");
 }
 
+// Only a game that is added has its words told: one already listed stores
+// nothing.
+TEST_F(GameFiles, theWordsOfAGameNotAddedAreNotTold) {
+  testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=OLD\n[OLD]\n1=KEPT\n");
+  const Outcome outcome = Import("other.ini", "[games]\n1=old\n2=new\n[old]\n1=apple\n[new]\n1=pear\n");
+
+  EXPECT_EQ(outcome.lines, (Lines{"Added 1 game to LIB: NEW (1 word).", "Skipped 1 game already listed: old.",
+                                  "Stored \"pear\" of NEW as PEAR."}));
+  EXPECT_EQ(player_.NewGameWords("OLD"), Lines{"KEPT"});
+}
+
 // An earlier section of the name keeps no directions the new game lacks.
 TEST_F(GameFiles, anEarlierSectionsDirectionsDoNotComeBack) {
   testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=A\n[OLD]\n1=GONE\nDirections=forward\n");
