@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -60,19 +59,10 @@ Entry Classify(std::string_view value) {
 // The entries the main window of file lists at start-up: it reads each key
 // as at most 31 characters up to a NUL, skips an empty one and stops at
 // "none" or a missing key.
-// The list is read as one section: a key is k's when it is k written out,
-// and the first entry of a key counts.
+// The list is read as one section.
 std::vector<Entry> ListedEntries(storage::ProfileStore& store, const std::string& file) {
-  const storage::ProfileStore::Entries section = store.ReadSection(file, "games");
-  std::vector<const std::string*> values(kMaxGames + 1, nullptr);
-  for (const auto& [key, value] : section) {
-    int k = 0;
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), k);
-    if (error == std::errc() && end == key.data() + key.size() && key[0] != '0' && k >= 1 && k <= kMaxGames &&
-        values[k] == nullptr) {
-      values[k] = &value;
-    }
-  }
+  storage::ProfileStore::Entries section = store.ReadSection(file, "games");
+  const std::vector<std::string*> values = storage::NumberedValues(section, kMaxGames);
   std::vector<Entry> entries;
   for (int k = 1; k <= kMaxGames && values[k] != nullptr; ++k) {
     const std::string& value = *values[k];

@@ -10,9 +10,17 @@ namespace glyphmaze::storage {
 
 namespace {
 
-// A list's keys "1" to "last", read as one section: values[k] is the value
-// Read would give key k (its first entry), null for a missing key. Digits
-// have no letter case, so a key is k's when it is k written out.
+// What a read through a fresh 32-character buffer gives of value: up to its
+// first NUL, as a C buffer shows it, cut to 31 characters (a character takes
+// at most four bytes), moved out when whole; defaultValue when there is none.
+std::string AsRead(std::string* value, std::string_view defaultValue) {
+  const std::string_view text = value != nullptr ? std::string_view(value->c_str()) : defaultValue;
+  const std::string_view read = text::FirstCharacters(text, kReadCharacters);
+  return value != nullptr && read.size() == value->size() ? std::move(*value) : std::string(read);
+}
+
+}  // namespace
+
 std::vector<std::string*> NumberedValues(ProfileStore::Entries& entries, int last) {
   std::vector<std::string*> values(static_cast<std::size_t>(last) + 1, nullptr);
   for (auto& [key, value] : entries) {
@@ -26,26 +34,11 @@ std::vector<std::string*> NumberedValues(ProfileStore::Entries& entries, int las
   return values;
 }
 
-// What a read through a fresh 32-character buffer gives of value: up to its
-// first NUL, as a C buffer shows it, cut to 31 characters (a character takes
-// at most four bytes), moved out when whole; defaultValue when there is none.
-std::string AsRead(std::string* value, std::string_view defaultValue) {
-  const std::string_view text = value != nullptr ? std::string_view(value->c_str()) : defaultValue;
-  const std::string_view read = text::FirstCharacters(text, kReadCharacters);
-  return value != nullptr && read.size() == value->size() ? std::move(*value) : std::string(read);
-}
-
-}  // namespace
-
 Library::Library(ProfileStore& store, std::string file) : store_(store), file_(std::move(file)) {}
 
 std::string Library::Read(std::string_view section, std::string_view key, std::string_view defaultValue) const {
   std::optional<std::string> found = section.empty() ? std::nullopt : store_.Read(file_, section, key);
   return AsRead(found ? &*found : nullptr, defaultValue);
-}
-
-bool Library::Write(std::string_view section, std::string_view key, std::string_view value) {
-  return store_.Write(file_, section, key, value);
 }
 
 std::vector<std::string> Library::GamesList(GamesListEnd end) const {

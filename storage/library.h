@@ -25,6 +25,11 @@ enum class GamesListEnd {
   NoneOrGames,  // the designer, and the main window after the designer closes
 };
 
+// A list's keys "1" to "last", read as one section: values[k] is the value
+// Read would give key k (its first entry), null for a missing key. Digits
+// have no letter case, so a key is k's when it is k written out.
+std::vector<std::string*> NumberedValues(ProfileStore::Entries& entries, int last);
+
 // The game library: one profile file of a store, which the windows reach
 // only through it. Each read reads the file, or inside an Action the reading
 // the action's reads share: a window sees what others wrote at its next action.
@@ -38,7 +43,9 @@ class Library {
   // defaultValue, also for an empty section name.
   std::string Read(std::string_view section, std::string_view key, std::string_view defaultValue) const;
   // Whether the write was made (inside a Batch: accepted).
-  bool Write(std::string_view section, std::string_view key, std::string_view value);
+  bool Write(std::string_view section, std::string_view key, std::string_view value) {
+    return store_.Write(file_, section, key, value);
+  }
 
   // Keys "1" to "4096" of section "games", skipping empty values.
   std::vector<std::string> GamesList(GamesListEnd end) const;
