@@ -109,7 +109,7 @@ int RunImport(const CommandLine& line, std::string_view program, storage::FilePr
   const std::string target = LibraryFile(line);
   storage::Library library(store, target);
   const storage::Library::Action oneReading(library);
-  const Outcome outcome = ImportFile(store, Resolved(line.importFile), line.importFile, library, store.PathOf(target));
+  const Outcome outcome = ImportFile(Resolved(line.importFile), line.importFile, library, store.PathOf(target));
   Print(outcome, program, out, err);
   return outcome.status;
 }

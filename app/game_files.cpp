@@ -88,13 +88,13 @@ std::optional<std::string> ReadImportFile(const std::string& path, std::string& 
   }
 }
 
-Outcome ImportFile(storage::ProfileStore& store, const std::string& path, std::string_view shownPath,
-                   storage::Library& into, std::string_view libraryPath) {
+Outcome ImportFile(const std::string& path, std::string_view shownPath, storage::Library& into,
+                   std::string_view libraryPath) {
   const std::string cannot = "cannot import " + Printable(shownPath) + ": ";
   std::string bytes;
   if (const std::optional<std::string> why = ReadImportFile(path, bytes)) return Failed(cannot + *why);
   if (!IsLibraryText(bytes)) return ImportList(bytes, path, shownPath, into, libraryPath);
-  const ImportResult result = ImportGames(store, path, into);
+  const ImportResult result = ImportLibraryText(std::move(bytes), into);
   if (result.listsNoGame) return Failed(cannot + "it lists no game");
   if (!result.written) {
     return Failed("could not write " + std::string(libraryPath) + (result.error.empty() ? "" : ": " + result.error) +

@@ -25,11 +25,11 @@ struct Outcome {
 std::optional<std::string> ReadImportFile(const std::string& path, std::string& bytes);
 
 // Adds the games of the file at path to into: a library file (it has a
-// "[games]" section) through ImportGames, else a word list through
+// "[games]" section) through ImportLibraryText, else a word list through
 // ReadWordList and ImportWordList. shownPath names the file in the lines,
 // libraryPath the library. Nothing is written when nothing can be added.
-Outcome ImportFile(storage::ProfileStore& store, const std::string& path, std::string_view shownPath,
-                   storage::Library& into, std::string_view libraryPath);
+Outcome ImportFile(const std::string& path, std::string_view shownPath, storage::Library& into,
+                   std::string_view libraryPath);
 
 // Writes a library file holding game alone (its name, the words a new game
 // of it plays, its directions) to path: a temporary file beside it, then a

@@ -13,6 +13,7 @@
 
 #include "app/word_list.h"
 #include "storage/file_profile_store.h"
+#include "storage/ini_document.h"
 
 namespace glyphmaze::app {
 
@@ -206,6 +207,24 @@ void AddGames(Next next, storage::Library& into, storage::Library::Batch& batch,
   if (!result.written) result.error = committed ? writes.refusal : into.LastError();
 }
 
+// A library file already read, as a store that reads it and writes nothing.
+// It finds what a store of files would find there.
+class ReadFile final : public storage::ProfileStore {
+ public:
+  explicit ReadFile(std::string bytes) : document_(storage::IniDocument::Parse(std::move(bytes))) {}
+  std::optional<std::string> Read(std::string_view, std::string_view section, std::string_view key) override {
+    return Findable(section) && Findable(key) ? document_.Get(section, key) : std::nullopt;
+  }
+  Entries ReadSection(std::string_view, std::string_view section) override {
+    return Findable(section) ? document_.Entries(section) : Entries();
+  }
+  bool Write(std::string_view, std::string_view, std::string_view, std::string_view) override { return false; }
+
+ private:
+  static bool Findable(std::string_view name) { return storage::IniDocument::IsStorableSection(name); }
+  storage::IniDocument document_;
+};
+
 }  // namespace
 
 std::vector<std::string> ImportResult::Skipped(Skip why) const {
@@ -244,6 +263,11 @@ ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFi
       },
       into, batch, result);
   return result;
+}
+
+ImportResult ImportLibraryText(std::string bytes, storage::Library& into) {
+  ReadFile other(std::move(bytes));
+  return ImportGames(other, "the other file", into);
 }
 
 ImportResult ImportWordList(const WordList& list, storage::Library& into) {

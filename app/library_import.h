@@ -69,6 +69,10 @@ struct WordList;
 // as it was.
 ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFile, storage::Library& into);
 
+// Adds the games of a library file, given as its bytes, to into as
+// ImportGames adds them: the file is read once, by whoever read the bytes.
+ImportResult ImportLibraryText(std::string bytes, storage::Library& into);
+
 // Adds the games of a word list to into as ImportGames adds a library's, in
 // one batch; a game whose name is listed already is skipped.
 ImportResult ImportWordList(const WordList& list, storage::Library& into);

@@ -23,20 +23,19 @@ glyphmaze::platform::GameFileResult Told(const glyphmaze::app::Outcome& outcome)
 }
 
 // The menu's commands on game files, on the library the window plays.
-glyphmaze::platform::GameFileCommands GameFiles(glyphmaze::storage::FileProfileStore& store,
-                                                glyphmaze::storage::Library& library, const std::string& path) {
+glyphmaze::platform::GameFileCommands GameFiles(glyphmaze::storage::Library& library, const std::string& path) {
   namespace app = glyphmaze::app;
   return {
-      .importFile = [&store, &library,
-                     path](const std::string& file) { return Told(app::ImportFile(store, file, file, library, path)); },
+      .importFile = [&library,
+                     path](const std::string& file) { return Told(app::ImportFile(file, file, library, path)); },
       .exportGame = [&library,
                      path](const std::string& game,
                            const std::string& file) { return Told(app::ExportGame(library, game, file, path)); },
       .addSamples =
-          [&store, &library, path] {
+          [&library, path] {
             const std::string samples = app::SampleGamesFile();
             if (samples.empty()) return Told({1, {"The sample games are not installed."}});
-            return Told(app::ImportFile(store, samples, "the sample games", library, path));
+            return Told(app::ImportFile(samples, "the sample games", library, path));
           },
       .exportFileName = &app::ExportFileName,
   };
@@ -71,7 +70,7 @@ int main(int argc, char* argv[]) {
   }
   glyphmaze::platform::MainWindow window(form);
   window.ShowMessagesOver(services.messages);
-  window.GameFiles().commands = GameFiles(store, services.library, store.PathOf(glyphmaze::app::LibraryFile(line)));
+  window.GameFiles().commands = GameFiles(services.library, store.PathOf(glyphmaze::app::LibraryFile(line)));
   services.printer.parent = &window;  // its file dialog opens over the window
   // What the designer keeps between its openings lives as long as the
   // program, so it is owned here and handed to each designer window.

@@ -135,17 +135,15 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
   }
   if (!found) return nullptr;
   recent_ = *found;
-  Section& section = sections_[*found];
-  if (section.lines == UINT32_MAX) Read(section);
-  return &section;
+  return &sections_[*found];
 }
 
-// The entries of the section's lines, which the file's later lines cannot change.
-void IniDocument::Read(Section& section) const {
-  section.lines = static_cast<std::uint32_t>(lines_.size());
-  Lines& lines = lines_.emplace_back(Lines{.insertAt = section.body});
+// Calls add(key, value, where the next line begins) for each entry of the
+// section's lines, which the file's later lines cannot change, while it
+// returns true.
+template <typename Add>
+void IniDocument::EachEntry(const Section& section, Add add) const {
   const std::string_view all(text_.data(), fileSize_);
-  lines.entries.reserve(std::count(all.begin() + section.body, all.begin() + section.end, break_) + 1);
   for (std::size_t at = section.body; at < section.end;) {
     const std::size_t end = std::min<std::size_t>(all.find(break_, at), section.end);
     const std::string_view line = Trim(all.substr(at, end - at));
@@ -154,10 +152,26 @@ void IniDocument::Read(Section& section) const {
     const std::size_t equals = line.find('=');
     const std::string_view key = Trim(line.substr(0, equals));
     if (equals == std::string_view::npos || key.empty()) continue;
-    AddEntry(lines, SpanOf(key), SpanOf(Trim(line.substr(equals + 1))));
-    lines.insertAt = static_cast<std::uint32_t>(at);
+    if (!add(SpanOf(key), SpanOf(Trim(line.substr(equals + 1))), at)) return;
   }
+}
+
+std::size_t IniDocument::LineCount(const Section& section) const {
+  return std::count(text_.begin() + section.body, text_.begin() + section.end, break_) + 1;
+}
+
+IniDocument::Lines& IniDocument::LinesOf(Section& section) const {
+  if (section.lines != UINT32_MAX) return lines_[section.lines];
+  section.lines = static_cast<std::uint32_t>(lines_.size());
+  Lines& lines = lines_.emplace_back(Lines{.insertAt = section.body});
+  lines.entries.reserve(LineCount(section));
+  EachEntry(section, [&](Span key, Span value, std::size_t next) {
+    AddEntry(lines, key, value);
+    lines.insertAt = static_cast<std::uint32_t>(next);
+    return true;
+  });
   lines.fileEntries = static_cast<std::uint32_t>(lines.entries.size());
+  return lines;
 }
 
 void IniDocument::AddEntry(Lines& lines, Span key, Span value) const {
@@ -185,33 +199,51 @@ IniDocument::Entry* IniDocument::FindEntry(Lines& lines, std::string_view key) c
   return found ? &lines.entries[*found] : nullptr;
 }
 
-std::string IniDocument::ValueOf(const Entry& entry) const {
-  const std::string_view written = Of(entry.value);
+std::string IniDocument::ValueOf(Span value) const {
+  const std::string_view written = Of(value);
   return std::string(IsEnclosedInQuotes(written) ? written.substr(1, written.size() - 2) : written);
 }
 
-const IniDocument::Entry* IniDocument::Lookup(std::string_view section, std::string_view key) const {
+// The value as written. A short section not read yet is searched in its lines.
+std::optional<IniDocument::Span> IniDocument::Lookup(std::string_view section, std::string_view key) const {
   Section* s = FindSection(Trim(section));
-  return s != nullptr ? FindEntry(lines_[s->lines], Trim(key)) : nullptr;
+  const std::string_view k = Trim(key);
+  std::optional<Span> found;
+  if (s != nullptr && s->lines == UINT32_MAX && LineCount(*s) <= kShortSection) {
+    EachEntry(*s, [&](Span entryKey, Span value, std::size_t) {
+      if (SameName(Of(entryKey), k)) found = value;
+      return !found;
+    });
+  } else if (const Entry* e = s != nullptr ? FindEntry(LinesOf(*s), k) : nullptr) {
+    found = e->value;
+  }
+  return found;
 }
 
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
-  const Entry* e = Lookup(section, key);
-  return e != nullptr ? std::optional(ValueOf(*e)) : std::nullopt;
+  const std::optional<Span> value = Lookup(section, key);
+  return value ? std::optional(ValueOf(*value)) : std::nullopt;
 }
 
 std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
   std::vector<std::pair<std::string, std::string>> entries;
-  if (const Section* s = FindSection(Trim(section))) {
+  const Section* s = FindSection(Trim(section));
+  if (s != nullptr && s->lines == UINT32_MAX) {  // read, not kept: most sections are read once
+    entries.reserve(LineCount(*s));
+    EachEntry(*s, [&](Span key, Span value, std::size_t) {
+      entries.emplace_back(Of(key), ValueOf(value));
+      return true;
+    });
+  } else if (s != nullptr) {
     entries.reserve(lines_[s->lines].entries.size());
-    for (const Entry& e : lines_[s->lines].entries) entries.emplace_back(Of(e.key), ValueOf(e));
+    for (const Entry& e : lines_[s->lines].entries) entries.emplace_back(Of(e.key), ValueOf(e.value));
   }
   return entries;
 }
 
 bool IniDocument::Holds(std::string_view section, std::string_view key, std::string_view value) const {
-  const Entry* e = Lookup(section, key);
-  return e != nullptr && Of(e->value) == WrittenForm(value);
+  const std::optional<Span> written = Lookup(section, key);
+  return written && Of(*written) == WrittenForm(value);
 }
 
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
@@ -224,7 +256,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
     const auto lines = static_cast<std::uint32_t>(lines_.size());
     found = &sections_.emplace_back(Section{Append(s), fileSize_, fileSize_, false, lines});
     lines_.emplace_back();
-  } else if (Entry* e = FindEntry(lines_[found->lines], k)) {
+  } else if (Entry* e = FindEntry(LinesOf(*found), k)) {
     if (Of(e->value) == written) return false;
     e->value = Append(written);
     return true;

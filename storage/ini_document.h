@@ -90,12 +90,14 @@ class IniDocument {
     return [this, &lines](std::uint32_t e) { return Of(lines.entries[e].key); };
   }
   Span Append(std::string_view text);
-  std::string ValueOf(const Entry& entry) const;
-  // The section, its lines read; null when it is missing.
-  Section* FindSection(std::string_view name) const;
-  const Entry* Lookup(std::string_view section, std::string_view key) const;
+  std::string ValueOf(Span value) const;
+  Section* FindSection(std::string_view name) const;  // null when it is missing
+  std::optional<Span> Lookup(std::string_view section, std::string_view key) const;
   Entry* FindEntry(Lines& lines, std::string_view key) const;
-  void Read(Section& section) const;
+  template <typename Add>
+  void EachEntry(const Section& section, Add add) const;
+  std::size_t LineCount(const Section& section) const;  // at least its entries
+  Lines& LinesOf(Section& section) const;               // read at the first call
   void AddEntry(Lines& lines, Span key, Span value) const;
 
   std::string text_;  // the file, then what Set wrote

@@ -56,7 +56,7 @@ struct Files {
     std::ofstream(folder + "/list.txt", std::ios::binary) << WordList();
     FileProfileStore store(FileProfileStore::Options{.dataFolder = folder});
     Library library(store, folder + "/result.ini");
-    if (glyphmaze::app::ImportFile(store, folder + "/list.txt", "list.txt", library, "").status != 0) std::abort();
+    if (glyphmaze::app::ImportFile(folder + "/list.txt", "list.txt", library, "").status != 0) std::abort();
     result = ReadAll(folder + "/result.ini");
   }
   ~Files() { std::filesystem::remove_all(folder); }
@@ -78,7 +78,7 @@ void ImportWordList(benchmark::State& state) {
     std::filesystem::remove(library);
     state.ResumeTiming();
     Library into(store, library);
-    if (glyphmaze::app::ImportFile(store, files.folder + "/list.txt", "list.txt", into, "").status != 0) {
+    if (glyphmaze::app::ImportFile(files.folder + "/list.txt", "list.txt", into, "").status != 0) {
       state.SkipWithError("import failed");
     }
   }

@@ -24,7 +24,7 @@ class GameFiles : public ::testing::Test {
  protected:
   Outcome Import(const std::string& name, const std::string& bytes) {
     testing::WriteWholeFile(folder_ / name, bytes);
-    return ImportFile(store_, folder_ / name, name, player_, "LIB");
+    return ImportFile(folder_ / name, name, player_, "LIB");
   }
   Lines Listed() const { return player_.GamesList(GamesListEnd::NoneOnly); }
 
@@ -106,7 +106,7 @@ TEST_F(GameFiles, anExportedGameImportsBackAsTheSameGame) {
   const storage::Library file(store_, shared);
   EXPECT_EQ(file.GamesList(GamesListEnd::NoneOnly), Lines{"CAFÉ ÖLÇÜ"});
   storage::Library fresh(store_, folder_ / "fresh.ini");
-  const Outcome imported = ImportFile(store_, shared, "shared", fresh, "FRESH");
+  const Outcome imported = ImportFile(shared, "shared", fresh, "FRESH");
   EXPECT_EQ(imported.lines, Lines{"Added 1 game to FRESH: CAFÉ ÖLÇÜ (3 words)."});
   EXPECT_EQ(fresh.GamesList(GamesListEnd::NoneOnly), Lines{"CAFÉ ÖLÇÜ"});
   EXPECT_EQ(fresh.NewGameWords("CAFÉ ÖLÇÜ"), (Lines{"CAFE", "OLCU", "TEA"}));
