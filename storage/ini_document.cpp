@@ -139,8 +139,7 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
 }
 
 // Calls add(key, value, where the next line begins) for each entry of the
-// section's lines, which the file's later lines cannot change, while it
-// returns true.
+// section's lines, which the file's later lines cannot change.
 template <typename Add>
 void IniDocument::EachEntry(const Section& section, Add add) const {
   const std::string_view all(text_.data(), fileSize_);
@@ -152,7 +151,7 @@ void IniDocument::EachEntry(const Section& section, Add add) const {
     const std::size_t equals = line.find('=');
     const std::string_view key = Trim(line.substr(0, equals));
     if (equals == std::string_view::npos || key.empty()) continue;
-    if (!add(SpanOf(key), SpanOf(Trim(line.substr(equals + 1))), at)) return;
+    add(SpanOf(key), SpanOf(Trim(line.substr(equals + 1))), at);
   }
 }
 
@@ -168,7 +167,6 @@ IniDocument::Lines& IniDocument::LinesOf(Section& section) const {
   EachEntry(section, [&](Span key, Span value, std::size_t next) {
     AddEntry(lines, key, value);
     lines.insertAt = static_cast<std::uint32_t>(next);
-    return true;
   });
   lines.fileEntries = static_cast<std::uint32_t>(lines.entries.size());
   return lines;
@@ -204,25 +202,14 @@ std::string IniDocument::ValueOf(Span value) const {
   return std::string(IsEnclosedInQuotes(written) ? written.substr(1, written.size() - 2) : written);
 }
 
-// The value as written. A short section not read yet is searched in its lines.
-std::optional<IniDocument::Span> IniDocument::Lookup(std::string_view section, std::string_view key) const {
+const IniDocument::Entry* IniDocument::Lookup(std::string_view section, std::string_view key) const {
   Section* s = FindSection(Trim(section));
-  const std::string_view k = Trim(key);
-  std::optional<Span> found;
-  if (s != nullptr && s->lines == UINT32_MAX && LineCount(*s) <= kShortSection) {
-    EachEntry(*s, [&](Span entryKey, Span value, std::size_t) {
-      if (SameName(Of(entryKey), k)) found = value;
-      return !found;
-    });
-  } else if (const Entry* e = s != nullptr ? FindEntry(LinesOf(*s), k) : nullptr) {
-    found = e->value;
-  }
-  return found;
+  return s != nullptr ? FindEntry(LinesOf(*s), Trim(key)) : nullptr;
 }
 
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
-  const std::optional<Span> value = Lookup(section, key);
-  return value ? std::optional(ValueOf(*value)) : std::nullopt;
+  const Entry* e = Lookup(section, key);
+  return e != nullptr ? std::optional(ValueOf(e->value)) : std::nullopt;
 }
 
 std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {
@@ -230,10 +217,7 @@ std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::strin
   const Section* s = FindSection(Trim(section));
   if (s != nullptr && s->lines == UINT32_MAX) {  // read, not kept: most sections are read once
     entries.reserve(LineCount(*s));
-    EachEntry(*s, [&](Span key, Span value, std::size_t) {
-      entries.emplace_back(Of(key), ValueOf(value));
-      return true;
-    });
+    EachEntry(*s, [&](Span key, Span value, std::size_t) { entries.emplace_back(Of(key), ValueOf(value)); });
   } else if (s != nullptr) {
     entries.reserve(lines_[s->lines].entries.size());
     for (const Entry& e : lines_[s->lines].entries) entries.emplace_back(Of(e.key), ValueOf(e.value));
@@ -242,8 +226,8 @@ std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::strin
 }
 
 bool IniDocument::Holds(std::string_view section, std::string_view key, std::string_view value) const {
-  const std::optional<Span> written = Lookup(section, key);
-  return written && Of(*written) == WrittenForm(value);
+  const Entry* e = Lookup(section, key);
+  return e != nullptr && Of(e->value) == WrittenForm(value);
 }
 
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {

@@ -92,7 +92,7 @@ class IniDocument {
   Span Append(std::string_view text);
   std::string ValueOf(Span value) const;
   Section* FindSection(std::string_view name) const;  // null when it is missing
-  std::optional<Span> Lookup(std::string_view section, std::string_view key) const;
+  const Entry* Lookup(std::string_view section, std::string_view key) const;
   Entry* FindEntry(Lines& lines, std::string_view key) const;
   template <typename Add>
   void EachEntry(const Section& section, Add add) const;

@@ -1,5 +1,6 @@
 #include "storage/library.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -61,9 +62,16 @@ std::vector<Library::ListedGame> Library::ListedGames(GamesListEnd end) const {
   return games;
 }
 
-// Keys "1" to "16" up to the first "none", missing key or alsoEnds.
-std::vector<std::string> Library::Words(std::string_view game, std::string_view alsoEnds) const {
+// Keys "1" to "16" up to the first "none", missing key or alsoEnds; the
+// directions as Read gives them, if asked.
+std::vector<std::string> Library::Words(std::string_view game, std::string_view alsoEnds,
+                                        std::string* directions) const {
   ProfileStore::Entries entries = game.empty() ? ProfileStore::Entries() : store_.ReadSection(file_, game);
+  if (directions != nullptr) {
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [](auto& e) { return SameName(e.first, kDirectionsKey); });
+    *directions = AsRead(found != entries.end() ? &found->second : nullptr, "");
+  }
   const auto values = NumberedValues(entries, kMaxWords);
   std::vector<std::string> cells;
   for (int n = 1; n <= kMaxWords; ++n) {

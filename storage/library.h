@@ -57,11 +57,15 @@ class Library {
   std::vector<ListedGame> ListedGames(GamesListEnd end) const;
   // The words a new game plays: keys "1" to "16" of the game's section, up to
   // the first "none", missing key or empty value.
-  std::vector<std::string> NewGameWords(std::string_view game) const { return Words(game, ""); }
+  std::vector<std::string> NewGameWords(std::string_view game) const { return Words(game, "", nullptr); }
+  // The same, with GameDirections, from one reading of the section.
+  std::vector<std::string> NewGameWords(std::string_view game, std::string& directions) const {
+    return Words(game, "", &directions);
+  }
   // The values the designer puts into word cells 1, 2, ...: keys "1" to "16",
   // up to the first "none", "games" or missing key; an empty value is an empty
   // cell and reading goes on. Cells past the returned ones keep what they held.
-  std::vector<std::string> DesignerWordCells(std::string_view game) const { return Words(game, "games"); }
+  std::vector<std::string> DesignerWordCells(std::string_view game) const { return Words(game, "games", nullptr); }
   // The value of the game's key kDirectionsKey as stored, the empty text when
   // it is missing: which directions its words are hidden in.
   std::string GameDirections(std::string_view game) const { return Read(game, kDirectionsKey, ""); }
@@ -108,7 +112,7 @@ class Library {
   };
 
  private:
-  std::vector<std::string> Words(std::string_view game, std::string_view alsoEnds) const;
+  std::vector<std::string> Words(std::string_view game, std::string_view alsoEnds, std::string* directions) const;
 
   ProfileStore& store_;
   std::string file_;

@@ -107,6 +107,26 @@ TEST_F(LibraryRules, directionsAreReadAsStoredAndEmptyWhenMissing) {
   EXPECT_EQ(library_.NewGameWords("FRUIT"), Names{});
 }
 
+// A game's words and directions read at once are what the two reads give apart.
+TEST(LibraryFile, directionsReadWithTheWordsAreWhatTheirOwnReadGives) {
+  const std::string texts[] = {
+      "[Fruit]\n1=APPLE\ndirections=across\n",
+      "[FRUIT]\n DIRECTIONS = across-down \nDirections=down\n1=PEAR\n",  // the first of a key counts
+      "[FRUIT]\n1=FIG\n",
+      "[FRUIT]\nDirections=" + std::string(40, 'a') + "\n1=KIWI\n",  // cut as every read is
+      "[OTHER]\nDirections=across\n",
+  };
+  for (const std::string& text : texts) {
+    testing::TempFolder folder;
+    testing::WriteWholeFile(folder / kLibraryFile, text);
+    FileProfileStore store(FileProfileStore::Options{folder.path(), {}});
+    const Library library(store);
+    std::string directions = "left over";
+    EXPECT_EQ(library.NewGameWords("FRUIT", directions), library.NewGameWords("FRUIT")) << text;
+    EXPECT_EQ(directions, library.GameDirections("FRUIT")) << text;
+  }
+}
+
 TEST_F(LibraryRules, wordReadersTreatEmptyValuesAndMarkersTheirOwnWay) {
   const struct {
     Names stored;
