@@ -37,10 +37,11 @@ std::string_view WithoutEdgeBlanks(std::string_view name) {
   return name.substr(first, name.find_last_not_of(" \t") - first + 1);
 }
 
-// Three searches for one byte each, which run at memory speed over a long value.
+// No line break and no NUL: one look at each byte, the most above them all.
 bool Keepable(std::string_view text) {
-  return text.find('\r') == std::string_view::npos && text.find('\n') == std::string_view::npos &&
-         text.find('\0') == std::string_view::npos;
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) > '\r' || (c != '\r' && c != '\n' && c != '\0');
+  });
 }
 
 // value: all that the file holds, past the 31 characters a read gives back
@@ -129,9 +130,10 @@ struct Writes {
   // All 16 word keys of the game, and its directions unless it has none and
   // neither has an earlier game's section of its name.
   void AddWords(const Candidate& game) {
-    for (int n = 1; n <= kMaxWords; ++n) {
-      const std::size_t i = static_cast<std::size_t>(n) - 1;
-      Write(game.name, n, i < game.words.size() ? game.words[i] : "");
+    static constexpr std::string_view kWordKeys[kMaxWords] = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",
+                                                              "9", "10", "11", "12", "13", "14", "15", "16"};
+    for (std::size_t i = 0; i < std::size(kWordKeys); ++i) {
+      Write(game.name, kWordKeys[i], i < game.words.size() ? game.words[i] : "");
     }
     if (!game.directions.empty() || !into.GameDirections(game.name).empty()) {
       Write(game.name, storage::kDirectionsKey, game.directions);
@@ -144,6 +146,7 @@ struct Writes {
 std::vector<std::string> StoredWords(const std::string& game, const std::vector<std::string>& words,
                                      std::vector<ChangedWord>& changed) {
   std::vector<std::string> stored;
+  stored.reserve(words.size());
   for (const std::string& word : words) {
     std::string letters = StoredWord(word);
     if (letters.empty()) {

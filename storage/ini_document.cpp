@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "storage/profile_store.h"
 
@@ -100,8 +101,8 @@ bool IniDocument::CanSet(std::string_view section, std::string_view key, std::st
 
 bool IniDocument::IsStorableKey(std::string_view key) {
   const std::string_view k = Trim(key);
-  return IsStorableSection(key) && k.find('=') == std::string_view::npos && k.front() != '[' && k.front() != ';' &&
-         k.front() != '#';
+  return IsStorableText(key) && !k.empty() && k.find('=') == std::string_view::npos && k.front() != '[' &&
+         k.front() != ';' && k.front() != '#';
 }
 
 IniDocument::Span IniDocument::Append(std::string_view text) {
@@ -111,6 +112,10 @@ IniDocument::Span IniDocument::Append(std::string_view text) {
 
 IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
   if (recent_ < sections_.size() && SameName(Of(sections_[recent_].name), name)) return &sections_[recent_];
+  if (before_ < sections_.size() && SameName(Of(sections_[before_].name), name)) {
+    std::swap(recent_, before_);
+    return &sections_[recent_];
+  }
   std::optional<std::uint32_t> found;
   // Sections are mostly read in their order: the one after the last found is
   // tried first, unless an earlier section has its name.
@@ -131,10 +136,12 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
       }
       indexed_ = true;
     }
-    found = Find(byName_, name, NameOf());
+    const auto at = Place(byName_, name, NameOf());
+    placeOfMissing_ = static_cast<std::uint32_t>(at - byName_.begin());
+    if (at != byName_.end() && SameName(Of(sections_[*at].name), name)) found = *at;
   }
   if (!found) return nullptr;
-  recent_ = *found;
+  before_ = std::exchange(recent_, *found);
   return &sections_[*found];
 }
 
@@ -235,8 +242,8 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   const std::string written = WrittenForm(value);
   Section* found = FindSection(s);
   if (found == nullptr) {
-    recent_ = static_cast<std::uint32_t>(sections_.size());
-    if (indexed_) byName_.insert(Place(byName_, s, NameOf()), recent_);
+    before_ = std::exchange(recent_, static_cast<std::uint32_t>(sections_.size()));
+    if (indexed_) byName_.insert(byName_.begin() + placeOfMissing_, recent_);
     const auto lines = static_cast<std::uint32_t>(lines_.size());
     found = &sections_.emplace_back(Section{Append(s), fileSize_, fileSize_, false, lines});
     lines_.emplace_back();

@@ -108,8 +108,11 @@ class IniDocument {
   mutable std::vector<Lines> lines_;           // of the sections read, in the order they were
   mutable std::vector<std::uint32_t> byName_;  // sections_ by name, the first of a name first, once indexed_
   mutable bool indexed_ = false;
+  mutable std::uint32_t placeOfMissing_ = 0;  // in byName_ of the name last searched there
   mutable int lookups_ = 0;
-  mutable std::uint32_t recent_ = UINT32_MAX;  // the section found last: a run of edits in it looks it up once
+  // The sections found last and the one before: a run of edits in one, or
+  // turns between two, looks each up once.
+  mutable std::uint32_t recent_ = UINT32_MAX, before_ = UINT32_MAX;
 };
 
 }  // namespace glyphmaze::storage
