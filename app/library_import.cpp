@@ -168,7 +168,7 @@ Candidate ReadCandidate(const storage::Library& from, const Entry& listed) {
                  .skip = listed.skip};
   if (!game.skip && game.name.empty()) game.skip = Skip::Blank;
   if (!game.skip) {
-    const std::vector<std::string> words = from.NewGameWords(listed.name, game.directions);
+    const std::vector<std::string> words = from.NewGameWords(listed.name, &game.directions);
     if (!std::all_of(words.begin(), words.end(), Keepable)) game.skip = Skip::UnkeepableCharacter;
     if (!game.skip) game.words = StoredWords(game.name, words, game.changed);
   }

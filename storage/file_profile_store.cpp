@@ -35,11 +35,6 @@ FileProfileStore::Open& FileProfileStore::Opened(const std::string& path) {
   return *lastOpen_;
 }
 
-void FileProfileStore::Forget() {
-  open_.clear();
-  lastOpen_ = nullptr;
-}
-
 // The file as the snapshot or batch read it, else as it is now, in alone.
 const std::optional<IniDocument>& FileProfileStore::Reading(const std::string& path, Open& alone) {
   Open& open = Shared() ? Opened(path) : alone;
@@ -51,9 +46,7 @@ const std::optional<IniDocument>& FileProfileStore::Reading(const std::string& p
 std::optional<std::string> FileProfileStore::Read(std::string_view file, std::string_view section,
                                                   std::string_view key) {
   const std::string& path = Path(file);
-  if (!IniDocument::IsStorableSection(section) || !IniDocument::IsStorableSection(key) || path.empty()) {
-    return std::nullopt;
-  }
+  if (path.empty() || !IniDocument::IsStorableSection(section) || !IniDocument::IsStorableSection(key)) return {};
   Open alone;
   const auto& document = Reading(path, alone);
   return document ? document->Get(section, key) : std::nullopt;

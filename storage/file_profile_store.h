@@ -71,7 +71,10 @@ class FileProfileStore final : public ProfileStore {
   const std::string& Path(std::string_view file);
   Open& Opened(const std::string& path);
   const std::optional<IniDocument>& Reading(const std::string& path, Open& alone);
-  void Forget();
+  void Forget() {
+    open_.clear();
+    lastOpen_ = nullptr;
+  }
   std::string Reload(Open& open, const std::string& path) const;
   Open& Held(const std::string& path, std::string_view file);
   bool Land(Open& open);

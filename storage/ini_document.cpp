@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <utility>
 
 #include "storage/profile_store.h"
 
@@ -29,13 +28,6 @@ bool IsEnclosedInQuotes(std::string_view value) {
 std::string WrittenForm(std::string_view value) {
   const bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsEnclosedInQuotes(value));
   return quote ? std::string(1, '"').append(value).append(1, '"') : std::string(value);
-}
-
-// One of 64 bits for a key, the same in every letter case.
-std::uint64_t KeyBit(std::string_view key) {
-  std::uint32_t hash = 0;
-  for (const char c : key) hash = hash * 31 + static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return std::uint64_t{1} << ((hash * 0x9E3779B1U) >> 26);
 }
 
 // Where name is, or would go, in order, which nameOf of its items sorts.
@@ -112,10 +104,6 @@ IniDocument::Span IniDocument::Append(std::string_view text) {
 
 IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
   if (recent_ < sections_.size() && SameName(Of(sections_[recent_].name), name)) return &sections_[recent_];
-  if (before_ < sections_.size() && SameName(Of(sections_[before_].name), name)) {
-    std::swap(recent_, before_);
-    return &sections_[recent_];
-  }
   std::optional<std::uint32_t> found;
   // Sections are mostly read in their order: the one after the last found is
   // tried first, unless an earlier section has its name.
@@ -136,12 +124,10 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
       }
       indexed_ = true;
     }
-    const auto at = Place(byName_, name, NameOf());
-    placeOfMissing_ = static_cast<std::uint32_t>(at - byName_.begin());
-    if (at != byName_.end() && SameName(Of(sections_[*at].name), name)) found = *at;
+    found = Find(byName_, name, NameOf());
   }
   if (!found) return nullptr;
-  before_ = std::exchange(recent_, *found);
+  recent_ = *found;
   return &sections_[*found];
 }
 
@@ -162,15 +148,10 @@ void IniDocument::EachEntry(const Section& section, Add add) const {
   }
 }
 
-std::size_t IniDocument::LineCount(const Section& section) const {
-  return std::count(text_.begin() + section.body, text_.begin() + section.end, break_) + 1;
-}
-
 IniDocument::Lines& IniDocument::LinesOf(Section& section) const {
   if (section.lines != UINT32_MAX) return lines_[section.lines];
   section.lines = static_cast<std::uint32_t>(lines_.size());
   Lines& lines = lines_.emplace_back(Lines{.insertAt = section.body});
-  lines.entries.reserve(LineCount(section));
   EachEntry(section, [&](Span key, Span value, std::size_t next) {
     AddEntry(lines, key, value);
     lines.insertAt = static_cast<std::uint32_t>(next);
@@ -181,19 +162,15 @@ IniDocument::Lines& IniDocument::LinesOf(Section& section) const {
 
 void IniDocument::AddEntry(Lines& lines, Span key, Span value) const {
   lines.entries.push_back(Entry{key, value, value});
-  lines.keyBits |= KeyBit(Of(key));
   if (lines.byKey.empty()) return;
   lines.byKey.insert(Place(lines.byKey, Of(key), KeyOf(lines)), static_cast<std::uint32_t>(lines.entries.size() - 1));
 }
 
 IniDocument::Entry* IniDocument::FindEntry(Lines& lines, std::string_view key) const {
   // A short section is searched in order; a longer one is ordered once.
-  if ((lines.keyBits & KeyBit(key)) == 0) return nullptr;
   if (lines.entries.size() <= kShortSection) {
-    for (Entry& entry : lines.entries) {
-      if (SameName(Of(entry.key), key)) return &entry;
-    }
-    return nullptr;
+    const auto e = std::ranges::find_if(lines.entries, [&](const Entry& x) { return SameName(Of(x.key), key); });
+    return e != lines.entries.end() ? &*e : nullptr;
   }
   if (lines.byKey.empty()) {
     lines.byKey.resize(lines.entries.size());
@@ -223,10 +200,9 @@ std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::strin
   std::vector<std::pair<std::string, std::string>> entries;
   const Section* s = FindSection(Trim(section));
   if (s != nullptr && s->lines == UINT32_MAX) {  // read, not kept: most sections are read once
-    entries.reserve(LineCount(*s));
+    entries.reserve(std::count(text_.begin() + s->body, text_.begin() + s->end, break_) + 1);
     EachEntry(*s, [&](Span key, Span value, std::size_t) { entries.emplace_back(Of(key), ValueOf(value)); });
   } else if (s != nullptr) {
-    entries.reserve(lines_[s->lines].entries.size());
     for (const Entry& e : lines_[s->lines].entries) entries.emplace_back(Of(e.key), ValueOf(e.value));
   }
   return entries;
@@ -242,10 +218,9 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
   const std::string written = WrittenForm(value);
   Section* found = FindSection(s);
   if (found == nullptr) {
-    before_ = std::exchange(recent_, static_cast<std::uint32_t>(sections_.size()));
-    if (indexed_) byName_.insert(byName_.begin() + placeOfMissing_, recent_);
-    const auto lines = static_cast<std::uint32_t>(lines_.size());
-    found = &sections_.emplace_back(Section{Append(s), fileSize_, fileSize_, false, lines});
+    recent_ = static_cast<std::uint32_t>(sections_.size());
+    if (indexed_) byName_.insert(Place(byName_, s, NameOf()), recent_);
+    found = &sections_.emplace_back(Section{Append(s), fileSize_, fileSize_, false, std::uint32_t(lines_.size())});
     lines_.emplace_back();
   } else if (Entry* e = FindEntry(LinesOf(*found), k)) {
     if (Of(e->value) == written) return false;

@@ -23,11 +23,10 @@ namespace glyphmaze::storage {
 //   before the first header, belong to nothing and are kept as they are.
 // - Names match without regard to ASCII letter case; of a section or a key
 //   that occurs twice, the first counts, for reads and edits.
-// Parsing finds the headers; a section's lines are read at its first use.
-// The first few sections looked for are searched in file order, then all
-// are found through their names in order; keys are searched in their
-// section's order, and through their names in order in a long section. Precondition:
-// the text, with what edits add, stays under 4 GiB.
+// Parsing finds the headers. A section read whole is read from its lines each
+// time; one searched or edited keeps its entries. Sections are searched in
+// file order at first, then by their ordered names, and so are the keys of a
+// long section. Precondition: the text, with what edits add, stays under 4 GiB.
 class IniDocument {
  public:
   static IniDocument Parse(std::string text);  // never fails: any bytes make some document
@@ -65,7 +64,6 @@ class IniDocument {
   struct Lines {                         // what a section's lines hold, once read
     std::uint32_t insertAt = 0;          // where added keys go: after its last entry, else its header
     std::uint32_t fileEntries = 0;       // entries up to here are the file's
-    std::uint64_t keyBits = 0;           // each entry's KeyBit: a key whose bit is clear is not here
     std::vector<Entry> entries{};        // in file order, then those Set added
     std::vector<std::uint32_t> byKey{};  // entries ordered by key, the first of a key first, in a long section
   };
@@ -96,8 +94,7 @@ class IniDocument {
   Entry* FindEntry(Lines& lines, std::string_view key) const;
   template <typename Add>
   void EachEntry(const Section& section, Add add) const;
-  std::size_t LineCount(const Section& section) const;  // at least its entries
-  Lines& LinesOf(Section& section) const;               // read at the first call
+  Lines& LinesOf(Section& section) const;  // read at the first call
   void AddEntry(Lines& lines, Span key, Span value) const;
 
   std::string text_;  // the file, then what Set wrote
@@ -108,11 +105,8 @@ class IniDocument {
   mutable std::vector<Lines> lines_;           // of the sections read, in the order they were
   mutable std::vector<std::uint32_t> byName_;  // sections_ by name, the first of a name first, once indexed_
   mutable bool indexed_ = false;
-  mutable std::uint32_t placeOfMissing_ = 0;  // in byName_ of the name last searched there
   mutable int lookups_ = 0;
-  // The sections found last and the one before: a run of edits in one, or
-  // turns between two, looks each up once.
-  mutable std::uint32_t recent_ = UINT32_MAX, before_ = UINT32_MAX;
+  mutable std::uint32_t recent_ = UINT32_MAX;  // the section found last: a run of edits in it looks it up once
 };
 
 }  // namespace glyphmaze::storage

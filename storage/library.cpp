@@ -62,16 +62,13 @@ std::vector<Library::ListedGame> Library::ListedGames(GamesListEnd end) const {
   return games;
 }
 
-// Keys "1" to "16" up to the first "none", missing key or alsoEnds; the
-// directions as Read gives them, if asked.
+// Keys "1" to "16" up to the first "none", missing key or alsoEnds; directions as Read gives them.
 std::vector<std::string> Library::Words(std::string_view game, std::string_view alsoEnds,
                                         std::string* directions) const {
   ProfileStore::Entries entries = game.empty() ? ProfileStore::Entries() : store_.ReadSection(file_, game);
-  if (directions != nullptr) {
-    const auto found =
-        std::find_if(entries.begin(), entries.end(), [](auto& e) { return SameName(e.first, kDirectionsKey); });
-    *directions = AsRead(found != entries.end() ? &found->second : nullptr, "");
-  }
+  const auto named = [](auto& entry) { return SameName(entry.first, kDirectionsKey); };
+  const auto found = directions != nullptr ? std::find_if(entries.begin(), entries.end(), named) : entries.end();
+  if (directions != nullptr) *directions = AsRead(found != entries.end() ? &found->second : nullptr, "");
   const auto values = NumberedValues(entries, kMaxWords);
   std::vector<std::string> cells;
   for (int n = 1; n <= kMaxWords; ++n) {

@@ -56,11 +56,9 @@ class Library {
   };
   std::vector<ListedGame> ListedGames(GamesListEnd end) const;
   // The words a new game plays: keys "1" to "16" of the game's section, up to
-  // the first "none", missing key or empty value.
-  std::vector<std::string> NewGameWords(std::string_view game) const { return Words(game, "", nullptr); }
-  // The same, with GameDirections, from one reading of the section.
-  std::vector<std::string> NewGameWords(std::string_view game, std::string& directions) const {
-    return Words(game, "", &directions);
+  // the first "none", missing key or empty value; GameDirections too, if asked.
+  std::vector<std::string> NewGameWords(std::string_view game, std::string* directions = nullptr) const {
+    return Words(game, "", directions);
   }
   // The values the designer puts into word cells 1, 2, ...: keys "1" to "16",
   // up to the first "none", "games" or missing key; an empty value is an empty

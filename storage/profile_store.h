@@ -46,9 +46,7 @@ class ProfileStore {
 
 // No line break and no NUL, which would forge lines of the file.
 inline bool IsStorableText(std::string_view text) {
-  return std::none_of(text.begin(), text.end(), [](char c) {
-    return static_cast<unsigned char>(c) <= '\r' && (c == '\n' || c == '\r' || c == '\0');
-  });
+  return std::none_of(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\0'; });
 }
 
 // Orders names by their bytes with ASCII letters taken in lower case.

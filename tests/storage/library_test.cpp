@@ -122,7 +122,7 @@ TEST(LibraryFile, directionsReadWithTheWordsAreWhatTheirOwnReadGives) {
     FileProfileStore store(FileProfileStore::Options{folder.path(), {}});
     const Library library(store);
     std::string directions = "left over";
-    EXPECT_EQ(library.NewGameWords("FRUIT", directions), library.NewGameWords("FRUIT")) << text;
+    EXPECT_EQ(library.NewGameWords("FRUIT", &directions), library.NewGameWords("FRUIT")) << text;
     EXPECT_EQ(directions, library.GameDirections("FRUIT")) << text;
   }
 }
