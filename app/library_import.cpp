@@ -37,18 +37,12 @@ std::string_view WithoutEdgeBlanks(std::string_view name) {
   return name.substr(first, name.find_last_not_of(" \t") - first + 1);
 }
 
-// No line break and no NUL: one look at each byte, the most above them all.
-bool Keepable(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) {
-    return static_cast<unsigned char>(c) > '\r' || (c != '\r' && c != '\n' && c != '\0');
-  });
-}
-
 // value: all that the file holds, past the 31 characters a read gives back
 // and past a NUL, so that a name the game would read cut short is seen.
 Entry Classify(std::string_view value) {
   if (value == "games") return {std::string(value), Skip::ListMark};
-  if (!Keepable(value)) return {std::string(value.substr(0, kReadBufferSize)), Skip::UnkeepableCharacter};
+  if (!storage::IsStorableText(value))
+    return {std::string(value.substr(0, kReadBufferSize)), Skip::UnkeepableCharacter};
   const std::string_view name = WithoutEdgeBlanks(value);
   if (name.empty()) return {std::string(value), Skip::Blank};
   if (name.size() >= kReadBufferSize) return {std::string(name.substr(0, kReadBufferSize - 1)) + "...", Skip::TooLong};
@@ -60,8 +54,7 @@ Entry Classify(std::string_view value) {
 
 // The entries the main window of file lists at start-up: it reads each key
 // as at most 31 characters up to a NUL, skips an empty one and stops at
-// "none" or a missing key.
-// The list is read as one section.
+// "none" or a missing key. The list is read as one section.
 std::vector<Entry> ListedEntries(storage::ProfileStore& store, const std::string& file) {
   storage::ProfileStore::Entries section = store.ReadSection(file, "games");
   const std::vector<std::string*> values = storage::NumberedValues(section, kMaxGames);
@@ -169,7 +162,7 @@ Candidate ReadCandidate(const storage::Library& from, const Entry& listed) {
   if (!game.skip && game.name.empty()) game.skip = Skip::Blank;
   if (!game.skip) {
     const std::vector<std::string> words = from.NewGameWords(listed.name, &game.directions);
-    if (!std::all_of(words.begin(), words.end(), Keepable)) game.skip = Skip::UnkeepableCharacter;
+    if (!std::all_of(words.begin(), words.end(), storage::IsStorableText)) game.skip = Skip::UnkeepableCharacter;
     if (!game.skip) game.words = StoredWords(game.name, words, game.changed);
   }
   return game;
