@@ -41,8 +41,9 @@ std::string_view WithoutEdgeBlanks(std::string_view name) {
 // and past a NUL, so that a name the game would read cut short is seen.
 Entry Classify(std::string_view value) {
   if (value == "games") return {std::string(value), Skip::ListMark};
-  if (!storage::IsStorableText(value))
+  if (!storage::IsStorableText(value)) {
     return {std::string(value.substr(0, kReadBufferSize)), Skip::UnkeepableCharacter};
+  }
   const std::string_view name = WithoutEdgeBlanks(value);
   if (name.empty()) return {std::string(value), Skip::Blank};
   if (name.size() >= kReadBufferSize) return {std::string(name.substr(0, kReadBufferSize - 1)) + "...", Skip::TooLong};
