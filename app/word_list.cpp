@@ -84,6 +84,15 @@ std::string_view Stem(std::string_view fileName) {
 // In capitals, control characters and runs of blanks made one blank, at
 // most length characters.
 std::string GameName(std::string_view raw, std::size_t length) {
+  // Most names are printable ASCII with single blanks between words already.
+  const auto printable = [](char c) { return c > ' ' && c < 0x7F; };
+  if (!raw.empty() && raw.size() <= length && printable(raw.front()) && printable(raw.back()) &&
+      raw.find("  ") == std::string_view::npos &&
+      std::all_of(raw.begin(), raw.end(), [&](char c) { return c == ' ' || printable(c); })) {
+    std::string capitals(raw);
+    for (char& c : capitals) c = static_cast<char>(text::Capital(static_cast<unsigned char>(c)));
+    return capitals;
+  }
   std::u32string name;
   for (const char32_t c : text::Characters(raw)) {
     const bool blank = IsControl(c) || c == U' ' || c == 0xA0;

@@ -138,12 +138,13 @@ void IniDocument::EachEntry(const Section& section, Add add) const {
   const std::string_view all(text_.data(), fileSize_);
   for (std::size_t at = section.body; at < section.end;) {
     const std::size_t end = std::min<std::size_t>(all.find(break_, at), section.end);
-    const std::string_view line = Trim(all.substr(at, end - at));
+    std::string_view line = all.substr(at, end - at);  // its end is trimmed with the value
+    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
     at = std::min(end + 1, all.size());
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-    const std::size_t equals = line.find('=');
+    const std::size_t equals = std::find(line.begin(), line.end(), '=') - line.begin();  // lines are short
     const std::string_view key = Trim(line.substr(0, equals));
-    if (equals == std::string_view::npos || key.empty()) continue;
+    if (equals == line.size() || key.empty()) continue;
     add(SpanOf(key), SpanOf(Trim(line.substr(equals + 1))), at);
   }
 }
@@ -181,9 +182,9 @@ IniDocument::Entry* IniDocument::FindEntry(Lines& lines, std::string_view key) c
   return found ? &lines.entries[*found] : nullptr;
 }
 
-std::string IniDocument::ValueOf(Span value) const {
+std::string_view IniDocument::ValueOf(Span value) const {
   const std::string_view written = Of(value);
-  return std::string(IsEnclosedInQuotes(written) ? written.substr(1, written.size() - 2) : written);
+  return IsEnclosedInQuotes(written) ? written.substr(1, written.size() - 2) : written;
 }
 
 const IniDocument::Entry* IniDocument::Lookup(std::string_view section, std::string_view key) const {
@@ -193,7 +194,7 @@ const IniDocument::Entry* IniDocument::Lookup(std::string_view section, std::str
 
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
   const Entry* e = Lookup(section, key);
-  return e != nullptr ? std::optional(ValueOf(e->value)) : std::nullopt;
+  return e != nullptr ? std::optional<std::string>(ValueOf(e->value)) : std::nullopt;
 }
 
 std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::string_view section) const {

@@ -88,7 +88,7 @@ class IniDocument {
     return [this, &lines](std::uint32_t e) { return Of(lines.entries[e].key); };
   }
   Span Append(std::string_view text);
-  std::string ValueOf(Span value) const;
+  std::string_view ValueOf(Span value) const;         // without the quotes that enclose it
   Section* FindSection(std::string_view name) const;  // null when it is missing
   const Entry* Lookup(std::string_view section, std::string_view key) const;
   Entry* FindEntry(Lines& lines, std::string_view key) const;

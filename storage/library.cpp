@@ -1,7 +1,6 @@
 #include "storage/library.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include "storage/ini_document.h"
@@ -20,17 +19,30 @@ std::string AsRead(std::string* value, std::string_view defaultValue) {
   return value != nullptr && read.size() == value->size() ? std::move(*value) : std::string(read);
 }
 
+// The games list: make(list, key, name) moves each name into it, in key order.
+template <typename Listed, typename Make>
+std::vector<Listed> ListOf(ProfileStore& store, const std::string& file, GamesListEnd end, Make make) {
+  ProfileStore::Entries entries = store.ReadSection(file, "games");
+  const auto values = NumberedValues(entries, kMaxGames);
+  std::vector<Listed> games;
+  games.reserve(entries.size());
+  for (int k = 1; k <= kMaxGames; ++k) {
+    std::string name = AsRead(values[k], "none");
+    if (name.empty()) continue;
+    if (const std::string_view n = name; n == "none" || (end == GamesListEnd::NoneOrGames && n == "games")) break;
+    make(games, k, name);
+  }
+  return games;
+}
+
 }  // namespace
 
 std::vector<std::string*> NumberedValues(ProfileStore::Entries& entries, int last) {
   std::vector<std::string*> values(static_cast<std::size_t>(last) + 1, nullptr);
   for (auto& [key, value] : entries) {
-    int k = 0;
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), k);
-    if (error == std::errc() && end == key.data() + key.size() && key[0] != '0' && k >= 1 && k <= last &&
-        values[k] == nullptr) {
-      values[k] = &value;
-    }
+    int k = 0;  // past last once it cannot be a key up to last
+    for (const char c : key) k = c >= '0' && c <= '9' && k <= last ? k * 10 + (c - '0') : last + 1;
+    if (key[0] != '0' && k >= 1 && k <= last && values[k] == nullptr) values[k] = &value;
   }
   return values;
 }
@@ -43,23 +55,13 @@ std::string Library::Read(std::string_view section, std::string_view key, std::s
 }
 
 std::vector<std::string> Library::GamesList(GamesListEnd end) const {
-  std::vector<std::string> games;
-  for (ListedGame& game : ListedGames(end)) games.push_back(std::move(game.name));
-  return games;
+  return ListOf<std::string>(store_, file_, end, [](auto& list, int, auto& name) { list.push_back(std::move(name)); });
 }
 
 std::vector<Library::ListedGame> Library::ListedGames(GamesListEnd end) const {
-  ProfileStore::Entries entries = store_.ReadSection(file_, "games");
-  const auto values = NumberedValues(entries, kMaxGames);
-  std::vector<ListedGame> games;
-  games.reserve(entries.size());
-  for (int k = 1; k <= kMaxGames; ++k) {
-    std::string name = AsRead(values[k], "none");
-    if (name.empty()) continue;
-    if (name == "none" || (end == GamesListEnd::NoneOrGames && name == "games")) break;
-    games.push_back({k, std::move(name)});
-  }
-  return games;
+  return ListOf<ListedGame>(store_, file_, end, [](auto& list, int k, auto& name) {
+    list.push_back({k, std::move(name)});
+  });
 }
 
 // Keys "1" to "16" up to the first "none", missing key or alsoEnds; directions as Read gives them.
@@ -71,6 +73,7 @@ std::vector<std::string> Library::Words(std::string_view game, std::string_view 
   if (directions != nullptr) *directions = AsRead(found != entries.end() ? &found->second : nullptr, "");
   const auto values = NumberedValues(entries, kMaxWords);
   std::vector<std::string> cells;
+  cells.reserve(kMaxWords);
   for (int n = 1; n <= kMaxWords; ++n) {
     std::string word = AsRead(values[n], "none");
     if (word == "none" || word == alsoEnds) break;

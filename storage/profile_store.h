@@ -46,7 +46,8 @@ class ProfileStore {
 
 // No line break and no NUL, which would forge lines of the file.
 inline bool IsStorableText(std::string_view text) {
-  return std::none_of(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\0'; });
+  return std::none_of(text.begin(), text.end(),
+                      [](unsigned char c) { return c <= '\r' && (c == '\n' || c == '\r' || !c); });
 }
 
 // Orders names by their bytes with ASCII letters taken in lower case.
