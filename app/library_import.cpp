@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -115,23 +116,28 @@ struct Writes {
   std::string refusal{};
   bool accepted = true;
 
-  void Write(std::string_view section, std::string_view key, std::string_view value) {
-    if (into.Write(section, key, value)) return;
+  void Write(std::string_view section, storage::ProfileStore::KeyValues entries) {
+    if (into.WriteSection(section, entries)) return;
     if (accepted) refusal = into.LastError();
     accepted = false;
   }
-  void Write(std::string_view section, int key, std::string_view value) { Write(section, std::to_string(key), value); }
+  void Write(std::string_view section, int key, std::string_view value) {
+    const std::string number = std::to_string(key);
+    const std::pair<std::string_view, std::string_view> entry{number, value};
+    Write(section, {&entry, 1});
+  }
   // All 16 word keys of the game, and its directions unless it has none and
-  // neither has an earlier game's section of its name.
+  // neither has an earlier game's section of its name, in one write.
   void AddWords(const Candidate& game) {
     static constexpr std::string_view kWordKeys[kMaxWords] = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",
                                                               "9", "10", "11", "12", "13", "14", "15", "16"};
+    std::array<std::pair<std::string_view, std::string_view>, kMaxWords + 1> entries;
     for (std::size_t i = 0; i < std::size(kWordKeys); ++i) {
-      Write(game.name, kWordKeys[i], i < game.words.size() ? game.words[i] : "");
+      entries[i] = {kWordKeys[i], i < game.words.size() ? std::string_view(game.words[i]) : ""};
     }
-    if (!game.directions.empty() || !into.GameDirections(game.name).empty()) {
-      Write(game.name, storage::kDirectionsKey, game.directions);
-    }
+    entries[kMaxWords] = {storage::kDirectionsKey, game.directions};
+    const bool directions = !game.directions.empty() || !into.GameDirections(game.name).empty();
+    Write(game.name, std::span(entries).first(directions ? entries.size() : kMaxWords));
   }
 };
 

@@ -102,33 +102,33 @@ bool FileProfileStore::Fail(std::string error) {
   return false;
 }
 
-bool FileProfileStore::Write(std::string_view file, std::string_view section, std::string_view key,
-                             std::string_view value) {
+bool FileProfileStore::WriteSection(std::string_view file, std::string_view section, KeyValues entries) {
   lastError_.clear();
   const std::string& path = Path(file);
-  if (!IniDocument::CanSet(section, key, value) || path.empty()) return Fail(SystemError(EINVAL));
+  const auto storable = [&](const auto& entry) { return IniDocument::CanSet(section, entry.first, entry.second); };
+  if (!std::all_of(entries.begin(), entries.end(), storable) || path.empty()) return Fail(SystemError(EINVAL));
   if (batches_ == 0) {
     // A write that changes nothing takes no lock. Inside an action, the
     // action's reading of the file tells; elsewhere it is read afresh,
     // unlocked.
     if (Shared()) {
       const Open& seen = Opened(path);
-      if (seen.read && seen.document && seen.document->Holds(section, key, value)) return true;
+      if (seen.read && seen.document && seen.document->Holds(section, entries)) return true;
     }
     Open fresh;
     if (std::string error = Reload(fresh, path); !error.empty()) return Fail(error);
-    if (fresh.document && !fresh.document->Set(section, key, value)) {
+    if (fresh.document && !fresh.document->Set(section, entries)) {
       if (Shared()) Opened(path) = std::move(fresh);
       return true;
     }
     BeginBatch();
-    const bool staged = Write(file, section, key, value);
+    const bool staged = WriteSection(file, section, entries);
     return EndBatch() && staged;
   }
   Open& open = Held(path, file);
   if (!open.error.empty()) return Fail(open.error);
   if (!open.document) open.document.emplace();
-  open.changed = open.document->Set(section, key, value) || open.changed;
+  open.changed = open.document->Set(section, entries) || open.changed;
   return true;
 }
 

@@ -209,28 +209,38 @@ std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::strin
   return entries;
 }
 
-bool IniDocument::Holds(std::string_view section, std::string_view key, std::string_view value) const {
-  const Entry* e = Lookup(section, key);
-  return e != nullptr && Of(e->value) == WrittenForm(value);
+bool IniDocument::Holds(std::string_view section, ProfileStore::KeyValues entries) const {
+  return std::all_of(entries.begin(), entries.end(), [&](const auto& entry) {
+    const Entry* e = Lookup(section, entry.first);
+    return e != nullptr && Of(e->value) == WrittenForm(entry.second);
+  });
 }
 
-bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string_view s = Trim(section), k = Trim(key);
-  const std::string written = WrittenForm(value);
+bool IniDocument::Set(std::string_view section, ProfileStore::KeyValues entries) {
+  const std::string_view s = Trim(section);
   Section* found = FindSection(s);
   if (found == nullptr) {
     recent_ = static_cast<std::uint32_t>(sections_.size());
     if (indexed_) byName_.insert(Place(byName_, s, NameOf()), recent_);
     found = &sections_.emplace_back(Section{Append(s), fileSize_, fileSize_, false, std::uint32_t(lines_.size())});
-    lines_.emplace_back();
-  } else if (Entry* e = FindEntry(LinesOf(*found), k)) {
-    if (Of(e->value) == written) return false;
-    e->value = Append(written);
-    return true;
+    lines_.emplace_back().entries.reserve(entries.size());
   }
-  const Span keySpan = Append(k);
-  AddEntry(lines_[found->lines], keySpan, Append(written));
-  return true;
+  Lines& lines = LinesOf(*found);
+  bool changed = false;
+  for (const auto& [key, value] : entries) {
+    const std::string_view k = Trim(key);
+    const std::string written = WrittenForm(value);
+    Entry* e = FindEntry(lines, k);
+    if (e != nullptr && Of(e->value) == written) continue;
+    changed = true;
+    if (e != nullptr) {
+      e->value = Append(written);
+    } else {
+      const Span keySpan = Append(k);
+      AddEntry(lines, keySpan, Append(written));
+    }
+  }
+  return changed;
 }
 
 std::string IniDocument::Text() const {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "storage/profile_store.h"
+
 namespace glyphmaze::storage {
 
 // A profile file held as its bytes and the spans of its headers and entries
@@ -43,14 +45,19 @@ class IniDocument {
   // The section's entries in order, as Get gives their values; empty when it is missing.
   std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
   // Whether Set would leave the document as it is.
-  bool Holds(std::string_view section, std::string_view key, std::string_view value) const;
+  bool Holds(std::string_view section, ProfileStore::KeyValues entries) const;
 
   // Replaces the key's value, or adds the key after the last entry of its
   // section, or the section at the end. A value with edge blanks, or enclosed
   // in double quotes, is written in quotes so that Get gives it back. False
   // when the key held the value already, written the same way. Precondition:
   // the names are storable and the value holds no line break or NUL.
-  bool Set(std::string_view section, std::string_view key, std::string_view value);
+  bool Set(std::string_view section, std::string_view key, std::string_view value) {
+    const std::pair<std::string_view, std::string_view> entry{key, value};
+    return Set(section, {&entry, 1});
+  }
+  // Set of each entry in turn, the section looked up once; false when none changed the document.
+  bool Set(std::string_view section, ProfileStore::KeyValues entries);
 
   std::string Text() const;
 

@@ -46,6 +46,9 @@ class Library {
   bool Write(std::string_view section, std::string_view key, std::string_view value) {
     return store_.Write(file_, section, key, value);
   }
+  bool WriteSection(std::string_view section, ProfileStore::KeyValues entries) {
+    return store_.WriteSection(file_, section, entries);
+  }
 
   // Keys "1" to "4096" of section "games", skipping empty values.
   std::vector<std::string> GamesList(GamesListEnd end) const;

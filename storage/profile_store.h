@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,14 @@ class ProfileStore {
 
   // False when the write was refused or failed; the store is unchanged then.
   virtual bool Write(std::string_view file, std::string_view section, std::string_view key, std::string_view value) = 0;
+
+  // Writes into the section each key with its value in turn, as Write does;
+  // false when one was refused or failed, and the ones before it may be written.
+  using KeyValues = std::span<const std::pair<std::string_view, std::string_view>>;
+  virtual bool WriteSection(std::string_view file, std::string_view section, KeyValues entries) {
+    const auto write = [&](const auto& entry) { return Write(file, section, entry.first, entry.second); };
+    return std::all_of(entries.begin(), entries.end(), write);
+  }
 
   // Batches nest; the writes inside the outermost reach the medium once, at
   // its end, all or nothing, and reads inside see them. What the batch reads
