@@ -24,6 +24,8 @@ using storage::kMaxGames;
 using storage::kMaxWords;
 using storage::kReadBufferSize;
 
+constexpr std::size_t kRun = 64;  // games read, and written, at a time
+
 // An entry of the other file's games list, looked at in full once and then
 // kept short: the name it would be added under, or why it cannot be.
 struct Entry {
@@ -177,14 +179,28 @@ Candidate ReadCandidate(const storage::Library& from, const Entry& listed) {
 
 // Adds each candidate that next gives, in turn, unless it is skipped or
 // listed already, from the key where into's list ends; then commits the
-// batch. Each game's key in the list is written before its words: the keys
-// stay together in the list's section whatever comes between them.
+// batch. The games are written a run at a time, the run's keys in the list
+// before their words: the keys stay together in the list's section whatever
+// comes between them.
 template <typename Next>
 void AddGames(Next next, storage::Library& into, storage::Library::Batch& batch, ImportResult& result) {
   NameSet listed = ListedNames(into);
   const int firstKey = EndOfList(into);
   int key = firstKey;
   Writes writes{.into = into};
+  std::vector<Candidate> run;  // added, not yet written: their keys end before key
+  const auto write = [&] {
+    std::vector<std::string> numbers;
+    std::vector<std::pair<std::string_view, std::string_view>> keys;
+    numbers.reserve(run.size());
+    for (const Candidate& game : run) {
+      numbers.push_back(std::to_string(key - static_cast<int>(run.size() - numbers.size())));
+      keys.emplace_back(numbers.back(), game.name);
+    }
+    writes.Write("games", keys);
+    for (const Candidate& game : run) writes.AddWords(game);
+    run.clear();
+  };
   for (std::optional<Candidate> game = next(); game; game = next()) {
     std::optional<Skip> skip = game->skip;
     if (!skip && listed.contains(Folded(game->name))) skip = Skip::AlreadyListed;
@@ -193,13 +209,15 @@ void AddGames(Next next, storage::Library& into, storage::Library::Batch& batch,
       result.skipped.emplace_back(*skip, game->shownName.empty() ? game->name : game->shownName);
       continue;
     }
-    writes.Write("games", key++, game->name);
-    writes.AddWords(*game);
+    ++key;
     listed.insert(Folded(game->name));
-    result.added.push_back(std::move(game->name));
+    result.added.push_back(game->name);
     result.wordCounts.push_back(game->words.size());
     result.changed.insert(result.changed.end(), game->changed.begin(), game->changed.end());
+    run.push_back(std::move(*game));
+    if (run.size() == kRun) write();
   }
+  if (!run.empty()) write();
   // A free slot or an unlisted name after the new ones would let the list go on.
   if (key > firstKey && key <= kMaxGames && into.Read("games", std::to_string(key), "none") != "none") {
     writes.Write("games", key, "none");
@@ -248,7 +266,6 @@ ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFi
   const storage::Library from(store, fromFile);
   // The other file's games are read a run at a time, so that the store turns
   // from one file to the other once a run, not twice a game.
-  constexpr std::size_t kRun = 64;
   std::vector<Candidate> run;
   std::size_t next = 0, taken = 0;
   AddGames(

@@ -105,8 +105,11 @@ bool FileProfileStore::Fail(std::string error) {
 bool FileProfileStore::WriteSection(std::string_view file, std::string_view section, KeyValues entries) {
   lastError_.clear();
   const std::string& path = Path(file);
-  const auto storable = [&](const auto& entry) { return IniDocument::CanSet(section, entry.first, entry.second); };
-  if (!std::all_of(entries.begin(), entries.end(), storable) || path.empty()) return Fail(SystemError(EINVAL));
+  const auto storable = [](const auto& e) { return IniDocument::IsStorableKey(e.first) && IsStorableText(e.second); };
+  if (!IniDocument::IsStorableSection(section) || !std::all_of(entries.begin(), entries.end(), storable) ||
+      path.empty()) {
+    return Fail(SystemError(EINVAL));
+  }
   if (batches_ == 0) {
     // A write that changes nothing takes no lock. Inside an action, the
     // action's reading of the file tells; elsewhere it is read afresh,

@@ -37,12 +37,6 @@ auto Place(const std::vector<std::uint32_t>& order, std::string_view name, NameO
                           [&](std::uint32_t item, std::string_view n) { return CompareNames(nameOf(item), n) < 0; });
 }
 
-template <typename NameOf>
-std::optional<std::uint32_t> Find(const std::vector<std::uint32_t>& order, std::string_view name, NameOf nameOf) {
-  const auto at = Place(order, name, nameOf);
-  return at != order.end() && SameName(nameOf(*at), name) ? std::optional(*at) : std::nullopt;
-}
-
 // Puts the items in order, the first of a name first.
 template <typename NameOf>
 void Sort(std::vector<std::uint32_t>& order, NameOf nameOf) {
@@ -124,7 +118,9 @@ IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
       }
       indexed_ = true;
     }
-    found = Find(byName_, name, NameOf());
+    const auto at = Place(byName_, name, NameOf());
+    missingAt_ = static_cast<std::uint32_t>(at - byName_.begin());  // where Set adds it, if it is missing
+    if (at != byName_.end() && SameName(NameOf()(*at), name)) found = *at;
   }
   if (!found) return nullptr;
   recent_ = *found;
@@ -178,8 +174,8 @@ IniDocument::Entry* IniDocument::FindEntry(Lines& lines, std::string_view key) c
     std::iota(lines.byKey.begin(), lines.byKey.end(), 0U);
     Sort(lines.byKey, KeyOf(lines));
   }
-  const auto found = Find(lines.byKey, key, KeyOf(lines));
-  return found ? &lines.entries[*found] : nullptr;
+  const auto at = Place(lines.byKey, key, KeyOf(lines));
+  return at != lines.byKey.end() && SameName(KeyOf(lines)(*at), key) ? &lines.entries[*at] : nullptr;
 }
 
 std::string_view IniDocument::ValueOf(Span value) const {
@@ -221,7 +217,7 @@ bool IniDocument::Set(std::string_view section, ProfileStore::KeyValues entries)
   Section* found = FindSection(s);
   if (found == nullptr) {
     recent_ = static_cast<std::uint32_t>(sections_.size());
-    if (indexed_) byName_.insert(Place(byName_, s, NameOf()), recent_);
+    if (indexed_) byName_.insert(byName_.begin() + missingAt_, recent_);  // FindSection searched the index
     found = &sections_.emplace_back(Section{Append(s), fileSize_, fileSize_, false, std::uint32_t(lines_.size())});
     lines_.emplace_back().entries.reserve(entries.size());
   }

@@ -114,6 +114,7 @@ class IniDocument {
   mutable bool indexed_ = false;
   mutable int lookups_ = 0;
   mutable std::uint32_t recent_ = UINT32_MAX;  // the section found last: a run of edits in it looks it up once
+  mutable std::uint32_t missingAt_ = 0;        // in byName_, of the name the last search of it did not find
 };
 
 }  // namespace glyphmaze::storage
