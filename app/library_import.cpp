@@ -145,11 +145,17 @@ struct Writes {
 
 // The words of a game as the designer's Save stores them; what changed is
 // told in changed.
-std::vector<std::string> StoredWords(const std::string& game, const std::vector<std::string>& words,
+std::vector<std::string> StoredWords(const std::string& game, std::vector<std::string> words,
                                      std::vector<ChangedWord>& changed) {
   std::vector<std::string> stored;
   stored.reserve(words.size());
-  for (const std::string& word : words) {
+  const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+  for (std::string& word : words) {
+    // Most words are stored as they are: capitals, and few enough of them.
+    if (!word.empty() && word.size() <= kLongestListWord && std::all_of(word.begin(), word.end(), capital)) {
+      stored.push_back(std::move(word));
+      continue;
+    }
     std::string letters = StoredWord(word);
     if (letters.empty()) {
       changed.push_back({game, word, "", "it has no letters A to Z"});
@@ -170,9 +176,9 @@ Candidate ReadCandidate(const storage::Library& from, const Entry& listed) {
                  .skip = listed.skip};
   if (!game.skip && game.name.empty()) game.skip = Skip::Blank;
   if (!game.skip) {
-    const std::vector<std::string> words = from.NewGameWords(listed.name, &game.directions);
+    std::vector<std::string> words = from.NewGameWords(listed.name, &game.directions);
     if (!std::all_of(words.begin(), words.end(), storage::IsStorableText)) game.skip = Skip::UnkeepableCharacter;
-    if (!game.skip) game.words = StoredWords(game.name, words, game.changed);
+    if (!game.skip) game.words = StoredWords(game.name, std::move(words), game.changed);
   }
   return game;
 }

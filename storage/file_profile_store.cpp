@@ -24,20 +24,13 @@ const std::string& FileProfileStore::Path(std::string_view file) {
   if (file != lastFile_) {
     lastFile_ = file;
     lastPath_ = PathOf(file);
-    lastOpen_ = nullptr;
   }
   return lastPath_;
 }
 
-// Path is always lastPath_, so that the entry found last stays at hand.
-FileProfileStore::Open& FileProfileStore::Opened(const std::string& path) {
-  if (lastOpen_ == nullptr) lastOpen_ = &open_[path];
-  return *lastOpen_;
-}
-
 // The file as the snapshot or batch read it, else as it is now, in alone.
 const std::optional<IniDocument>& FileProfileStore::Reading(const std::string& path, Open& alone) {
-  Open& open = Shared() ? Opened(path) : alone;
+  Open& open = Shared() ? open_[path] : alone;
   if (!open.read) Reload(open, path);
   return open.document;
 }
@@ -63,7 +56,7 @@ ProfileStore::Entries FileProfileStore::ReadSection(std::string_view file, std::
 // The batch's reading of the file, made under its lock the first time, after
 // making the data folder for a bare name; with error set when it cannot be.
 FileProfileStore::Open& FileProfileStore::Held(const std::string& path, std::string_view file) {
-  Open& open = Opened(path);
+  Open& open = open_[path];
   if (open.lock.get() >= 0 || !open.error.empty()) return open;
   if (const int error = file.find('/') == std::string_view::npos ? files::MakeFolders(folder_) : 0) {
     open.error = SystemError(error);
@@ -106,22 +99,16 @@ bool FileProfileStore::WriteSection(std::string_view file, std::string_view sect
   lastError_.clear();
   const std::string& path = Path(file);
   const auto storable = [](const auto& e) { return IniDocument::IsStorableKey(e.first) && IsStorableText(e.second); };
-  if (!IniDocument::IsStorableSection(section) || !std::all_of(entries.begin(), entries.end(), storable) ||
-      path.empty()) {
+  if (path.empty() || !IniDocument::IsStorableSection(section) || !std::ranges::all_of(entries, storable)) {
     return Fail(SystemError(EINVAL));
   }
   if (batches_ == 0) {
-    // A write that changes nothing takes no lock. Inside an action, the
-    // action's reading of the file tells; elsewhere it is read afresh,
-    // unlocked.
-    if (Shared()) {
-      const Open& seen = Opened(path);
-      if (seen.read && seen.document && seen.document->Holds(section, entries)) return true;
-    }
+    // A write that changes nothing takes no lock: the file is read afresh,
+    // unlocked, to tell, and an action's reads see that reading.
     Open fresh;
     if (std::string error = Reload(fresh, path); !error.empty()) return Fail(error);
     if (fresh.document && !fresh.document->Set(section, entries)) {
-      if (Shared()) Opened(path) = std::move(fresh);
+      if (Shared()) open_[path] = std::move(fresh);
       return true;
     }
     BeginBatch();

@@ -73,12 +73,8 @@ class FileProfileStore final : public ProfileStore {
 
   bool Shared() const { return snapshots_ > 0 || batches_ > 0; }
   const std::string& Path(std::string_view file);
-  Open& Opened(const std::string& path);
   const std::optional<IniDocument>& Reading(const std::string& path, Open& alone);
-  void Forget() {
-    open_.clear();
-    lastOpen_ = nullptr;
-  }
+  void Forget() { open_.clear(); }
   std::string Reload(Open& open, const std::string& path) const;
   Open& Held(const std::string& path, std::string_view file);
   bool Land(Open& open);
@@ -90,7 +86,6 @@ class FileProfileStore final : public ProfileStore {
   int snapshots_ = 0, batches_ = 0;
   std::string lastError_;
   std::string lastFile_, lastPath_;  // the file named last and its path
-  Open* lastOpen_ = nullptr;         // its entry in open_, once looked up
 };
 
 }  // namespace glyphmaze::storage

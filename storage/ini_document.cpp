@@ -81,10 +81,6 @@ IniDocument IniDocument::Parse(std::string text) {
 
 bool IniDocument::IsStorableSection(std::string_view name) { return IsStorableText(name) && !Trim(name).empty(); }
 
-bool IniDocument::CanSet(std::string_view section, std::string_view key, std::string_view value) {
-  return IsStorableSection(section) && IsStorableKey(key) && IsStorableText(value);
-}
-
 bool IniDocument::IsStorableKey(std::string_view key) {
   const std::string_view k = Trim(key);
   return IsStorableText(key) && !k.empty() && k.find('=') == std::string_view::npos && k.front() != '[' &&
@@ -183,13 +179,9 @@ std::string_view IniDocument::ValueOf(Span value) const {
   return IsEnclosedInQuotes(written) ? written.substr(1, written.size() - 2) : written;
 }
 
-const IniDocument::Entry* IniDocument::Lookup(std::string_view section, std::string_view key) const {
-  Section* s = FindSection(Trim(section));
-  return s != nullptr ? FindEntry(LinesOf(*s), Trim(key)) : nullptr;
-}
-
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
-  const Entry* e = Lookup(section, key);
+  Section* s = FindSection(Trim(section));
+  const Entry* e = s != nullptr ? FindEntry(LinesOf(*s), Trim(key)) : nullptr;
   return e != nullptr ? std::optional<std::string>(ValueOf(e->value)) : std::nullopt;
 }
 
@@ -203,13 +195,6 @@ std::vector<std::pair<std::string, std::string>> IniDocument::Entries(std::strin
     for (const Entry& e : lines_[s->lines].entries) entries.emplace_back(Of(e.key), ValueOf(e.value));
   }
   return entries;
-}
-
-bool IniDocument::Holds(std::string_view section, ProfileStore::KeyValues entries) const {
-  return std::all_of(entries.begin(), entries.end(), [&](const auto& entry) {
-    const Entry* e = Lookup(section, entry.first);
-    return e != nullptr && Of(e->value) == WrittenForm(entry.second);
-  });
 }
 
 bool IniDocument::Set(std::string_view section, ProfileStore::KeyValues entries) {

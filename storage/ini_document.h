@@ -37,15 +37,11 @@ class IniDocument {
   // break or NUL, and for a key no "=" and no "[", ";" or "#" first.
   static bool IsStorableSection(std::string_view name);
   static bool IsStorableKey(std::string_view key);
-  // Both names storable, and a value without line break or NUL.
-  static bool CanSet(std::string_view section, std::string_view key, std::string_view value);
 
   // The value; nullopt when the section or the key is missing.
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;
   // The section's entries in order, as Get gives their values; empty when it is missing.
   std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
-  // Whether Set would leave the document as it is.
-  bool Holds(std::string_view section, ProfileStore::KeyValues entries) const;
 
   // Replaces the key's value, or adds the key after the last entry of its
   // section, or the section at the end. A value with edge blanks, or enclosed
@@ -97,7 +93,6 @@ class IniDocument {
   Span Append(std::string_view text);
   std::string_view ValueOf(Span value) const;         // without the quotes that enclose it
   Section* FindSection(std::string_view name) const;  // null when it is missing
-  const Entry* Lookup(std::string_view section, std::string_view key) const;
   Entry* FindEntry(Lines& lines, std::string_view key) const;
   template <typename Add>
   void EachEntry(const Section& section, Add add) const;

@@ -338,6 +338,30 @@ TEST_F(FileStore, writeOfTheValueAKeyHoldsLeavesTheFileInPlace) {
   EXPECT_EQ(ReadWholeFile(Path()), "[Settings]\r\n Visible = 0 \r\n");
 }
 
+TEST_F(FileStore, sectionWriteLeavesTheBytesTheWritesInTurnLeave) {
+  using KeyValue = std::pair<std::string_view, std::string_view>;
+  const KeyValue entries[] = {{"2", "PEAR"}, {" 1", "FIG"}, {"Directions", ""}, {"3", "\"KIWI\""}, {"2", "LIME"}};
+  const char* files[] = {"", "[Fruit]\r\n2=OLD\r\n\r\n[veg]\r\n1=LEEK", "[veg]\n1=LEEK", "[fruit]\r1=OLD\r"};
+  for (const char* file : files) {
+    for (const bool inBatch : {false, true}) {
+      WriteWholeFile(Path(), file);
+      for (const auto& [key, value] : entries) ASSERT_TRUE(store_.Write("wsearch.ini", "fruit", key, value));
+      const std::string inTurn = ReadWholeFile(Path());
+      WriteWholeFile(Path(), file);
+      if (inBatch) store_.BeginBatch();
+      EXPECT_TRUE(store_.WriteSection("wsearch.ini", "fruit", entries));
+      if (inBatch) {
+        EXPECT_TRUE(store_.EndBatch());
+      }
+      EXPECT_EQ(ReadWholeFile(Path()), inTurn) << ::testing::PrintToString(file) << (inBatch ? " in a batch" : "");
+    }
+  }
+  const int writes = diskWrites_;
+  const KeyValue held[] = {{"2", "LIME"}, {"1 ", "FIG"}};
+  EXPECT_TRUE(store_.WriteSection("wsearch.ini", "FRUIT", held)) << "the section holds these values already";
+  EXPECT_EQ(diskWrites_, writes) << "a section write that changes nothing writes nothing";
+}
+
 TEST_F(FileStore, writeOfTheKeptValueOverAFreshChangeThatLooksUnchangedIsMade) {
   WriteWholeFile(Path(), "[games]\n1=FRUIT\n");
   ASSERT_EQ(store_.Read("wsearch.ini", "games", "1"), "FRUIT");

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "storage/file_profile_store.h"
@@ -250,6 +251,32 @@ TYPED_TEST(ProfileContract, aSectionReadWholeGivesItsEntriesInOrderAsReadGivesTh
   EXPECT_EQ(store.ReadSection(kFile, "VEG"), Entries()) << "no section";
   EXPECT_EQ(store.ReadSection(kFile, "fru\nit"), Entries()) << "a name no file holds";
   EXPECT_EQ(store.ReadSection("other.ini", "FRUIT"), Entries());
+}
+
+TYPED_TEST(ProfileContract, aSectionWriteIsItsWritesInTurnAndStopsAtARefusedOne) {
+  using Entries = ProfileStore::Entries;
+  using KeyValue = std::pair<std::string_view, std::string_view>;
+  ProfileStore& store = *this->store_;
+  ASSERT_EQ(this->Put("fruit", "2", "OLD"), 1);
+  const KeyValue words[] = {{"1", "APPLE"}, {" 2 ", "PEAR"}, {"Directions", " 8 "}, {"1", "FIG"}};
+  for (const bool inBatch : {false, true}) {
+    const std::string section = inBatch ? "veg" : "FRUIT";
+    {
+      std::optional<Batch> batch;
+      if (inBatch) batch.emplace(store);
+      ASSERT_TRUE(store.WriteSection(kFile, section, words)) << section;
+      EXPECT_EQ(this->Get(section.c_str(), "1").text, "FIG") << "a later key's value replaces an earlier one's";
+    }
+    const Entries expected = inBatch ? Entries{{"1", "FIG"}, {"2", "PEAR"}, {"Directions", " 8 "}}
+                                     : Entries{{"2", "PEAR"}, {"1", "FIG"}, {"Directions", " 8 "}};
+    EXPECT_EQ(store.ReadSection(kFile, section), expected) << section;
+  }
+  EXPECT_TRUE(store.WriteSection(kFile, "fruit", {})) << "no entries: nothing to refuse";
+  const KeyValue refused[] = {{"a=b", "X"}, {"3", "PLUM"}};
+  EXPECT_FALSE(store.WriteSection(kFile, "fruit", refused));
+  EXPECT_FALSE(store.WriteSection(kFile, "fr\nuit", words));
+  EXPECT_EQ(this->Get("fruit", "3").text, "dflt") << "nothing after the refused entry";
+  EXPECT_EQ(store.ReadSection(kFile, "fruit").size(), 3U);
 }
 
 TYPED_TEST(ProfileContract, manySectionsAndKeysReadBackInAnyCaseAndRewriteInPlace) {

@@ -23,7 +23,9 @@ class MemoryProfileStore final : public ProfileStore {
   }
   // Takes and refuses names as the file store does (see FileProfileStore).
   bool Write(std::string_view file, std::string_view section, std::string_view key, std::string_view value) override {
-    if (file.empty() || !IniDocument::CanSet(section, key, value)) return false;
+    if (file.empty() || !IniDocument::IsStorableSection(section) || !IniDocument::IsStorableKey(key) ||
+        !IsStorableText(value))
+      return false;
     ++writes_;
     files_[std::string(file)].Set(section, key, value);
     return true;
