@@ -103,8 +103,11 @@ bool FileProfileStore::WriteSection(std::string_view file, std::string_view sect
     return Fail(SystemError(EINVAL));
   }
   if (batches_ == 0) {
-    // A write that changes nothing takes no lock: the file is read afresh,
-    // unlocked, to tell, and an action's reads see that reading.
+    // A write that changes nothing takes no lock. Inside an action, the
+    // action's reading of the file tells; elsewhere it is read afresh, unlocked.
+    const Open* seen = Shared() ? &open_[path] : nullptr;
+    const auto held = [&](const auto& e) { return seen->document->Get(section, e.first) == e.second; };
+    if (seen != nullptr && seen->read && seen->document && std::ranges::all_of(entries, held)) return true;
     Open fresh;
     if (std::string error = Reload(fresh, path); !error.empty()) return Fail(error);
     if (fresh.document && !fresh.document->Set(section, entries)) {

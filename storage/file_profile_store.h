@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -46,8 +47,7 @@ class FileProfileStore final : public ProfileStore {
   std::optional<std::string> Read(std::string_view file, std::string_view section, std::string_view key) override;
   Entries ReadSection(std::string_view file, std::string_view section) override;
   bool Write(std::string_view file, std::string_view section, std::string_view key, std::string_view value) override {
-    const std::pair<std::string_view, std::string_view> entry{key, value};
-    return WriteSection(file, section, {&entry, 1});
+    return WriteSection(file, section, std::array{KeyValue{key, value}});
   }
   bool WriteSection(std::string_view file, std::string_view section, KeyValues entries) override;
   void BeginBatch() override { ++batches_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,8 +50,7 @@ class IniDocument {
   // when the key held the value already, written the same way. Precondition:
   // the names are storable and the value holds no line break or NUL.
   bool Set(std::string_view section, std::string_view key, std::string_view value) {
-    const std::pair<std::string_view, std::string_view> entry{key, value};
-    return Set(section, {&entry, 1});
+    return Set(section, std::array{ProfileStore::KeyValue{key, value}});
   }
   // Set of each entry in turn, the section looked up once; false when none changed the document.
   bool Set(std::string_view section, ProfileStore::KeyValues entries);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "storage/ini_document.h"
 #include "text/utf8.h"
 
 namespace glyphmaze::storage {
@@ -85,8 +84,6 @@ std::vector<std::string> Library::Words(std::string_view game, std::string_view 
 std::string Library::Setting(std::string_view key) const {
   return Read("settings", key, SameName(key, "Visible") ? "1" : "0");
 }
-
-bool Library::CanNameSection(std::string_view name) { return IniDocument::IsStorableSection(name); }
 
 Library::Batch::Batch(Library& library) : store_(&library.store_) {
   store_->BeginBatch();

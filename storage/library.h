@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/ini_document.h"
 #include "storage/profile_store.h"
 
 // The rules of the game library file: which keys each reader visits and
@@ -75,7 +76,7 @@ class Library {
   std::string Setting(std::string_view key) const;
 
   // Not blank, no line break and no NUL.
-  static bool CanNameSection(std::string_view name);
+  static bool CanNameSection(std::string_view name) { return IniDocument::IsStorableSection(name); }
 
   // Why the last write or batch failed: the system's error text, "another
   // program holds the library's lock", or "the library would pass its size

@@ -10,10 +10,8 @@ namespace glyphmaze::storage {
 unsigned long GetProfileString(ProfileStore& store, const char* section, const char* key, const char* defaultValue,
                                char* buffer, unsigned long size, const char* fileName) {
   if (buffer == nullptr || size == 0) return 0;
-  std::optional<std::string> found;
-  if (section != nullptr && key != nullptr && fileName != nullptr && *section != '\0' && *fileName != '\0') {
-    found = store.Read(fileName, section, key);
-  }
+  const bool named = section != nullptr && key != nullptr && fileName != nullptr && *section && *fileName;
+  const std::optional<std::string> found = named ? store.Read(fileName, section, key) : std::nullopt;
   // A value that holds a NUL is cut there: the caller sees a C string.
   const char* const text = found ? found->c_str() : (defaultValue != nullptr ? defaultValue : "");
   const std::size_t length = std::min<std::size_t>(std::strlen(text), size - 1);
@@ -24,8 +22,8 @@ unsigned long GetProfileString(ProfileStore& store, const char* section, const c
 
 int WriteProfileString(ProfileStore& store, const char* section, const char* key, const char* value,
                        const char* fileName) {
-  if (section == nullptr || key == nullptr || value == nullptr || fileName == nullptr) return 0;
-  return store.Write(fileName, section, key, value) ? 1 : 0;
+  const bool given = section != nullptr && key != nullptr && value != nullptr && fileName != nullptr;
+  return given && store.Write(fileName, section, key, value) ? 1 : 0;
 }
 
 }  // namespace glyphmaze::storage

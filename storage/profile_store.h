@@ -30,7 +30,8 @@ class ProfileStore {
 
   // Writes into the section each key with its value in turn, as Write does;
   // false when one was refused or failed, and the ones before it may be written.
-  using KeyValues = std::span<const std::pair<std::string_view, std::string_view>>;
+  using KeyValue = std::pair<std::string_view, std::string_view>;
+  using KeyValues = std::span<const KeyValue>;
   virtual bool WriteSection(std::string_view file, std::string_view section, KeyValues entries) {
     const auto write = [&](const auto& entry) { return Write(file, section, entry.first, entry.second); };
     return std::all_of(entries.begin(), entries.end(), write);
