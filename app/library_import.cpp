@@ -24,7 +24,7 @@ using storage::kMaxGames;
 using storage::kMaxWords;
 using storage::kReadBufferSize;
 
-constexpr std::size_t kRun = 64;  // games read, and written, at a time
+constexpr std::size_t kRun = 64;  // games written at a time
 
 // An entry of the other file's games list, looked at in full once and then
 // kept short: the name it would be added under, or why it cannot be.
@@ -125,15 +125,14 @@ struct Writes {
   }
   void Write(std::string_view section, int key, std::string_view value) {
     const std::string number = std::to_string(key);
-    const std::pair<std::string_view, std::string_view> entry{number, value};
-    Write(section, {&entry, 1});
+    Write(section, std::array{storage::ProfileStore::KeyValue{number, value}});
   }
   // All 16 word keys of the game, and its directions unless it has none and
   // neither has an earlier game's section of its name, in one write.
   void AddWords(const Candidate& game) {
     static constexpr std::string_view kWordKeys[kMaxWords] = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",
                                                               "9", "10", "11", "12", "13", "14", "15", "16"};
-    std::array<std::pair<std::string_view, std::string_view>, kMaxWords + 1> entries;
+    std::array<storage::ProfileStore::KeyValue, kMaxWords + 1> entries;
     for (std::size_t i = 0; i < std::size(kWordKeys); ++i) {
       entries[i] = {kWordKeys[i], i < game.words.size() ? std::string_view(game.words[i]) : ""};
     }
@@ -194,13 +193,14 @@ void AddGames(Next next, storage::Library& into, storage::Library::Batch& batch,
   const int firstKey = EndOfList(into);
   int key = firstKey;
   Writes writes{.into = into};
-  std::vector<Candidate> run;  // added, not yet written: their keys end before key
+  std::vector<Candidate> run;  // added, not yet written: theirs are the keys just before key
   const auto write = [&] {
+    const int first = key - static_cast<int>(run.size());
     std::vector<std::string> numbers;
-    std::vector<std::pair<std::string_view, std::string_view>> keys;
+    std::vector<storage::ProfileStore::KeyValue> keys;
     numbers.reserve(run.size());
     for (const Candidate& game : run) {
-      numbers.push_back(std::to_string(key - static_cast<int>(run.size() - numbers.size())));
+      numbers.push_back(std::to_string(first + static_cast<int>(numbers.size())));
       keys.emplace_back(numbers.back(), game.name);
     }
     writes.Write("games", keys);
@@ -270,21 +270,11 @@ ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFi
       std::all_of(entries.begin(), entries.end(), [](const Entry& e) { return e.skip == Skip::ListMark; });
   if (result.listsNoGame) return result;
   const storage::Library from(store, fromFile);
-  // The other file's games are read a run at a time, so that the store turns
-  // from one file to the other once a run, not twice a game.
-  std::vector<Candidate> run;
-  std::size_t next = 0, taken = 0;
+  auto entry = entries.begin();
   AddGames(
       [&]() -> std::optional<Candidate> {
-        if (taken == run.size()) {
-          run.clear();
-          taken = 0;
-          for (; next < entries.size() && run.size() < kRun; ++next) {
-            run.push_back(ReadCandidate(from, entries[next]));
-          }
-          if (run.empty()) return std::nullopt;
-        }
-        return std::move(run[taken++]);
+        if (entry == entries.end()) return std::nullopt;
+        return ReadCandidate(from, *entry++);
       },
       into, batch, result);
   return result;
