@@ -25,8 +25,8 @@ std::size_t SizeLimit() { return storage::FileProfileStore::Options{}.maxFileSiz
 
 Outcome Failed(std::string line) { return {1, {std::move(line)}}; }
 
-Outcome ImportList(const std::string& bytes, const std::string& path, std::string_view shownPath,
-                   storage::Library& into, std::string_view libraryPath) {
+Outcome ImportList(std::string_view bytes, const std::string& path, std::string_view shownPath, storage::Library& into,
+                   std::string_view libraryPath) {
   const std::string cannot = "cannot import " + Printable(shownPath) + ": ";
   const WordList list = ReadWordList(bytes, path, SizeLimit());
   if (list.refusal) return Failed(cannot + *list.refusal);
@@ -67,7 +67,7 @@ std::optional<std::string> WriteReplacing(const std::string& path, std::string_v
 
 }  // namespace
 
-std::optional<std::string> ReadImportFile(const std::string& path, std::string& bytes) {
+std::optional<std::string> ReadImportFile(const std::string& path, files::Bytes& bytes) {
   const files::Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) return std::strerror(errno);
   struct stat info {};
@@ -91,7 +91,7 @@ std::optional<std::string> ReadImportFile(const std::string& path, std::string& 
 Outcome ImportFile(const std::string& path, std::string_view shownPath, storage::Library& into,
                    std::string_view libraryPath) {
   const std::string cannot = "cannot import " + Printable(shownPath) + ": ";
-  std::string bytes;
+  files::Bytes bytes;
   if (const std::optional<std::string> why = ReadImportFile(path, bytes)) return Failed(cannot + *why);
   if (!IsLibraryText(bytes)) return ImportList(bytes, path, shownPath, into, libraryPath);
   const ImportResult result = ImportLibraryText(std::move(bytes), into);

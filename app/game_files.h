@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/files.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
 
@@ -22,7 +23,7 @@ struct Outcome {
 // The whole file at path, or why it cannot be read (the system's words, "Not
 // a regular file", "File too large"). A FIFO or a device is refused before
 // any read, so none blocks.
-std::optional<std::string> ReadImportFile(const std::string& path, std::string& bytes);
+std::optional<std::string> ReadImportFile(const std::string& path, files::Bytes& bytes);
 
 // Adds the games of the file at path to into: a library file (it has a
 // "[games]" section) through ImportLibraryText, else a word list through

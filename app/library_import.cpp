@@ -237,7 +237,7 @@ void AddGames(Next next, storage::Library& into, storage::Library::Batch& batch,
 // It finds what a store of files would find there.
 class ReadFile final : public storage::ProfileStore {
  public:
-  explicit ReadFile(std::string bytes) : document_(storage::IniDocument::Parse(std::move(bytes))) {}
+  explicit ReadFile(files::Bytes bytes) : document_(storage::IniDocument::Parse(std::move(bytes))) {}
   std::optional<std::string> Read(std::string_view, std::string_view section, std::string_view key) override {
     return Findable(section) && Findable(key) ? document_.Get(section, key) : std::nullopt;
   }
@@ -280,7 +280,7 @@ ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFi
   return result;
 }
 
-ImportResult ImportLibraryText(std::string bytes, storage::Library& into) {
+ImportResult ImportLibraryText(files::Bytes bytes, storage::Library& into) {
   ReadFile other(std::move(bytes));
   return ImportGames(other, "the other file", into);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/files.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
 
@@ -71,7 +72,7 @@ ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFi
 
 // Adds the games of a library file, given as its bytes, to into as
 // ImportGames adds them: the file is read once, by whoever read the bytes.
-ImportResult ImportLibraryText(std::string bytes, storage::Library& into);
+ImportResult ImportLibraryText(files::Bytes bytes, storage::Library& into);
 
 // Adds the games of a word list to into as ImportGames adds a library's, in
 // one batch; a game whose name is listed already is skipped.

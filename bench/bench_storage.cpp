@@ -73,11 +73,10 @@ Library& TheLibrary() {
   return library;
 }
 
-// The file's bytes, read whole.
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes(std::filesystem::file_size(path), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+// The file's bytes, read whole as the store reads them.
+glyphmaze::files::Bytes FileBytes(const std::string& path) {
+  glyphmaze::files::Bytes bytes;
+  glyphmaze::files::LoadFile(path, glyphmaze::storage::FileProfileStore::Options{}.maxFileSize, bytes);
   return bytes;
 }
 

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,11 +14,17 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <thread>
 
 namespace glyphmaze::files {
 
 namespace {
+
+constexpr std::size_t kLargeBlock = std::size_t{256} << 10;
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+std::size_t InHugePages(std::size_t size) { return (size + kHugePage - 1) & ~(kHugePage - 1); }
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -99,7 +106,22 @@ int MakeFolders(const std::string& folder) {
   return stat(folder.c_str(), &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? 0 : ENOTDIR);
 }
 
-int LoadFile(const std::string& path, std::size_t maxSize, std::string& bytes) {
+void* AllocateLargeBlock(std::size_t size) {
+  if (size < kLargeBlock) return ::operator new(size);
+  void* block = ::operator new (InHugePages(size), std::align_val_t{kHugePage});
+  madvise(block, InHugePages(size), MADV_HUGEPAGE);  // a hint: refused, the block stays in small pages
+  return block;
+}
+
+void FreeLargeBlock(void* block, std::size_t size) {
+  if (size < kLargeBlock) {
+    ::operator delete(block, size);
+  } else {
+    ::operator delete (block, InHugePages(size), std::align_val_t{kHugePage});
+  }
+}
+
+int LoadFile(const std::string& path, std::size_t maxSize, Bytes& bytes) {
   // Non-blocking, so that a FIFO in the file's place cannot hang the open.
   const Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   struct stat info {};

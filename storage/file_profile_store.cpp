@@ -12,7 +12,7 @@ FileProfileStore::FileProfileStore(Options options)
 
 // Reads the file into open; its error when it cannot be read.
 std::string FileProfileStore::Reload(Open& open, const std::string& path) const {
-  std::string bytes;
+  files::Bytes bytes;
   const int error = files::LoadFile(path, options_.maxFileSize, bytes);
   open.read = true;
   open.document.reset();

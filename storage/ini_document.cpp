@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "storage/profile_store.h"
-
 namespace glyphmaze::storage {
 
 namespace {
@@ -46,7 +44,7 @@ void Sort(std::vector<std::uint32_t>& order, NameOf nameOf) {
 
 }  // namespace
 
-IniDocument IniDocument::Parse(std::string text) {
+IniDocument IniDocument::Parse(files::Bytes text) {
   IniDocument doc;
   doc.text_ = std::move(text);
   const std::string_view all = doc.text_;
@@ -232,7 +230,7 @@ std::string IniDocument::Text() const {
   // A line added at the end of the file must not run on from its last line.
   bool ended = fileSize_ == 0 || text_[fileSize_ - 1] == break_;
   const auto copyTo = [&](std::uint32_t at) {
-    out.append(text_, done, at - done);
+    out.append(text_.data() + done, at - done);
     if (at == fileSize_ && !ended) out += lineEnd_;
     ended = ended || at == fileSize_;
     done = at;
@@ -245,7 +243,7 @@ std::string IniDocument::Text() const {
       // An empty value at the end of the file and the first text Set wrote
       // begin at one place: their sizes tell them apart.
       if (e->value.at == e->fileValue.at && e->value.size == e->fileValue.size) continue;
-      out.append(text_, done, e->fileValue.at - done).append(Of(e->value));
+      out.append(text_.data() + done, e->fileValue.at - done).append(Of(e->value));
       done = e->fileValue.at + e->fileValue.size;
     }
     const bool added = section.name.at >= fileSize_;
@@ -256,7 +254,7 @@ std::string IniDocument::Text() const {
       out.append(Of(e->key)).append("=").append(Of(e->value)).append(lineEnd_);
     }
   }
-  out.append(text_, done, fileSize_ - done);
+  out.append(text_.data() + done, fileSize_ - done);
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/files.h"
 #include "storage/profile_store.h"
 
 namespace glyphmaze::storage {
@@ -32,7 +33,7 @@ namespace glyphmaze::storage {
 // long section. Precondition: the text, with what edits add, stays under 4 GiB.
 class IniDocument {
  public:
-  static IniDocument Parse(std::string text);  // never fails: any bytes make some document
+  static IniDocument Parse(files::Bytes text);  // never fails: any bytes make some document
 
   // Whether Set can store a name so that it reads back: not blank, no line
   // break or NUL, and for a key no "=" and no "[", ";" or "#" first.
@@ -99,12 +100,12 @@ class IniDocument {
   Lines& LinesOf(Section& section) const;  // read at the first call
   void AddEntry(Lines& lines, Span key, Span value) const;
 
-  std::string text_;  // the file, then what Set wrote
+  files::Bytes text_;  // the file, then what Set wrote
   std::uint32_t fileSize_ = 0;
   char break_ = '\n';
   std::string_view lineEnd_ = "\n";
-  mutable std::vector<Section> sections_;      // in file order, then those Set added
-  mutable std::vector<Lines> lines_;           // of the sections read, in the order they were
+  mutable std::vector<Section, files::LargeBlocks<Section>> sections_;  // in file order, then those Set added
+  mutable std::vector<Lines> lines_;                                    // of the sections read, in the order they were
   mutable std::vector<std::uint32_t> byName_;  // sections_ by name, the first of a name first, once indexed_
   mutable bool indexed_ = false;
   mutable int lookups_ = 0;

@@ -309,6 +309,20 @@ TEST_F(FileStore, valueHoldingANulReadsWholeAndTheCallCutsItThere) {
   EXPECT_EQ(out, std::string("FRU\0****", 8));
 }
 
+// A file of 256 KiB and more is read into memory of another kind, in blocks
+// of 2 MiB: files of sizes about those edges read whole and write back whole.
+TEST_F(FileStore, filesAboutTheEdgesOfLargeMemoryReadWholeAndWriteBackWhole) {
+  constexpr std::size_t kKiB = 1024;
+  for (const std::size_t size : {256 * kKiB - 2, 256 * kKiB - 1, 2048 * kKiB - 1, 2048 * kKiB, 4096 * kKiB + 1}) {
+    const std::string head = "[s]\nk=";
+    const std::string text = head + std::string(size - head.size() - 1, 'v') + "\n";
+    WriteWholeFile(Path(), text);
+    EXPECT_EQ(store_.Read("wsearch.ini", "s", "k").value_or("").size(), size - head.size() - 1) << size;
+    ASSERT_TRUE(store_.Write("wsearch.ini", "s", "n", "1"));
+    EXPECT_TRUE(ReadWholeFile(Path()) == text + "n=1\n") << size;
+  }
+}
+
 TEST_F(FileStore, writeOverAFreshChangeThatLooksUnchangedKeepsIt) {
   ASSERT_TRUE(store_.Write("wsearch.ini", "games", "1", "FRUIT"));
   ASSERT_EQ(store_.Read("wsearch.ini", "games", "1"), "FRUIT");

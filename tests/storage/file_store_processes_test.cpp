@@ -92,7 +92,7 @@ TEST_F(FileStoreProcesses, writerKilledAtAnyMomentLeavesTheFileWholeWithEveryOth
 
     const std::string text = ReadWholeFile(Path());
     ASSERT_TRUE(text.ends_with('\n')) << "moment " << moment;
-    const IniDocument document = IniDocument::Parse(text);
+    const IniDocument document = IniDocument::Parse(files::Bytes(text));
     for (int k = 1; k <= kKeptKeys; ++k) {
       ASSERT_EQ(document.Get("kept", std::to_string(k)), KeptValue(k)) << "moment " << moment;
     }

@@ -13,6 +13,8 @@
 namespace glyphmaze::storage {
 namespace {
 
+IniDocument Parsed(std::string_view text) { return IniDocument::Parse(files::Bytes(text)); }
+
 struct ReadCase {
   const char* name;
   std::string text;
@@ -26,7 +28,7 @@ class HandWrittenFile : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(HandWrittenFile, readsAsItsAuthorMeantIt) {
   const ReadCase& c = GetParam();
-  EXPECT_EQ(IniDocument::Parse(c.text).Get(c.section, c.key), c.expected);
+  EXPECT_EQ(Parsed(c.text).Get(c.section, c.key), c.expected);
 }
 
 using std::nullopt;
@@ -79,7 +81,7 @@ class EditOfHandWrittenFile : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(EditOfHandWrittenFile, changesOnlyTheLineItTouches) {
   const EditCase& c = GetParam();
-  IniDocument document = IniDocument::Parse(c.before);
+  IniDocument document = Parsed(c.before);
   document.Set(c.section, c.key, c.value);
   EXPECT_EQ(document.Text(), c.after);
 }
@@ -155,7 +157,7 @@ TEST(IniDocument, everyStorableSectionNameRoundTripsThroughTheText) {
   for (const char* section : {"a]b", "[x]", "]", "[", ";x", "#x", "a=b", "x]]"}) {
     IniDocument document;
     document.Set(section, "1", "V");
-    EXPECT_EQ(IniDocument::Parse(document.Text()).Get(section, "1"), "V") << section;
+    EXPECT_EQ(Parsed(document.Text()).Get(section, "1"), "V") << section;
   }
 }
 
@@ -175,11 +177,11 @@ TEST(IniDocument, anyBytesParseAndAnEditKeepsEveryOtherValue) {
   std::mt19937 random(20240601);
   for (int round = 0; round < 2000; ++round) {
     const std::string text = RandomText(random, random() % 200);
-    IniDocument document = IniDocument::Parse(text);
+    IniDocument document = Parsed(text);
     ASSERT_EQ(document.Text(), text);
-    const IniDocument before = IniDocument::Parse(text);
+    const IniDocument before = Parsed(text);
     document.Set("s", "k", "v");
-    const IniDocument after = IniDocument::Parse(document.Text());
+    const IniDocument after = Parsed(document.Text());
     EXPECT_EQ(after.Get("s", "k"), "v") << text;
     for (const char* key : {"a", "z", "0", "9", "A"}) {
       for (const char* section : {"a", "z", "", "A", "9"}) {
@@ -196,10 +198,10 @@ TEST(IniDocument, lookupsInAnyOrderLeaveTheSameDocument) {
   const char* names[] = {"a", "A", "z", "0", "9"};
   for (int round = 0; round < 2000; ++round) {
     const std::string text = RandomText(random, random() % 200);
-    IniDocument untouched = IniDocument::Parse(text);
-    IniDocument looked = IniDocument::Parse(text);
+    IniDocument untouched = Parsed(text);
+    IniDocument looked = Parsed(text);
     for (const char* section : names) {
-      for (const char* key : names) ASSERT_EQ(looked.Get(section, key), IniDocument::Parse(text).Get(section, key));
+      for (const char* key : names) ASSERT_EQ(looked.Get(section, key), Parsed(text).Get(section, key));
     }
     const char* section = names[random() % 5];
     const char* key = names[random() % 5];
@@ -223,7 +225,7 @@ TEST(IniDocument, setTellsWhetherTheTextChanged) {
       {"[s]\nj=v\n", "v", true},          {"", "v", true},
   };
   for (const auto& c : cases) {
-    IniDocument document = IniDocument::Parse(c.before);
+    IniDocument document = Parsed(c.before);
     EXPECT_EQ(document.Set("S", "K", c.value), c.changed) << c.before;
     if (!c.changed) {
       EXPECT_EQ(document.Text(), c.before);
@@ -236,7 +238,7 @@ TEST(IniDocument, largeSectionFindsTheFirstOfEveryKeyInAnyCase) {
   std::string text = "[Games]\n";
   for (int k = 1; k <= 100; ++k) text += "Key" + std::to_string(k) + "=V" + std::to_string(k) + "\n";
   text += "KEY7=SHADOWED\n; end\n";
-  IniDocument document = IniDocument::Parse(text);
+  IniDocument document = Parsed(text);
   for (int k = 1; k <= 100; ++k) ASSERT_EQ(document.Get("games", "kEy" + std::to_string(k)), "V" + std::to_string(k));
   EXPECT_EQ(document.Get("games", "key101"), std::nullopt);
   document.Set("GAMES", "key101", "NEW");
@@ -247,7 +249,7 @@ TEST(IniDocument, largeSectionFindsTheFirstOfEveryKeyInAnyCase) {
 }
 
 TEST(IniDocument, aKeyReadAfterTheOneBeforeItIsTheFirstOfItsName) {
-  IniDocument document = IniDocument::Parse("[s]\nb=FIRST\na=A\nB=SECOND\nc=C\n");
+  IniDocument document = Parsed("[s]\nb=FIRST\na=A\nB=SECOND\nc=C\n");
   EXPECT_EQ(document.Get("s", "a"), "A");
   EXPECT_EQ(document.Get("s", "b"), "FIRST");
   EXPECT_EQ(document.Get("s", "c"), "C");
@@ -260,7 +262,7 @@ TEST(IniDocument, aSectionReadAfterTheOneBeforeItIsTheFirstOfItsName) {
   std::string text;
   for (int s = 1; s <= 12; ++s) text += "[s" + std::to_string(s) + "]\n1=V" + std::to_string(s) + "\n";
   text += "[S1]\n1=LATER\n";
-  IniDocument document = IniDocument::Parse(text);
+  IniDocument document = Parsed(text);
   for (int s = 1; s <= 12; ++s) ASSERT_EQ(document.Get("s" + std::to_string(s), "1"), "V" + std::to_string(s));
   EXPECT_EQ(document.Get("s1", "1"), "V1");
   document.Set("s12", "2", "X");
@@ -271,12 +273,12 @@ TEST(IniDocument, aSectionReadAfterTheOneBeforeItIsTheFirstOfItsName) {
 
 TEST(IniDocument, veryLongLinesAndManyLinesParse) {
   const std::string longLine = "[s]\nk=" + std::string(8 << 20, 'x') + "\n";
-  EXPECT_EQ(IniDocument::Parse(longLine).Get("s", "k")->size(), std::size_t{8} << 20);
+  EXPECT_EQ(Parsed(longLine).Get("s", "k")->size(), std::size_t{8} << 20);
   std::string manyLines = "[s]\n";
   for (int i = 0; i < 500000; ++i) manyLines += "\n";
   manyLines += "k=v";
-  EXPECT_EQ(IniDocument::Parse(manyLines).Get("s", "k"), "v");
-  EXPECT_EQ(IniDocument::Parse(std::string(1 << 20, '[')).Get("[", "k"), nullopt);
+  EXPECT_EQ(Parsed(manyLines).Get("s", "k"), "v");
+  EXPECT_EQ(Parsed(std::string(1 << 20, '[')).Get("[", "k"), nullopt);
 }
 
 }  // namespace
