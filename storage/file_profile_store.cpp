@@ -76,7 +76,7 @@ FileProfileStore::Open& FileProfileStore::Held(const std::string& path, std::str
 bool FileProfileStore::Land(Open& open) {
   std::string error;
   if (open.changed) {
-    const std::string text = open.document->Text();
+    const files::Bytes text = open.document->Text();
     if (text.size() > options_.maxFileSize) {
       error = "the library would pass its size limit of " + std::to_string(options_.maxFileSize) + " bytes";
     } else if (const int failed =

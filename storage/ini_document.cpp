@@ -222,9 +222,9 @@ bool IniDocument::Set(std::string_view section, ProfileStore::KeyValues entries)
   return changed;
 }
 
-std::string IniDocument::Text() const {
+files::Bytes IniDocument::Text() const {
   // Room for the file, a line end, and each byte Set wrote with an "=", "[]" or line end of its own.
-  std::string out;
+  files::Bytes out;
   out.reserve(fileSize_ + lineEnd_.size() + (text_.size() - fileSize_) * (3 + lineEnd_.size()));
   std::uint32_t done = 0;
   // A line added at the end of the file must not run on from its last line.

@@ -56,7 +56,7 @@ class IniDocument {
   // Set of each entry in turn, the section looked up once; false when none changed the document.
   bool Set(std::string_view section, ProfileStore::KeyValues entries);
 
-  std::string Text() const;
+  files::Bytes Text() const;
 
  private:
   struct Span {

@@ -14,6 +14,7 @@ namespace glyphmaze::storage {
 namespace {
 
 IniDocument Parsed(std::string_view text) { return IniDocument::Parse(files::Bytes(text)); }
+std::string TextOf(const IniDocument& document) { return std::string(std::string_view(document.Text())); }
 
 struct ReadCase {
   const char* name;
@@ -83,7 +84,7 @@ TEST_P(EditOfHandWrittenFile, changesOnlyTheLineItTouches) {
   const EditCase& c = GetParam();
   IniDocument document = Parsed(c.before);
   document.Set(c.section, c.key, c.value);
-  EXPECT_EQ(document.Text(), c.after);
+  EXPECT_EQ(TextOf(document), c.after);
 }
 
 const std::string kMessy =
@@ -178,7 +179,7 @@ TEST(IniDocument, anyBytesParseAndAnEditKeepsEveryOtherValue) {
   for (int round = 0; round < 2000; ++round) {
     const std::string text = RandomText(random, random() % 200);
     IniDocument document = Parsed(text);
-    ASSERT_EQ(document.Text(), text);
+    ASSERT_EQ(TextOf(document), text);
     const IniDocument before = Parsed(text);
     document.Set("s", "k", "v");
     const IniDocument after = Parsed(document.Text());
@@ -228,7 +229,7 @@ TEST(IniDocument, setTellsWhetherTheTextChanged) {
     IniDocument document = Parsed(c.before);
     EXPECT_EQ(document.Set("S", "K", c.value), c.changed) << c.before;
     if (!c.changed) {
-      EXPECT_EQ(document.Text(), c.before);
+      EXPECT_EQ(TextOf(document), c.before);
     }
     EXPECT_EQ(document.Get("s", "k"), c.value) << c.before;
   }

@@ -33,7 +33,7 @@ class MemoryProfileStore final : public ProfileStore {
   // The file as the file store would write it; empty when there is none.
   std::string Text(std::string_view file) const {
     const auto f = files_.find(file);
-    return f == files_.end() ? std::string() : f->second.Text();
+    return f == files_.end() ? std::string() : std::string(std::string_view(f->second.Text()));
   }
   int WriteCount() const { return writes_; }
 
