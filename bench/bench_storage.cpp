@@ -8,16 +8,20 @@
 // that they time the store's own work; what the flush to disk adds is timed
 // apart, on the temporary folder's disk.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bench/library_text.h"
 #include "storage/file_profile_store.h"
@@ -225,6 +229,62 @@ void PrintMemory(const char* what, const std::string& text) {
   std::filesystem::remove_all(folder);
 }
 
+// Microseconds a fresh process takes to read the file whole: as the store
+// reads it, and into a std::string as it was read before, whose fresh 4 KiB
+// pages are each faulted in at their first touch.
+double FreshReadMicros(const std::string& path, bool asTheStoreReads) {
+  int pipe_[2];
+  if (pipe(pipe_) != 0) std::abort();
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t size = 0;
+    if (asTheStoreReads) {
+      glyphmaze::files::Bytes bytes;
+      glyphmaze::files::LoadFile(path, kLimit, bytes);
+      size = bytes.size();
+    } else {
+      const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      std::string bytes(std::filesystem::file_size(path), '\0');
+      while (size < bytes.size()) {
+        const ssize_t got = read(fd, bytes.data() + size, bytes.size() - size);
+        if (got <= 0) break;
+        size += static_cast<std::size_t>(got);
+      }
+      close(fd);
+    }
+    const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    [[maybe_unused]] const ssize_t n = write(pipe_[1], &micros, sizeof micros);
+    _exit(size > 0 ? 0 : 1);
+  }
+  close(pipe_[1]);
+  double micros = 0;
+  [[maybe_unused]] const ssize_t n = read(pipe_[0], &micros, sizeof micros);
+  close(pipe_[0]);
+  waitpid(child, nullptr, 0);
+  return micros;
+}
+
+// The medians of 31 fresh reads each way, taking turns, of a file of the text given.
+void PrintFreshRead(const char* what, const std::string& text) {
+  const std::string folder = MakeFolder(MemoryFolder());
+  WriteFile(folder + "/fresh.ini", text);
+  std::vector<double> store, plain;
+  for (int run = 0; run < 31; ++run) {
+    store.push_back(FreshReadMicros(folder + "/fresh.ini", true));
+    plain.push_back(FreshReadMicros(folder + "/fresh.ini", false));
+  }
+  const auto median = [](std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+  };
+  const double s = median(store), p = median(plain);
+  std::printf("%s (%.1f MB): %.0f us as the store reads it / %.0f us into a std::string: %.2f\n", what,
+              static_cast<double>(text.size()) / 1e6, s, p, s / p);
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -260,6 +320,9 @@ int main(int argc, char** argv) {
     std::printf("crafted names / random names: %.2f (target <= 3)\n", t["CraftedNames"] / t["RandomNames"]);
   }
   if (argc == 1) {
+    std::printf("\nthe file read whole in a fresh process, medians of 31 reads each way:\n");
+    PrintFreshRead("4096 games", LibraryText());
+    PrintFreshRead("10,000 sections, 4096 games listed", LibraryText(glyphmaze::storage::kMaxGames, 10000));
     std::printf("\npeak memory:\n");
     PrintMemory("64 MiB of blank lines", "[s]\n" + std::string(kLimit - 64, '\n'));
     std::string entries = "[s]\n";
