@@ -115,9 +115,9 @@ void* AllocateLargeBlock(std::size_t size) {
 
 void FreeLargeBlock(void* block, std::size_t size) {
   if (size < kLargeBlock) {
-    ::operator delete(block, size);
+    ::operator delete(block);
   } else {
-    ::operator delete (block, InHugePages(size), std::align_val_t{kHugePage});
+    ::operator delete (block, std::align_val_t{kHugePage});
   }
 }
 
