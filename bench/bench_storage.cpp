@@ -233,8 +233,8 @@ void PrintMemory(const char* what, const std::string& text) {
 // reads it, and into a std::string as it was read before, whose fresh 4 KiB
 // pages are each faulted in at their first touch.
 double FreshReadMicros(const std::string& path, bool asTheStoreReads) {
-  int pipe_[2];
-  if (pipe(pipe_) != 0) std::abort();
+  int ends[2];
+  if (pipe(ends) != 0) std::abort();
   std::fflush(stdout);
   const pid_t child = fork();
   if (child == 0) {
@@ -255,13 +255,13 @@ double FreshReadMicros(const std::string& path, bool asTheStoreReads) {
       close(fd);
     }
     const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-    [[maybe_unused]] const ssize_t n = write(pipe_[1], &micros, sizeof micros);
+    [[maybe_unused]] const ssize_t n = write(ends[1], &micros, sizeof micros);
     _exit(size > 0 ? 0 : 1);
   }
-  close(pipe_[1]);
+  close(ends[1]);
   double micros = 0;
-  [[maybe_unused]] const ssize_t n = read(pipe_[0], &micros, sizeof micros);
-  close(pipe_[0]);
+  [[maybe_unused]] const ssize_t n = read(ends[0], &micros, sizeof micros);
+  close(ends[0]);
   waitpid(child, nullptr, 0);
   return micros;
 }

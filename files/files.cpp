@@ -108,8 +108,9 @@ int MakeFolders(const std::string& folder) {
 
 void* AllocateLargeBlock(std::size_t size) {
   if (size < kLargeBlock) return ::operator new(size);
-  void* block = ::operator new (InHugePages(size), std::align_val_t{kHugePage});
-  madvise(block, InHugePages(size), MADV_HUGEPAGE);  // a hint: refused, the block stays in small pages
+  const std::size_t rounded = InHugePages(size);
+  void* block = ::operator new (rounded, std::align_val_t{kHugePage});
+  madvise(block, rounded, MADV_HUGEPAGE);  // a hint: refused, the block stays in small pages
   return block;
 }
 
