@@ -1,0 +1,47 @@
+// Messages: numbered arguments put in place, and a catalogue that replaces a text whole.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "text/messages.h"
+
+namespace glyphmaze::text {
+namespace {
+
+struct ArgumentCase {
+  const char* name;
+  const char* text;
+  std::string expected;
+};
+
+class Arguments : public ::testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(Arguments, takeTheirPlaceByNumberOnceAndOnlyOnce) {
+  EXPECT_EQ(WithArguments(GetParam().text, {"A", "%1", "C"}), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, Arguments,
+                         ::testing::Values(ArgumentCase{"inOrder", "%1 and %3", "A and C"},
+                                           ArgumentCase{"reordered", "%3, %1", "C, A"},
+                                           ArgumentCase{"repeated", "%1%1", "AA"},
+                                           // An argument that holds a mark is put in as it is.
+                                           ArgumentCase{"argumentWithAMark", "[%2]", "[%1]"},
+                                           ArgumentCase{"percentSign", "100%% of %1", "100% of A"},
+                                           ArgumentCase{"markWithoutItsArgument", "%4 %0 %x", "%4 %0 %x"},
+                                           ArgumentCase{"percentAtTheEnd", "50%", "50%"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Messages, areEnglishUntilACatalogueGivesAnotherTextWhole) {
+  EXPECT_EQ(MessageName(Msg::ApplicationName), "ApplicationName");
+  EXPECT_EQ(Message(Msg::ApplicationName), "Glyphmaze");
+  UseCatalogue([](std::string_view name, std::string_view) -> std::optional<std::string> {
+    if (name == "ApplicationName") return "Glyphmaze (%1)";
+    return std::nullopt;
+  });
+  EXPECT_EQ(Message(Msg::ApplicationName, {"fr"}), "Glyphmaze (fr)");
+  UseCatalogue({});
+  EXPECT_EQ(Message(Msg::ApplicationName), "Glyphmaze");
+}
+
+}  // namespace
+}  // namespace glyphmaze::text
