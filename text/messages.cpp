@@ -38,12 +38,11 @@ std::string WithArguments(std::string_view text, std::initializer_list<std::stri
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-    if (text[i] != '%' || next == '\0') {
-      out += text[i];
-    } else if (next == '%') {
+    const bool argument = next >= '1' && next <= '9' && static_cast<std::size_t>(next - '0') <= args.size();
+    if (text[i] == '%' && next == '%') {
       out += '%';
       ++i;
-    } else if (next >= '1' && next <= '9' && static_cast<std::size_t>(next - '0') <= args.size()) {
+    } else if (text[i] == '%' && argument) {
       out.append(*(args.begin() + (next - '1')));
       ++i;
     } else {
