@@ -11,12 +11,13 @@
 #include <utility>
 #include <variant>
 
-#include "app/game_files.h"
-#include "app/library_import.h"
+#include "games/game_files.h"
+#include "games/library_import.h"
 #include "engine/puzzle_code.h"
 #include "glyphmaze_version.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
+#include "text/messages.h"
 
 namespace glyphmaze::app {
 
@@ -84,7 +85,7 @@ std::string Resolved(const std::string& path) {
 // of a path it is given).
 std::optional<std::string> WhyNotALibrary(const std::string& path) {
   struct stat info {};
-  if (stat(path.c_str(), &info) == 0) return WhyUnreadable(path);
+  if (stat(path.c_str(), &info) == 0) return games::WhyUnreadable(path);
   if (errno != ENOENT) return std::strerror(errno);
   std::error_code error;
   if (!std::filesystem::is_directory(std::filesystem::path(path).parent_path(), error)) {
@@ -94,7 +95,7 @@ std::optional<std::string> WhyNotALibrary(const std::string& path) {
 }
 
 // A success on stdout; a failure on stderr, its first line after the program's name.
-void Print(const Outcome& outcome, std::string_view program, std::ostream& out, std::ostream& err) {
+void Print(const games::Outcome& outcome, std::string_view program, std::ostream& out, std::ostream& err) {
   for (std::size_t i = 0; i < outcome.lines.size(); ++i) {
     if (outcome.status == 0) {
       out << outcome.lines[i] << "\n";
@@ -109,7 +110,8 @@ int RunImport(const CommandLine& line, std::string_view program, storage::FilePr
   const std::string target = LibraryFile(line);
   storage::Library library(store, target);
   const storage::Library::Action oneReading(library);
-  const Outcome outcome = ImportFile(Resolved(line.importFile), line.importFile, library, store.PathOf(target));
+  const games::Outcome outcome =
+      games::ImportFile(Resolved(line.importFile), line.importFile, library, store.PathOf(target));
   Print(outcome, program, out, err);
   return outcome.status;
 }
@@ -119,7 +121,8 @@ int RunExport(const CommandLine& line, std::string_view program, storage::FilePr
   const std::string target = LibraryFile(line);
   const storage::Library library(store, target);
   const storage::Library::Action oneReading(library);
-  const Outcome outcome = ExportGame(library, line.exportGame, Resolved(line.exportFile), store.PathOf(target));
+  const games::Outcome outcome =
+      games::ExportGame(library, line.exportGame, Resolved(line.exportFile), store.PathOf(target));
   Print(outcome, program, out, err);
   return outcome.status;
 }
@@ -198,55 +201,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText(std::string_view program) {
-  const std::string name(program);
-  return "Usage: " + name + " [--library FILE] [--import FILE | --puzzle CODE]\n" + "       " + name +
-         " [--library FILE] --worksheet GAME --output FILE.pdf [--copies N] [--no-answers] [--code CODE]\n" +
-         "       " + name + " [--library FILE] --export GAME FILE\n" + "Try '" + name + " --help' for more.\n";
+  return text::Message(text::Msg::UsageLines, {program}) + text::Message(text::Msg::TryHelp, {program});
 }
-
-namespace {
-
-// The sample games as installed; a program run from its build tree, with none
-// installed, names the copy in its source tree.
-std::string SampleGames() {
-  const std::string installed = GLYPHMAZE_EXAMPLES_DIR "/wsearch.ini";
-  const std::string source = GLYPHMAZE_SOURCE_EXAMPLES_DIR "/wsearch.ini";
-  std::error_code error;
-  return !std::filesystem::exists(installed, error) && std::filesystem::exists(source, error) ? source : installed;
-}
-
-}  // namespace
 
 std::string HelpText(std::string_view program) {
-  const std::string name(program);
-  return "Usage: " + name + " [--library FILE] [--import FILE | --puzzle CODE]\n" + "       " + name +
-         " [--library FILE] --worksheet GAME --output FILE.pdf [--copies N] [--no-answers] [--code CODE]\n" +
-         "       " + name +
-         " [--library FILE] --export GAME FILE\n"
-         "Glyphmaze, a word-search game: find the words hidden on a board of letters.\n"
-         "\n"
-         "  --library FILE  play and edit the games of FILE instead of the library in\n"
-         "                  the data folder ($XDG_CONFIG_HOME/glyphmaze/wsearch.ini,\n"
-         "                  else ~/.config/glyphmaze/wsearch.ini)\n"
-         "  --import FILE   add the games of FILE to the library, print which were\n"
-         "                  added and what was skipped or left out, and exit; FILE is\n"
-         "                  a library file (it has a [games] section) or a word list:\n"
-         "                  one word a line, or words separated by commas, semicolons\n"
-         "                  or tabs, with an optional first line \"# Title: NAME\"\n"
-         "  --export GAME FILE  write GAME alone to the library file FILE, which\n"
-         "                  --import takes back, and exit\n"
-         "  --puzzle CODE   start with the board of a puzzle code (Game > Copy Puzzle\n"
-         "                  Code), of the listed game whose words it was made from\n"
-         "  --worksheet GAME  write worksheets of GAME to the PDF --output FILE and exit:\n"
-         "                  the sheets first, then an answer key for each\n"
-         "  --copies N      N different puzzles, each with its own code (default 1)\n"
-         "  --no-answers    no answer keys\n"
-         "  --code CODE     the board of that puzzle code (one puzzle)\n"
-         "  -h, --help      show this help and exit\n"
-         "      --version   show the version and exit\n"
-         "\n"
-         "The sample games: " +
-         std::string(program) + " --import " + SampleGames() + "\n";
+  const std::string found = games::SampleGamesFile();
+  const std::string samples = found.empty() ? games::InstalledSampleGamesFile() : found;
+  return text::Message(text::Msg::UsageLines, {program}) + text::Message(text::Msg::HelpText, {program, samples});
 }
 
 std::string LibraryFile(const CommandLine& line) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/game_files.h"
+#include "games/game_files.h"
 #include "app/worksheet_command.h"
 #include "designer/form2.h"
 #include "platform/designer_window.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-glyphmaze::platform::GameFileResult Told(const glyphmaze::app::Outcome& outcome) {
+glyphmaze::platform::GameFileResult Told(const glyphmaze::games::Outcome& outcome) {
   glyphmaze::platform::GameFileResult result{outcome.status == 0, {}};
   for (const std::string& line : outcome.lines) result.text.append(result.text.empty() ? "" : "\n").append(line);
   return result;
@@ -24,20 +24,20 @@ glyphmaze::platform::GameFileResult Told(const glyphmaze::app::Outcome& outcome)
 
 // The menu's commands on game files, on the library the window plays.
 glyphmaze::platform::GameFileCommands GameFiles(glyphmaze::storage::Library& library, const std::string& path) {
-  namespace app = glyphmaze::app;
+  namespace games = glyphmaze::games;
   return {
       .importFile = [&library,
-                     path](const std::string& file) { return Told(app::ImportFile(file, file, library, path)); },
+                     path](const std::string& file) { return Told(games::ImportFile(file, file, library, path)); },
       .exportGame = [&library,
                      path](const std::string& game,
-                           const std::string& file) { return Told(app::ExportGame(library, game, file, path)); },
+                           const std::string& file) { return Told(games::ExportGame(library, game, file, path)); },
       .addSamples =
           [&library, path] {
-            const std::string samples = app::SampleGamesFile();
+            const std::string samples = games::SampleGamesFile();
             if (samples.empty()) return Told({1, {"The sample games are not installed."}});
-            return Told(app::ImportFile(samples, "the sample games", library, path));
+            return Told(games::ImportFile(samples, "the sample games", library, path));
           },
-      .exportFileName = &app::ExportFileName,
+      .exportFileName = &games::ExportFileName,
   };
 }
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/library_import.h"
+#include "games/library_import.h"
 #include "engine/word_placement.h"
 #include "platform/board_widget.h"
 #include "platform/main_window.h"
@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
   const QTemporaryDir folder;
   glyphmaze::storage::FileProfileStore store({folder.path().toStdString(), {}});
   glyphmaze::platform::QtServices services(store);
-  glyphmaze::app::ImportGames(store, GLYPHMAZE_SOURCE_DIR "/examples/wsearch.ini", services.library);
+  glyphmaze::games::ImportGames(store, GLYPHMAZE_SOURCE_DIR "/examples/wsearch.ini", services.library);
 
   glyphmaze::Form1 form(services.services(), 2026);
   form.Form_Load();

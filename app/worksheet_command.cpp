@@ -1,15 +1,13 @@
 #include "app/worksheet_command.h"
 
-#include <cctype>
 #include <optional>
-#include <random>
 #include <ostream>
+#include <random>
 #include <variant>
 
-#include "engine/puzzle_code.h"
-#include "seams/system_clock.h"
+#include "games/worksheet.h"
 #include "platform/worksheet_page.h"
-#include "play/worksheet.h"
+#include "seams/system_clock.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 
@@ -17,42 +15,23 @@ namespace glyphmaze::app {
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
-
-// The listed game of that name, letter case aside, as the list spells it.
-std::optional<std::string> ListedGame(const storage::Library& library, std::string_view name) {
-  for (const std::string& game : library.GamesList(storage::GamesListEnd::NoneOrGames)) {
-    if (SameName(game, name)) return game;
-  }
-  return std::nullopt;
-}
-
 // The sheets asked for, or why there are none.
-std::variant<std::vector<Worksheet>, std::string> Sheets(const CommandLine& line, const storage::Library& library,
-                                                         const std::string& where) {
-  const std::optional<std::string> game = ListedGame(library, line.worksheet);
+std::variant<std::vector<games::Worksheet>, std::string> Sheets(const CommandLine& line,
+                                                                const storage::Library& library,
+                                                                const std::string& where) {
+  const std::optional<games::Game> game = games::FindListedGame(library, line.worksheet);
   if (!game) return "no game " + line.worksheet + " is listed in " + where;
-  const std::vector<std::string> words = library.NewGameWords(*game);
-  if (words.empty()) return "the game " + *game + " has no words";
-  const engine::Directions directions = engine::DirectionsOf(library.GameDirections(*game));
-  if (line.code.empty()) {
-    SystemClock clock;
-    // Two runs in the same moment still make other puzzles.
-    engine::Random random(std::random_device{}(), clock.Ticks());
-    return MakeClassSet(*game, words, line.copies, random, clock.Ticks(), directions);
+  if (game->words.empty()) return "the game " + game->name + " has no words";
+  games::SheetRequest request{.game = *game, .puzzles = line.copies};
+  if (!line.code.empty()) {
+    auto board = games::BoardOfCode(*game, line.code);
+    if (const auto* why = std::get_if<std::string>(&board)) return *why;
+    request.first = std::get<games::BoardSource>(std::move(board));
   }
-  const auto code = engine::CodeForWords(line.code, words, directions);
-  if (const auto* error = std::get_if<engine::CodeError>(&code)) {
-    return line.code + ": " + engine::CodeErrorText(*error);
-  }
-  return std::vector<Worksheet>{
-      MakeWorksheet({*game, words, std::get<engine::PuzzleCode>(code).seed, false, directions})};
+  SystemClock clock;
+  // Two runs in the same moment still make other puzzles.
+  engine::Random random(std::random_device{}(), clock.Ticks());
+  return games::MakeSheets(request, random, clock.Ticks());
 }
 
 }  // namespace
@@ -65,14 +44,14 @@ int RunWorksheet(const CommandLine& line, std::string_view program, storage::Fil
     err << program << ": " << *why << "\n";
     return 1;
   }
-  const auto& made = std::get<std::vector<Worksheet>>(sheets);
+  const auto& made = std::get<std::vector<games::Worksheet>>(sheets);
   if (!platform::WriteWorksheetPdf(line.output, made, !line.noAnswers)) {
     err << program << ": could not write " << line.output << "\n";
     return 1;
   }
   out << "Wrote " << made.size() << (made.size() == 1 ? " worksheet" : " worksheets")
       << (line.noAnswers ? "" : " with answer keys") << " of " << made.front().title << " to " << line.output << ":";
-  for (const Worksheet& sheet : made) out << " " << sheet.code;
+  for (const games::Worksheet& sheet : made) out << " " << sheet.code;
   out << "\n";
   return 0;
 }

@@ -9,25 +9,6 @@ namespace glyphmaze {
 
 namespace {
 
-// An item as the sorted list orders it: character by character, a Latin
-// letter by its base letters ("É" beside "E"), letter case aside.
-std::u32string SortKey(const std::string& item) {
-  std::u32string key;
-  for (const char32_t c : text::Characters(item)) {
-    const std::string_view base = text::FoldLatin(c);
-    if (base.empty()) {
-      key += c;
-      continue;
-    }
-    for (const char letter : base) {
-      key += static_cast<char32_t>(letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter);
-    }
-  }
-  return key;
-}
-
-bool AlphabeticallyBefore(const std::string& a, const std::string& b) { return SortKey(a) < SortKey(b); }
-
 // The length in bytes of the first maxLength characters of UTF-8 text (all
 // of it when maxLength is 0); a character is a lead byte with the
 // continuation bytes after it.
@@ -67,7 +48,7 @@ void CheckBox::SetValue(int value) {
 void ListBox::AddItem(std::string item) {
   auto at = items_.end();
   if (sorted_) {
-    at = std::upper_bound(items_.begin(), items_.end(), item, AlphabeticallyBefore);
+    at = std::upper_bound(items_.begin(), items_.end(), item, text::AlphabeticallyBefore);
   }
   const int position = static_cast<int>(at - items_.begin());
   items_.insert(at, std::move(item));

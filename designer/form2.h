@@ -31,8 +31,8 @@ class Form2 : public Form {
   static constexpr const char* kCaption = "Create Glyphmaze";
   static constexpr int kClientWidth = 6915;  // twips
   static constexpr int kClientHeight = 5655;
-  static constexpr int kNameLength = 30;  // characters
-  static constexpr int kWordLength = 15;
+  static constexpr int kNameLength = storage::kNameLength;  // characters
+  static constexpr int kWordLength = storage::kWordLength;
   static constexpr int kCells = storage::kMaxWords;
 
   Label Label1{"Available Games"};

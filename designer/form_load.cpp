@@ -1,6 +1,7 @@
 #include <string>
 
 #include "designer/form2.h"
+#include "games/game.h"
 #include "engine/directions.h"
 
 namespace glyphmaze {
@@ -24,7 +25,7 @@ void Form2::Form_Load() {
   // The first game is shown; with no game listed its name is empty, which
   // names no section, so no words are read.
   ReadWords(List1.List(0));
-  ShowDirections(services_.library.GameDirections(List1.List(0)));
+  ShowDirections(games::ReadGame(services_.library, List1.List(0)).directions);
   Text1.SetText(List1.List(0));
   EditIndex = 0;
   EditListed(keys_.empty() ? 0 : keys_.front());

@@ -1,4 +1,5 @@
 #include "designer/form2.h"
+#include "games/game.h"
 
 namespace glyphmaze {
 
@@ -15,7 +16,7 @@ void Form2::List1_Click() {
   ClearGame();
   // With no selection the name is empty and names no section.
   ReadWords(List1.Text());
-  ShowDirections(services_.library.GameDirections(List1.Text()));
+  ShowDirections(games::ReadGame(services_.library, List1.Text()).directions);
   Text1.SetText(List1.Text());
 }
 

@@ -73,7 +73,7 @@ std::optional<std::string> GameFileMenu::AskFile(const QString& title, const QSt
 
 std::string GameFileMenu::ChosenGame() const {
   if (form_.List2.ListIndex() >= 0) return form_.List2.Text();
-  return form_.Playing ? form_.Playing->title : std::string();
+  return form_.Playing ? form_.Playing->game.name : std::string();
 }
 
 void GameFileMenu::Tell(const GameFileResult& result, bool changedGames) {

@@ -129,24 +129,22 @@ std::optional<WorksheetChoice> MainWindow::AskWorksheet(const QString& title) {
   return choice;
 }
 
-// A game of no word that fits makes no sheet: a bank of nothing would be handed out.
-std::vector<Worksheet> MainWindow::Sheets(const WorksheetChoice& choice) {
-  std::vector<Worksheet> sheets = form_.Worksheets(choice.puzzles);
-  if (sheets.empty() || sheets.front().bank.empty()) {
-    const std::string game = sheets.empty() ? std::string() : sheets.front().title + " ";
-    form_.Services().messages.Show("The game " + game +
-                                       "has no word that can be hidden on the board, so there is no worksheet to make.",
-                                   MsgButtons::Ok, MsgIcon::Information);
-    sheets.clear();
+// The sheets of the player's choice, or nothing when there are none: the
+// player is told why.
+std::vector<games::Worksheet> MainWindow::Sheets(const WorksheetChoice& choice) {
+  auto sheets = form_.Worksheets(choice.puzzles);
+  if (const auto* why = std::get_if<std::string>(&sheets)) {
+    form_.Services().messages.Show(*why, MsgButtons::Ok, MsgIcon::Information);
+    return {};
   }
-  return sheets;
+  return std::get<std::vector<games::Worksheet>>(std::move(sheets));
 }
 
 void MainWindow::PrintWorksheet() {
   if (!form_.CanMakeWorksheet()) return;
   const auto choice = AskWorksheet("Print Worksheet");
   if (!choice) return;
-  const std::vector<Worksheet> sheets = Sheets(*choice);
+  const std::vector<games::Worksheet> sheets = Sheets(*choice);
   if (sheets.empty()) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(WorksheetPaper());
@@ -161,9 +159,9 @@ void MainWindow::SaveWorksheet() {
   if (!form_.CanMakeWorksheet()) return;
   const auto choice = AskWorksheet("Save Worksheet as PDF");
   if (!choice) return;
-  const std::vector<Worksheet> sheets = Sheets(*choice);
+  const std::vector<games::Worksheet> sheets = Sheets(*choice);
   if (sheets.empty()) return;
-  const auto path = form_.Services().printer.ChoosePdfFile(Form1::WorksheetFileName(sheets.front()));
+  const auto path = form_.Services().printer.ChoosePdfFile(games::WorksheetFileName(sheets.front()));
   if (!path || WriteWorksheetPdf(*path, sheets, choice->withKey)) return;
   form_.Services().messages.Show("The PDF file " + *path + " could not be written.", MsgButtons::Ok, MsgIcon::Stop);
 }

@@ -55,7 +55,7 @@ class MainWindow : public FormWindow {
   void PrintWorksheet();
   void SaveWorksheet();
   std::optional<WorksheetChoice> AskWorksheet(const QString& title);
-  std::vector<Worksheet> Sheets(const WorksheetChoice& choice);
+  std::vector<games::Worksheet> Sheets(const WorksheetChoice& choice);
   void ShowHowToPlay();
   void ShowAbout();
 

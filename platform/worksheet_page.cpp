@@ -61,7 +61,7 @@ constexpr int kBankLines = 8;  // lines the bank may take on a key, the longest
 double BankPoints(bool key) { return key ? kTextPoints : kSheetBankPoints; }
 double BankLineHeight(bool key) { return BankPoints(key) * kMmPerPoint * 1.5; }
 
-void PaintGrid(const Layout& at, const Worksheet& sheet, double left, double top, double cell) {
+void PaintGrid(const Layout& at, const games::Worksheet& sheet, double left, double top, double cell) {
   at.painter.setPen(QPen(kCellLine, 0.25 * at.scale));
   for (int k = 0; k <= kBoardSize; ++k) {
     at.painter.drawLine(QPointF(at.X(left + k * cell), at.Y(top)),
@@ -83,13 +83,13 @@ void PaintGrid(const Layout& at, const Worksheet& sheet, double left, double top
 
 // A rounded outline around a word's letters, from the centre of its first
 // cell to the centre of its last.
-void PaintRings(const Layout& at, const Worksheet& sheet, double left, double top, double cell) {
+void PaintRings(const Layout& at, const games::Worksheet& sheet, double left, double top, double cell) {
   at.painter.save();
   at.painter.setRenderHint(QPainter::Antialiasing, true);
   at.painter.setPen(QPen(kRing, 0.45 * at.scale));
   at.painter.setBrush(Qt::NoBrush);
-  for (const BankWord& entry : sheet.bank) {
-    const auto cells = PathCells(entry.path, static_cast<int>(entry.word.size()));
+  for (const games::BankWord& entry : sheet.bank) {
+    const auto cells = games::PathCells(entry.path, static_cast<int>(entry.word.size()));
     const QPointF first(at.X(left + (cells.front().second + 0.5) * cell),
                         at.Y(top + (cells.front().first + 0.5) * cell));
     const QPointF last(at.X(left + (cells.back().second + 0.5) * cell), at.Y(top + (cells.back().first + 0.5) * cell));
@@ -107,12 +107,12 @@ void PaintRings(const Layout& at, const Worksheet& sheet, double left, double to
 }
 
 // The bank in columns, filled top to bottom; a key's entries say where each word lies.
-double PaintBank(const Layout& at, const Worksheet& sheet, bool key, double left, double top, double width) {
+double PaintBank(const Layout& at, const games::Worksheet& sheet, bool key, double left, double top, double width) {
   const int columns = key ? 2 : 4;
   const int rows = std::max(1, static_cast<int>((sheet.bank.size() + columns - 1) / columns));
   const double columnWidth = width / columns;
   for (std::size_t i = 0; i < sheet.bank.size(); ++i) {
-    const BankWord& entry = sheet.bank[i];
+    const games::BankWord& entry = sheet.bank[i];
     const std::string text = key ? entry.word + " - " + entry.where : entry.word;
     const int column = static_cast<int>(i) / rows;  // filled top to bottom, then the next column
     const int line = static_cast<int>(i) % rows;
@@ -138,15 +138,15 @@ QPageSize WorksheetPaper() {
 
 // The board takes what is left of the page once the lines above and below
 // have their room, up to its largest cell, and is centred across.
-void PaintWorksheetPage(QPainter& painter, const Worksheet& sheet, bool key, QRectF page, double pixelsPerMm) {
+void PaintWorksheetPage(QPainter& painter, const games::Worksheet& sheet, bool key, QRectF page, double pixelsPerMm) {
   const Layout at{painter, page, pixelsPerMm};
   const double width = at.Width() - 2 * kMargin;
   painter.save();
   painter.setPen(Qt::black);
   double y = kMargin;
-  const QString title = QString::fromStdString(key ? sheet.title + kAnswerKeySuffix : sheet.title);
+  const QString title = QString::fromStdString(key ? sheet.title + games::kAnswerKeySuffix : sheet.title);
   y += at.Text(kMargin, y, width, title, kTitlePoints, true, Qt::AlignHCenter) + 2;
-  if (!key) y += at.Text(kMargin, y, width, kNameDateLine, kTextPoints, false, Qt::AlignLeft);
+  if (!key) y += at.Text(kMargin, y, width, games::kNameDateLine, kTextPoints, false, Qt::AlignLeft);
   y += 4;
   const double footer = kTextPoints * kMmPerPoint * 1.6;
   const double below = 6 + (kBankLines + 1) * BankLineHeight(true) + footer;
@@ -158,11 +158,11 @@ void PaintWorksheetPage(QPainter& painter, const Worksheet& sheet, bool key, QRe
   const double footerTop = at.Height() - kMargin - footer;
   painter.setPen(QColor(90, 90, 90));
   at.Text(kMargin, footerTop, width, QString::fromStdString(sheet.code), kTextPoints, false, Qt::AlignLeft);
-  at.Text(kMargin, footerTop, width, kSheetFooterName, kTextPoints, false, Qt::AlignRight);
+  at.Text(kMargin, footerTop, width, games::kSheetFooterName, kTextPoints, false, Qt::AlignRight);
   painter.restore();
 }
 
-bool PaintWorksheets(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets, bool withKeys) {
+bool PaintWorksheets(QPagedPaintDevice& device, const std::vector<games::Worksheet>& sheets, bool withKeys) {
   QPainter painter;
   if (sheets.empty() || !painter.begin(&device)) return false;
   const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
@@ -171,7 +171,7 @@ bool PaintWorksheets(QPagedPaintDevice& device, const std::vector<Worksheet>& sh
   bool first = true;
   for (const bool key : {false, true}) {
     if (key && !withKeys) break;
-    for (const Worksheet& sheet : sheets) {
+    for (const games::Worksheet& sheet : sheets) {
       if (!first && !device.newPage()) return false;
       first = false;
       // The paint rectangle's origin is the printable area's; the layout keeps
@@ -182,7 +182,7 @@ bool PaintWorksheets(QPagedPaintDevice& device, const std::vector<Worksheet>& sh
   return painter.end();
 }
 
-bool WriteWorksheetPdf(const std::string& path, const std::vector<Worksheet>& sheets, bool withKeys) {
+bool WriteWorksheetPdf(const std::string& path, const std::vector<games::Worksheet>& sheets, bool withKeys) {
   return SavePdfFile(path, [&](QPrinter& printer) {
     printer.setPageSize(WorksheetPaper());
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -193,7 +193,7 @@ bool WriteWorksheetPdf(const std::string& path, const std::vector<Worksheet>& sh
   });
 }
 
-bool PrintWorksheets(QPrinter& printer, const std::vector<Worksheet>& sheets, bool withKeys) {
+bool PrintWorksheets(QPrinter& printer, const std::vector<games::Worksheet>& sheets, bool withKeys) {
   printer.setDocName("Glyphmaze worksheet");
   return PaintWorksheets(printer, sheets, withKeys) && printer.printerState() != QPrinter::Error;
 }

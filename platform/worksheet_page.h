@@ -5,7 +5,7 @@
 
 #include <QPageSize>
 
-#include "play/worksheet.h"
+#include "games/worksheet.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -19,18 +19,18 @@ QPageSize WorksheetPaper();
 
 // Draws one page into the rectangle page (the painter's logical units, at
 // pixelsPerMm): the sheet to hand out, or with key its answer key.
-void PaintWorksheetPage(QPainter& painter, const Worksheet& sheet, bool key, QRectF page, double pixelsPerMm);
+void PaintWorksheetPage(QPainter& painter, const games::Worksheet& sheet, bool key, QRectF page, double pixelsPerMm);
 
 // The sheets on pages of device, one after the other, then their keys in
 // the same order when withKeys. False when the device could not take them.
-bool PaintWorksheets(QPagedPaintDevice& device, const std::vector<Worksheet>& sheets, bool withKeys);
+bool PaintWorksheets(QPagedPaintDevice& device, const std::vector<games::Worksheet>& sheets, bool withKeys);
 
 // The same pages as a PDF at path, on WorksheetPaper(), through SavePdfFile:
 // false when the file could not be written whole, and then whatever was at
 // path stays as it was.
-bool WriteWorksheetPdf(const std::string& path, const std::vector<Worksheet>& sheets, bool withKeys);
+bool WriteWorksheetPdf(const std::string& path, const std::vector<games::Worksheet>& sheets, bool withKeys);
 
 // The pages on printer, as its dialog set it up (copies, paper).
-bool PrintWorksheets(QPrinter& printer, const std::vector<Worksheet>& sheets, bool withKeys);
+bool PrintWorksheets(QPrinter& printer, const std::vector<games::Worksheet>& sheets, bool withKeys);
 
 }  // namespace glyphmaze::platform

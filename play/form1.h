@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "controls/controls.h"
@@ -13,7 +14,8 @@
 #include "engine/game_state.h"
 #include "engine/random.h"
 #include "play/form3.h"
-#include "play/worksheet.h"
+#include "games/game.h"
+#include "games/worksheet.h"
 #include "seams/services.h"
 #include "storage/library.h"
 
@@ -73,10 +75,9 @@ class Form1 : public Form, public engine::GameState {
   // started, else of the game chosen in the games list.
   bool CanMakeWorksheet() const;
   // count worksheets: the board on show first if there is one, the others
-  // new boards of its game, each with a code of its own.
-  std::vector<Worksheet> Worksheets(int count);
-  // "glyphmaze-<game>-<code>.pdf" for the first of sheets.
-  static std::string WorksheetFileName(const Worksheet& sheet);
+  // new boards of its game, each with a code of its own; or why there are
+  // none, as the player is told it. None when no sheet can be made.
+  std::variant<std::vector<games::Worksheet>, std::string> Worksheets(int count);
   // Whether worksheets come with their answer keys: the player's last
   // choice, kept in the settings; yes at first.
   bool AnswerKeyChosen() const;
@@ -97,7 +98,7 @@ class Form1 : public Form, public engine::GameState {
   std::function<void()> ShowDesigner;
 
   // The board of the latest game, from which it can be made again.
-  std::optional<BoardSource> Playing;
+  std::optional<games::BoardSource> Playing;
 
   engine::Random& Rng() { return random_; }
   glyphmaze::Services& Services() { return services_; }
@@ -108,7 +109,7 @@ class Form1 : public Form, public engine::GameState {
   // Asks the resign question while a game is in progress; whether to go on.
   bool ResignAccepted();
   // Starts a new game of words on the board of seed: the rest of New Game.
-  void PlayBoard(const std::string& title, const std::vector<std::string>& words, std::uint32_t seed);
+  void PlayBoard(const games::Game& game, std::uint32_t seed);
   // The window's title names the game and its code.
   void ShowCode();
   void PlaceControls();

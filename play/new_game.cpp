@@ -6,7 +6,7 @@
 #include "engine/puzzle.h"
 #include "engine/puzzle_code.h"
 #include "play/form1.h"
-#include "play/worksheet.h"
+#include "games/worksheet.h"
 #include "storage/library.h"
 #include "text/letters.h"
 
@@ -22,8 +22,8 @@ std::optional<std::string> NewGameNotice(const engine::Puzzle& puzzle, const Lis
     return "The game " + text::Printable(games.Text()) + " has no words to find.";
   }
   if (puzzle.leftOut.empty()) return std::nullopt;
-  std::string notice =
-      "These words could not be hidden on the board and are not in the word list: " + JoinedWords(puzzle.leftOut) + ".";
+  std::string notice = "These words could not be hidden on the board and are not in the word list: " +
+                       games::JoinedWords(puzzle.leftOut) + ".";
   if (puzzle.inPlay.empty()) notice += " No word is left to find, so the clock does not start.";
   return notice;
 }
@@ -36,7 +36,7 @@ void Form1::Command1_Click() {
   // The clock seeds the code; the board's draws then come from the seed alone.
   Rng().TakeReading(Services().clock.Ticks());
   const std::uint32_t seed = engine::DrawSeed(Rng());
-  PlayBoard(List2.Text(), Services().library.NewGameWords(List2.Text()), seed);
+  PlayBoard(games::ReadGame(Services().library, List2.Text()), seed);
 }
 
 bool Form1::ResignAccepted() {
@@ -44,17 +44,16 @@ bool Form1::ResignAccepted() {
                                                        MsgIcon::Question) == MsgAnswer::Yes;
 }
 
-void Form1::PlayBoard(const std::string& title, const std::vector<std::string>& words, std::uint32_t seed) {
+void Form1::PlayBoard(const games::Game& game, std::uint32_t seed) {
   Services().pointer.Set(Pointer::Hourglass);
   MarkColour = 0;
-  PlayingTitle = title;
-  const engine::Directions directions = engine::DirectionsOf(Services().library.GameDirections(title));
+  PlayingTitle = game.name;
   // A board with no word to hide has no code to pass on.
-  Playing = words.empty() ? std::nullopt
-                          : std::optional<BoardSource>(BoardSource{title, words, seed, PracticeMode == 1, directions});
+  Playing = game.words.empty() ? std::nullopt
+                               : std::optional<games::BoardSource>(games::BoardSource{game, seed, PracticeMode == 1});
   ShowCode();
   // Clears the board, places the words in key order and fills the free cells.
-  const engine::Puzzle puzzle = engine::BuildSeededPuzzle(Grid1, seed, words, PracticeMode == 1, directions);
+  const engine::Puzzle puzzle = engine::BuildSeededPuzzle(Grid1, seed, game.words, PracticeMode == 1, game.Hides());
   // Words left out are not listed: the list holds exactly the words to find.
   List1.Clear();
   for (const std::string& word : puzzle.inPlay) List1.AddItem(word);

@@ -2,7 +2,7 @@
 
 #include "play/form1.h"
 #include "play/form3.h"
-#include "play/worksheet.h"
+#include "games/worksheet.h"
 #include "seams/printer.h"
 
 namespace glyphmaze {
@@ -14,7 +14,7 @@ namespace {
 // Latin letters folded (CAFÉ gives cafe), so that any title makes a plain
 // file name; "glyphmaze.pdf" for the idle animation.
 std::string PdfFileName(const Form1& form) {
-  const std::string name = form.Timer2.Enabled() ? "" : FileNamePart(form.PlayingTitle);
+  const std::string name = form.Timer2.Enabled() ? "" : games::FileNamePart(form.PlayingTitle);
   return name.empty() ? "glyphmaze.pdf" : "glyphmaze-" + name + ".pdf";
 }
 

@@ -82,7 +82,8 @@ std::vector<std::string> Library::Words(std::string_view game, std::string_view 
 }
 
 std::string Library::Setting(std::string_view key) const {
-  return Read("settings", key, SameName(key, "Visible") ? "1" : "0");
+  const bool onAtFirst = SameName(key, "Visible") || SameName(key, "AnswerKey");
+  return Read("settings", key, onAtFirst ? "1" : "0");
 }
 
 Library::Batch::Batch(Library& library) : store_(&library.store_) {

@@ -13,7 +13,9 @@ namespace glyphmaze::storage {
 
 inline constexpr const char* kLibraryFile = "wsearch.ini";
 inline constexpr int kMaxGames = 4096;
-inline constexpr int kMaxWords = 16;
+inline constexpr int kMaxWords = 16;    // a game's words, keys "1" to "16"
+inline constexpr int kWordLength = 15;  // characters of a word, as its designer cell holds
+inline constexpr int kNameLength = 30;  // characters of a game's name, as the designer's name box holds
 // A game's key of its directions (engine::Directions), beside the word keys;
 // not a number, so no reader of the words "1" to "16" meets it.
 inline constexpr const char* kDirectionsKey = "Directions";
@@ -60,7 +62,10 @@ class Library {
   };
   std::vector<ListedGame> ListedGames(GamesListEnd end) const;
   // The words a new game plays: keys "1" to "16" of the game's section, up to
-  // the first "none", missing key or empty value; GameDirections too, if asked.
+  // the first "none", missing key or empty value; and, from the same reading
+  // of the section, the value of its key kDirectionsKey as Read gives it (the
+  // empty text when it is missing), if asked. A game as a whole is read
+  // through games::ReadGame.
   std::vector<std::string> NewGameWords(std::string_view game, std::string* directions = nullptr) const {
     return Words(game, "", directions);
   }
@@ -68,11 +73,8 @@ class Library {
   // up to the first "none", "games" or missing key; an empty value is an empty
   // cell and reading goes on. Cells past the returned ones keep what they held.
   std::vector<std::string> DesignerWordCells(std::string_view game) const { return Words(game, "games", nullptr); }
-  // The value of the game's key kDirectionsKey as stored, the empty text when
-  // it is missing: which directions its words are hidden in.
-  std::string GameDirections(std::string_view game) const { return Read(game, kDirectionsKey, ""); }
-  // A single key of section "settings" ("Practice", "Visible", "Time", "Title")
-  // with its default ("0", "1", "0", "0").
+  // A single key of section "settings" ("Practice", "Visible", "Time", "Title",
+  // "AnswerKey") with its default ("0", "1", "0", "0", "1").
   std::string Setting(std::string_view key) const;
 
   // Not blank, no line break and no NUL.

@@ -110,4 +110,25 @@ std::string Printable(std::string_view text) {
   return shown;
 }
 
+namespace {
+
+std::u32string SortKey(std::string_view item) {
+  std::u32string key;
+  for (const char32_t c : Characters(item)) {
+    const std::string_view base = FoldLatin(c);
+    if (base.empty()) {
+      key += c;
+      continue;
+    }
+    for (const char letter : base) {
+      key += static_cast<char32_t>(letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter);
+    }
+  }
+  return key;
+}
+
+}  // namespace
+
+bool AlphabeticallyBefore(std::string_view a, std::string_view b) { return SortKey(a) < SortKey(b); }
+
 }  // namespace glyphmaze::text

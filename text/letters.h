@@ -38,4 +38,8 @@ FoldedWord FoldWord(std::string_view text);
 // "\x01"), a backslash doubled, every stray byte made its character.
 std::string Printable(std::string_view text);
 
+// Whether a comes before b in a sorted list: character by character, a
+// Latin letter by its base letters ("É" beside "E"), letter case aside.
+bool AlphabeticallyBefore(std::string_view a, std::string_view b);
+
 }  // namespace glyphmaze::text

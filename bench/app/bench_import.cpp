@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/game_files.h"
-#include "app/word_list.h"
+#include "games/game_files.h"
+#include "games/word_list.h"
 #include "bench/median_reporter.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
@@ -56,7 +56,7 @@ struct Files {
     std::ofstream(folder + "/list.txt", std::ios::binary) << WordList();
     FileProfileStore store(FileProfileStore::Options{.dataFolder = folder});
     Library library(store, folder + "/result.ini");
-    if (glyphmaze::app::ImportFile(folder + "/list.txt", "list.txt", library, "").status != 0) std::abort();
+    if (glyphmaze::games::ImportFile(folder + "/list.txt", "list.txt", library, "").status != 0) std::abort();
     result = ReadAll(folder + "/result.ini");
   }
   ~Files() { std::filesystem::remove_all(folder); }
@@ -78,7 +78,7 @@ void ImportWordList(benchmark::State& state) {
     std::filesystem::remove(library);
     state.ResumeTiming();
     Library into(store, library);
-    if (glyphmaze::app::ImportFile(files.folder + "/list.txt", "list.txt", into, "").status != 0) {
+    if (glyphmaze::games::ImportFile(files.folder + "/list.txt", "list.txt", into, "").status != 0) {
       state.SkipWithError("import failed");
     }
   }
@@ -88,7 +88,7 @@ void ImportWordList(benchmark::State& state) {
 // Its first part: the list read and its words folded, nothing written.
 void ReadList(benchmark::State& state) {
   const std::string bytes = WordList();
-  for (auto _ : state) benchmark::DoNotOptimize(glyphmaze::app::ReadWordList(bytes, "list.txt", bytes.size()));
+  for (auto _ : state) benchmark::DoNotOptimize(glyphmaze::games::ReadWordList(bytes, "list.txt", bytes.size()));
 }
 
 void OneStoreWrite(benchmark::State& state) {

@@ -14,7 +14,7 @@
 
 #include "seams/system_clock.h"
 #include "platform/worksheet_page.h"
-#include "play/worksheet.h"
+#include "games/worksheet.h"
 
 namespace glyphmaze::platform {
 namespace {
@@ -29,7 +29,7 @@ void WriteSet(benchmark::State& state) {
   engine::Random random(7, clock.Ticks());
   const int puzzles = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    if (!WriteWorksheetPdf(path, MakeClassSet("ANIMALS", kAnimals, puzzles, random, clock.Ticks()), true)) {
+    if (!WriteWorksheetPdf(path, games::MakeClassSet({"ANIMALS", kAnimals}, puzzles, random, clock.Ticks()), true)) {
       state.SkipWithError("the PDF was not written");
     }
   }

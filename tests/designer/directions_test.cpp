@@ -114,7 +114,7 @@ TEST_F(DesignerDirections, accentedNameIsListedInCapitalsAndItsWordsAreFoundByTh
   EXPECT_EQ(Games(4), "ANIMALS|FRUIT|TOYS|CAFÉ ÖLÇÜ");
   const storage::Library library(store);
   EXPECT_EQ(library.NewGameWords("CAFÉ ÖLÇÜ"), (Texts{"THE", "CREMEBRULEE"}));
-  EXPECT_EQ(library.GameDirections("CAFÉ ÖLÇÜ"), "all");
+  EXPECT_EQ(library.Read("CAFÉ ÖLÇÜ", storage::kDirectionsKey, ""), "all");
   EXPECT_EQ(Cells(), CellsOf({"THE", "CREMEBRULEE"}));
   EXPECT_EQ(form->Text1.Text(), "Café Ölçü");
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/library_import.h"
+#include "games/library_import.h"
 #include "tests/support/fakes.h"
 #include "play/form1.h"
 #include "storage/file_profile_store.h"
@@ -21,7 +21,7 @@ class SampleCodes : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     storage::FileProfileStore files;
-    ASSERT_TRUE(app::ImportGames(files, GLYPHMAZE_SOURCE_DIR "/examples/wsearch.ini", fakes.library).written);
+    ASSERT_TRUE(games::ImportGames(files, GLYPHMAZE_SOURCE_DIR "/examples/wsearch.ini", fakes.library).written);
     form.Form_Load();
     form.PracticeMode = GetParam() ? 1 : 0;
   }
@@ -42,7 +42,7 @@ TEST_P(SampleCodes, aCodePlaysTheSameBoardForEveryGame) {
     const GridPicture board = form.Grid1.Snapshot();
     const std::vector<std::string> words = form.List1.Items();
     std::vector<engine::WordPath> places;
-    for (const BankWord& entry : MakeWorksheet(*form.Playing).bank) places.push_back(entry.path);
+    for (const games::BankWord& entry : games::MakeWorksheet(*form.Playing).bank) places.push_back(entry.path);
     ++fakes.clock.ticks;
     form.List2.Choose((game + 1) % form.List2.ListCount());
     ASSERT_NE(form.Grid1.Snapshot(), board);
@@ -51,7 +51,7 @@ TEST_P(SampleCodes, aCodePlaysTheSameBoardForEveryGame) {
     EXPECT_EQ(form.List1.Items(), words);
     EXPECT_EQ(form.List2.ListIndex(), game);
     std::vector<engine::WordPath> again;
-    for (const BankWord& entry : MakeWorksheet(*form.Playing).bank) again.push_back(entry.path);
+    for (const games::BankWord& entry : games::MakeWorksheet(*form.Playing).bank) again.push_back(entry.path);
     EXPECT_EQ(again, places);
   }
 }

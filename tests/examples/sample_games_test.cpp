@@ -18,7 +18,8 @@
 #include "tests/support/fakes.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
-#include "app/word_list.h"
+#include "games/game.h"
+#include "games/word_list.h"
 
 namespace glyphmaze {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(SampleGames, everyGameHidesAllItsWordsOnlyInTheDirectionsOfEachSetting) {
       SCOPED_TRACE(game);
       const std::vector<std::string> words = samples_.NewGameWords(game);
       const engine::Directions directions =
-          setting.directions.value_or(engine::DirectionsOf(samples_.GameDirections(game)));
+          setting.directions.value_or(engine::DirectionsOf(games::ReadGame(samples_, game).directions));
       const std::span<const int> allowed = engine::DirectionCodes(directions);
       engine::Random random(std::hash<std::string>{}(game), ticks);
       for (int board = 0; board < 30; ++board) {
@@ -120,7 +121,7 @@ TEST_F(SampleGames, everyGameHidesAllItsWordsOnlyInTheDirectionsOfEachSetting) {
 TEST_F(SampleGames, directionsAreKnownValuesAndSomeGamesAreEasy) {
   std::set<engine::Directions> easy;
   for (const std::string& game : samples_.GamesList(GamesListEnd::NoneOrGames)) {
-    const std::string stored = samples_.GameDirections(game);
+    const std::string stored = games::ReadGame(samples_, game).directions;
     if (stored.empty()) continue;
     ASSERT_TRUE(engine::KnownDirections(stored)) << game << ": " << stored;
     easy.insert(*engine::KnownDirections(stored));
@@ -137,8 +138,8 @@ std::string ReadWholeFile(const std::string& path) {
 // The example word list makes one game of all its words, folded.
 TEST(SampleWordList, makesOneGameOfAllItsWordsWithTheirAccentsFolded) {
   const std::string bytes = ReadWholeFile(GLYPHMAZE_SOURCE_DIR "/examples/word-list.txt");
-  ASSERT_FALSE(app::IsLibraryText(bytes));
-  const app::WordList list = app::ReadWordList(bytes, "word-list.txt", bytes.size());
+  ASSERT_FALSE(games::IsLibraryText(bytes));
+  const games::WordList list = games::ReadWordList(bytes, "word-list.txt", bytes.size());
   ASSERT_FALSE(list.refusal);
   ASSERT_EQ(list.games.size(), 1U);
   EXPECT_EQ(list.games[0].name, "CAFÉ WORDS");

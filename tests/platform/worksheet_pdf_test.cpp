@@ -15,7 +15,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/worksheet_text.h"
 #include "platform/worksheet_page.h"
-#include "play/worksheet.h"
+#include "games/worksheet.h"
 #include "print_fixture.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
@@ -23,6 +23,8 @@
 namespace glyphmaze::platform::testing {
 namespace {
 
+using games::MakeWorksheet;
+using games::Worksheet;
 using glyphmaze::testing::CodeIn;
 using glyphmaze::testing::ReadKeyPlace;
 using glyphmaze::testing::SpellAt;
@@ -98,7 +100,7 @@ class WorksheetPdf : public ::testing::Test {
 };
 
 TEST_F(WorksheetPdf, theSheetShowsTitleNameLineBoardBankAndCode) {
-  const Worksheet sheet = MakeWorksheet({"ANIMALS", kAnimals, 2024, false});
+  const Worksheet sheet = MakeWorksheet({{"ANIMALS", kAnimals}, 2024, false});
   ASSERT_TRUE(WriteWorksheetPdf(File("one.pdf").string(), {sheet}, false));
   EXPECT_EQ(PageCount(File("one.pdf")), 1);
   const std::string text = PageText(File("one.pdf"), 1);
@@ -119,7 +121,7 @@ TEST_F(WorksheetPdf, theSheetShowsTitleNameLineBoardBankAndCode) {
 // The key's places, read from the PDF, walked on the board read from the
 // sheet's page, spell each word.
 TEST_F(WorksheetPdf, theKeySaysWhereEachWordLiesOnTheSheetsBoard) {
-  const Worksheet sheet = MakeWorksheet({"ANIMALS", kAnimals, 77, false});
+  const Worksheet sheet = MakeWorksheet({{"ANIMALS", kAnimals}, 77, false});
   ASSERT_TRUE(WriteWorksheetPdf(File("key.pdf").string(), {sheet}, true));
   ASSERT_EQ(PageCount(File("key.pdf")), 2);
   const std::vector<std::string> board = BoardRows(PageText(File("key.pdf"), 1));
@@ -151,7 +153,8 @@ TEST_F(WorksheetPdf, aSetTheDiskCannotHoldKeepsTheOldFile) {
   const std::string old = "%PDF-1.4 the teacher's sheet\n%%EOF\n";
   glyphmaze::testing::WriteWholeFile((disk / "set.pdf").string(), old);
   std::vector<Worksheet> sheets;
-  for (std::uint32_t seed = 1; seed <= 30; ++seed) sheets.push_back(MakeWorksheet({"ANIMALS", kAnimals, seed, false}));
+  for (std::uint32_t seed = 1; seed <= 30; ++seed)
+    sheets.push_back(MakeWorksheet({{"ANIMALS", kAnimals}, seed, false}));
   EXPECT_FALSE(WriteWorksheetPdf((disk / "set.pdf").string(), sheets, true));
   EXPECT_EQ(glyphmaze::testing::ReadWholeFile((disk / "set.pdf").string()), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk), {}), 1) << "nothing is left beside it";
@@ -194,7 +197,7 @@ TEST_F(WorksheetCommand, aClassSetIsItsSheetsThenTheirKeysEachWithACodeOfItsOwn)
 }
 
 TEST_F(WorksheetCommand, aCodeMakesItsBoardAndNoAnswersLeavesTheKeysOut) {
-  const Worksheet sheet = MakeWorksheet({"ANIMALS", kAnimals, 31337, false});
+  const Worksheet sheet = MakeWorksheet({{"ANIMALS", kAnimals}, 31337, false});
   ASSERT_EQ(Run({"--worksheet", "ANIMALS", "--output", File("code.pdf").string(), "--code", sheet.code,
                  "--no-answers"}),
             0)
@@ -204,7 +207,7 @@ TEST_F(WorksheetCommand, aCodeMakesItsBoardAndNoAnswersLeavesTheKeysOut) {
 }
 
 TEST_F(WorksheetCommand, aRefusalIsToldWithStatusOneAndWritesNothing) {
-  const std::string birds = MakeWorksheet({"BIRDS", {"OWL"}, 5, false}).code;
+  const std::string birds = MakeWorksheet({{"BIRDS", {"OWL"}}, 5, false}).code;
   const std::string target = File("out.pdf").string();
   const struct {
     const char* name;

@@ -112,7 +112,7 @@ TEST_F(PuzzleCodeTest, aRefusedCodeIsToldAndTheGameGoesOn) {
 TEST_F(PuzzleCodeTest, aCodeNeedsNoGameChosenAndStopsTheIdleAnimation) {
   form.Form_Load();
   AddGame("FRUIT", {"PEAR", "APPLE", "MANGO", "FIG"});
-  const std::string code = MakeWorksheet({"FRUIT", {"PEAR", "APPLE", "MANGO", "FIG"}, 1234, false}).code;
+  const std::string code = games::MakeWorksheet({{"FRUIT", {"PEAR", "APPLE", "MANGO", "FIG"}}, 1234, false}).code;
   ASSERT_TRUE(form.PlayPuzzleCode(code)) << (Shown().empty() ? "" : Shown()[0].text);
   EXPECT_FALSE(form.Timer2.Enabled());
   EXPECT_EQ(form.PuzzleCode(), code);

@@ -102,9 +102,11 @@ TEST_F(LibraryRules, readsCountCharactersNotBytes) {
 
 TEST_F(LibraryRules, directionsAreReadAsStoredAndEmptyWhenMissing) {
   ASSERT_TRUE(store_.Write(kLibraryFile, "FRUIT", "directions", "across-down"));
-  EXPECT_EQ(library_.GameDirections("Fruit"), "across-down");
-  EXPECT_EQ(library_.GameDirections("ANIMALS"), "");
-  EXPECT_EQ(library_.NewGameWords("FRUIT"), Names{});
+  std::string directions = "left over";
+  EXPECT_EQ(library_.NewGameWords("Fruit", &directions), Names{});
+  EXPECT_EQ(directions, "across-down");
+  library_.NewGameWords("ANIMALS", &directions);
+  EXPECT_EQ(directions, "");
 }
 
 // A game's words and directions read at once are what the two reads give apart.
@@ -123,7 +125,7 @@ TEST(LibraryFile, directionsReadWithTheWordsAreWhatTheirOwnReadGives) {
     const Library library(store);
     std::string directions = "left over";
     EXPECT_EQ(library.NewGameWords("FRUIT", &directions), library.NewGameWords("FRUIT")) << text;
-    EXPECT_EQ(directions, library.GameDirections("FRUIT")) << text;
+    EXPECT_EQ(directions, library.Read("FRUIT", kDirectionsKey, "")) << text;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "app/library_import.h"
+#include "games/library_import.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,16 +12,16 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "app/word_list.h"
+#include "games/game.h"
+#include "games/word_list.h"
 #include "storage/file_profile_store.h"
 #include "storage/ini_document.h"
 
-namespace glyphmaze::app {
+namespace glyphmaze::games {
 
 namespace {
 
 using storage::kMaxGames;
-using storage::kMaxWords;
 using storage::kReadBufferSize;
 
 constexpr std::size_t kRun = 64;  // games written at a time
@@ -75,10 +75,8 @@ std::vector<Entry> ListedEntries(storage::ProfileStore& store, const std::string
 
 // A game to add: its name and words as stored, or why it is not added.
 struct Candidate {
-  std::string name;
-  std::string shownName{};  // as the other file has it, for the report of a skip; empty: name
-  std::vector<std::string> words{};
-  std::string directions{};
+  Game game;
+  std::string shownName{};  // as the other file has it, for the report of a skip; empty: the game's name
   std::optional<Skip> skip{};
   std::vector<ChangedWord> changed{};  // told only if the game is added
 };
@@ -118,28 +116,19 @@ struct Writes {
   std::string refusal{};
   bool accepted = true;
 
+  void Took(bool written) {
+    if (!written && accepted) refusal = into.LastError();
+    accepted = accepted && written;
+  }
   void Write(std::string_view section, storage::ProfileStore::KeyValues entries) {
-    if (into.WriteSection(section, entries)) return;
-    if (accepted) refusal = into.LastError();
-    accepted = false;
+    Took(into.WriteSection(section, entries));
   }
   void Write(std::string_view section, int key, std::string_view value) {
     const std::string number = std::to_string(key);
     Write(section, std::array{storage::ProfileStore::KeyValue{number, value}});
   }
-  // All 16 word keys of the game, and its directions unless it has none and
-  // neither has an earlier game's section of its name, in one write.
-  void AddWords(const Candidate& game) {
-    static constexpr std::string_view kWordKeys[kMaxWords] = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",
-                                                              "9", "10", "11", "12", "13", "14", "15", "16"};
-    std::array<storage::ProfileStore::KeyValue, kMaxWords + 1> entries;
-    for (std::size_t i = 0; i < std::size(kWordKeys); ++i) {
-      entries[i] = {kWordKeys[i], i < game.words.size() ? std::string_view(game.words[i]) : ""};
-    }
-    entries[kMaxWords] = {storage::kDirectionsKey, game.directions};
-    const bool directions = !game.directions.empty() || !into.GameDirections(game.name).empty();
-    Write(game.name, std::span(entries).first(directions ? entries.size() : kMaxWords));
-  }
+  // All 16 word keys of the game and its directions, in one write.
+  void AddWords(const Game& game) { Took(WriteGame(into, game.name, game)); }
 };
 
 // The words of a game as the designer's Save stores them; what changed is
@@ -170,16 +159,20 @@ std::vector<std::string> StoredWords(const std::string& game, std::vector<std::s
 
 // The game an entry of the other file's list names, as it would be added.
 Candidate ReadCandidate(const storage::Library& from, const Entry& listed) {
-  Candidate game{.name = listed.skip ? listed.name : StoredName(listed.name),
-                 .shownName = listed.name,
-                 .skip = listed.skip};
-  if (!game.skip && game.name.empty()) game.skip = Skip::Blank;
-  if (!game.skip) {
-    std::vector<std::string> words = from.NewGameWords(listed.name, &game.directions);
-    if (!std::all_of(words.begin(), words.end(), storage::IsStorableText)) game.skip = Skip::UnkeepableCharacter;
-    if (!game.skip) game.words = StoredWords(game.name, std::move(words), game.changed);
+  Candidate candidate{.game = {.name = listed.skip ? listed.name : StoredName(listed.name)},
+                      .shownName = listed.name,
+                      .skip = listed.skip};
+  Game& game = candidate.game;
+  if (!candidate.skip && game.name.empty()) candidate.skip = Skip::Blank;
+  if (!candidate.skip) {
+    Game read = ReadGame(from, listed.name);
+    if (!std::all_of(read.words.begin(), read.words.end(), storage::IsStorableText)) {
+      candidate.skip = Skip::UnkeepableCharacter;
+    }
+    game.directions = std::move(read.directions);
+    if (!candidate.skip) game.words = StoredWords(game.name, std::move(read.words), candidate.changed);
   }
-  return game;
+  return candidate;
 }
 
 // Adds each candidate that next gives, in turn, unless it is skipped or
@@ -199,28 +192,29 @@ void AddGames(Next next, storage::Library& into, storage::Library::Batch& batch,
     std::vector<std::string> numbers;
     std::vector<storage::ProfileStore::KeyValue> keys;
     numbers.reserve(run.size());
-    for (const Candidate& game : run) {
+    for (const Candidate& candidate : run) {
       numbers.push_back(std::to_string(first + static_cast<int>(numbers.size())));
-      keys.emplace_back(numbers.back(), game.name);
+      keys.emplace_back(numbers.back(), candidate.game.name);
     }
     writes.Write("games", keys);
-    for (const Candidate& game : run) writes.AddWords(game);
+    for (const Candidate& candidate : run) writes.AddWords(candidate.game);
     run.clear();
   };
-  for (std::optional<Candidate> game = next(); game; game = next()) {
-    std::optional<Skip> skip = game->skip;
-    if (!skip && listed.contains(Folded(game->name))) skip = Skip::AlreadyListed;
+  for (std::optional<Candidate> candidate = next(); candidate; candidate = next()) {
+    const Game& game = candidate->game;
+    std::optional<Skip> skip = candidate->skip;
+    if (!skip && listed.contains(Folded(game.name))) skip = Skip::AlreadyListed;
     if (!skip && key > kMaxGames) skip = Skip::ListFull;
     if (skip) {
-      result.skipped.emplace_back(*skip, game->shownName.empty() ? game->name : game->shownName);
+      result.skipped.emplace_back(*skip, candidate->shownName.empty() ? game.name : candidate->shownName);
       continue;
     }
     ++key;
-    listed.insert(Folded(game->name));
-    result.added.push_back(game->name);
-    result.wordCounts.push_back(game->words.size());
-    result.changed.insert(result.changed.end(), game->changed.begin(), game->changed.end());
-    run.push_back(std::move(*game));
+    listed.insert(Folded(game.name));
+    result.added.push_back(game.name);
+    result.wordCounts.push_back(game.words.size());
+    result.changed.insert(result.changed.end(), candidate->changed.begin(), candidate->changed.end());
+    run.push_back(std::move(*candidate));
     if (run.size() == kRun) write();
   }
   if (!run.empty()) write();
@@ -293,7 +287,7 @@ ImportResult ImportWordList(const WordList& list, storage::Library& into) {
       [&]() -> std::optional<Candidate> {
         if (game == list.games.end()) return std::nullopt;
         const ListedGame& listed = *game++;
-        return Candidate{.name = listed.name, .words = listed.words};
+        return Candidate{.game = {.name = listed.name, .words = listed.words}};
       },
       into, batch, result);
   return result;
@@ -313,4 +307,4 @@ std::optional<std::string> WhyUnreadable(const std::string& path) {
   return std::nullopt;
 }
 
-}  // namespace glyphmaze::app
+}  // namespace glyphmaze::games

@@ -1,4 +1,4 @@
-#include "app/word_list.h"
+#include "games/word_list.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -7,7 +7,7 @@
 #include "text/letters.h"
 #include "text/utf8.h"
 
-namespace glyphmaze::app {
+namespace glyphmaze::games {
 
 namespace {
 
@@ -276,4 +276,4 @@ std::vector<std::string> WordListReport(const WordList& list) {
   return lines;
 }
 
-}  // namespace glyphmaze::app
+}  // namespace glyphmaze::games

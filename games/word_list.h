@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/library.h"
+
 // Plain-text word lists: the games a list gives and what it leaves out.
-namespace glyphmaze::app {
+namespace glyphmaze::games {
 
 // Whether a file's text is a library file rather than a word list: it has a
 // "[games]" section header (letter case and blanks around it aside).
@@ -23,8 +25,8 @@ enum class LeftOutReason {
 };
 
 inline constexpr std::size_t kShortestListWord = 2;
-inline constexpr std::size_t kLongestListWord = 15;  // a word cell's limit
-inline constexpr std::size_t kLongestListName = 30;  // the name box's limit
+inline constexpr std::size_t kLongestListWord = storage::kWordLength;
+inline constexpr std::size_t kLongestListName = storage::kNameLength;
 
 struct LeftOutWord {
   std::string text;  // as the list has it, as well-formed UTF-8
@@ -79,4 +81,4 @@ std::vector<std::string> WordListNotes(const WordList& list);
 // "1 word", "2 words".
 std::string CountOfWords(std::size_t count);
 
-}  // namespace glyphmaze::app
+}  // namespace glyphmaze::games

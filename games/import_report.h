@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/library_import.h"
+#include "games/library_import.h"
 
 // What --import prints when its writes reached the library.
-namespace glyphmaze::app {
+namespace glyphmaze::games {
 
 // "Added N games to <library>: NAME (N words), ...", then a line for each
 // reason some were skipped, then each word stored otherwise or left out. Names come from another file, so they are
@@ -21,4 +21,4 @@ void PrintImported(const ImportResult& result, std::string_view library, std::os
 // escape sequence reaches the terminal.
 std::string Printable(std::string_view text);
 
-}  // namespace glyphmaze::app
+}  // namespace glyphmaze::games

@@ -1,6 +1,8 @@
 // Games handed in and out through files: word lists and library files
 // imported, one game exported and imported back.
-#include "app/game_files.h"
+#include "games/game_files.h"
+
+#include "games/game.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "games/game.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "tests/support/temp_folder.h"
 
-namespace glyphmaze::app {
+namespace glyphmaze::games {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -70,8 +73,8 @@ TEST_F(GameFiles, aLibrarysNamesAndWordsAreStoredAsTheDesignerStoresThemWithThei
                    "Left out: \"42\" of CAFÉ AU LAIT: it has no letters A to Z.",
                    "Left out: \"ABCDEFGHIJKLMNOPQ\" of CAFÉ AU LAIT: it is longer than 15 letters."}));
   EXPECT_EQ(player_.NewGameWords("CAFÉ AU LAIT"), (Lines{"APPLE", "CREME", "PEAR"}));
-  EXPECT_EQ(player_.GameDirections("EASY"), "across-down");
-  EXPECT_EQ(player_.GameDirections("CAFÉ AU LAIT"), "");
+  EXPECT_EQ(ReadGame(player_, "EASY").directions, "across-down");
+  EXPECT_EQ(ReadGame(player_, "CAFÉ AU LAIT").directions, "");
 }
 
 // Only a game that is added has its words told: one already listed stores
@@ -89,7 +92,7 @@ TEST_F(GameFiles, theWordsOfAGameNotAddedAreNotTold) {
 TEST_F(GameFiles, anEarlierSectionsDirectionsDoNotComeBack) {
   testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=A\n[OLD]\n1=GONE\nDirections=forward\n");
   EXPECT_EQ(Import("other.ini", "[games]\n1=OLD\n[OLD]\n1=NEW\n").status, 0);
-  EXPECT_EQ(player_.GameDirections("OLD"), "");
+  EXPECT_EQ(ReadGame(player_, "OLD").directions, "");
   EXPECT_EQ(player_.NewGameWords("OLD"), Lines{"NEW"});
 }
 
@@ -110,7 +113,7 @@ TEST_F(GameFiles, anExportedGameImportsBackAsTheSameGame) {
   EXPECT_EQ(imported.lines, Lines{"Added 1 game to FRESH: CAFÉ ÖLÇÜ (3 words)."});
   EXPECT_EQ(fresh.GamesList(GamesListEnd::NoneOnly), Lines{"CAFÉ ÖLÇÜ"});
   EXPECT_EQ(fresh.NewGameWords("CAFÉ ÖLÇÜ"), (Lines{"CAFE", "OLCU", "TEA"}));
-  EXPECT_EQ(fresh.GameDirections("CAFÉ ÖLÇÜ"), "across-down");
+  EXPECT_EQ(ReadGame(fresh, "CAFÉ ÖLÇÜ").directions, "across-down");
   struct stat info {};
   ASSERT_EQ(stat(shared.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0644U);
@@ -161,4 +164,4 @@ TEST(SampleGames, areFoundFromTheBuildTree) {
 }
 
 }  // namespace
-}  // namespace glyphmaze::app
+}  // namespace glyphmaze::games

@@ -1,25 +1,25 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/picture.h"
 #include "engine/random.h"
 #include "engine/word_placement.h"
+#include "games/game.h"
 
-namespace glyphmaze {
+namespace glyphmaze::games {
 
-// What a board is made from: a game's words as it plays them, a seed and the
-// practice setting. With the game's name it is all a worksheet needs.
+// What a board is made from: a game, a seed and the practice setting. It is
+// all a worksheet needs; the game's name is the sheet's title.
 struct BoardSource {
-  std::string title;
-  std::vector<std::string> words;
+  Game game;
   std::uint32_t seed = 0;
   bool practice = false;
-  engine::Directions directions = engine::Directions::AllEight;
 };
 
 // One word of the bank and where it lies on the board.
@@ -58,13 +58,38 @@ std::string DirectionWords(int direction);
 // The (row, column) cells a word of this length covers on path, first letter first.
 std::vector<std::pair<int, int>> PathCells(const engine::WordPath& path, int length);
 
+// The code of the board of source, as the window's title and the sheet show it.
+std::string CodeOf(const BoardSource& source);
+
 // Builds the board of source exactly as a game of it plays it.
 Worksheet MakeWorksheet(const BoardSource& source);
 
 // count sheets of one game, each a board of its own with a code of its own.
 // The seeds are drawn from random, which takes the clock's reading ticks first.
-std::vector<Worksheet> MakeClassSet(const std::string& title, std::span<const std::string> words, int count,
-                                    engine::Random& random, std::uint64_t ticks,
-                                    engine::Directions directions = engine::Directions::AllEight);
+std::vector<Worksheet> MakeClassSet(const Game& game, int count, engine::Random& random, std::uint64_t ticks);
 
-}  // namespace glyphmaze
+// What a class set is asked of: a game, and the board to put first (the
+// board on show, or a puzzle code's), then new boards up to puzzles in all.
+struct SheetRequest {
+  Game game;
+  std::optional<BoardSource> first{};
+  int puzzles = 1;
+};
+
+// The sheets asked for, each board with a code of its own, or why there are
+// none, told as the player is told it: a game of no word that can be hidden
+// makes no sheet, since a bank of nothing would be handed out.
+std::variant<std::vector<Worksheet>, std::string> MakeSheets(const SheetRequest& request, engine::Random& random,
+                                                             std::uint64_t ticks);
+
+// The listed game of that name, letter case aside, as the list spells it.
+std::optional<Game> FindListedGame(const storage::Library& library, std::string_view name);
+
+// The board of a puzzle code of game, or why the code gives none ("<code>:
+// <what is wrong>").
+std::variant<BoardSource, std::string> BoardOfCode(const Game& game, std::string_view code);
+
+// "glyphmaze-<game>-<code>.pdf" for the first of a set of sheets.
+std::string WorksheetFileName(const Worksheet& sheet);
+
+}  // namespace glyphmaze::games

@@ -11,7 +11,7 @@
 
 // The files a player hands games in and out with: a library file or a word
 // list to import, one game's own library file to pass on, the sample games.
-namespace glyphmaze::app {
+namespace glyphmaze::games {
 
 // What an import or an export did, told in lines for a terminal or a
 // message box; on failure (status 1) why, and that nothing was changed.
@@ -47,5 +47,7 @@ std::string ExportFileName(std::string_view game);
 // in the data folder it was built for, else in the source tree it was built
 // from; empty when none is there.
 std::string SampleGamesFile();
+// Where the package installs them.
+std::string InstalledSampleGamesFile();
 
-}  // namespace glyphmaze::app
+}  // namespace glyphmaze::games

@@ -1,13 +1,13 @@
 // Plain-text word lists: a table of files against the games they give and
 // the words they leave out.
-#include "app/word_list.h"
+#include "games/word_list.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace glyphmaze::app {
+namespace glyphmaze::games {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -229,4 +229,4 @@ TEST(WordList, aFileIsALibraryWhenItHasAGamesSection) {
 }
 
 }  // namespace
-}  // namespace glyphmaze::app
+}  // namespace glyphmaze::games

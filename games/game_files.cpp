@@ -1,4 +1,4 @@
-#include "app/game_files.h"
+#include "games/game_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,14 +10,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/import_report.h"
-#include "app/library_import.h"
-#include "app/word_list.h"
+#include "games/game.h"
+#include "games/import_report.h"
+#include "games/library_import.h"
+#include "games/word_list.h"
 #include "storage/file_profile_store.h"
 #include "storage/ini_document.h"
 #include "text/utf8.h"
 
-namespace glyphmaze::app {
+namespace glyphmaze::games {
 
 namespace {
 
@@ -110,16 +111,16 @@ Outcome ExportGame(const storage::Library& from, std::string_view game, const st
   for (const std::string& name : from.GamesList(storage::GamesListEnd::NoneOnly)) listed = listed || name == game;
   if (!listed) return Failed(cannot + "no such game is listed");
   if (SameFile(path, libraryPath)) return Failed(cannot + "it is the library itself");
+  const Game exported = ReadGame(from, game);
   storage::IniDocument document = storage::IniDocument::Parse("");
   document.Set("games", "1", game);
-  const std::vector<std::string> words = from.NewGameWords(game);
-  for (std::size_t i = 0; i < words.size(); ++i) document.Set(game, std::to_string(i + 1), words[i]);
-  if (words.empty()) document.Set(game, "1", "");
-  if (const std::string directions = from.GameDirections(game); !directions.empty()) {
-    document.Set(game, storage::kDirectionsKey, directions);
-  }
+  // A game of no words is still a section of its own.
+  if (exported.words.empty()) document.Set(game, "1", "");
+  document.Set(game, SectionEntries(exported, WordKeys::WordsOnly));
   if (const std::optional<std::string> why = WriteReplacing(path, document.Text())) return Failed(cannot + *why);
-  return {0, {"Exported " + Printable(game) + " (" + CountOfWords(words.size()) + ") to " + Printable(path) + "."}};
+  return {0,
+          {"Exported " + Printable(game) + " (" + CountOfWords(exported.words.size()) + ") to " + Printable(path) +
+           "."}};
 }
 
 std::string ExportFileName(std::string_view game) {
@@ -133,12 +134,14 @@ std::string ExportFileName(std::string_view game) {
   return (name.empty() ? std::string("game") : name) + ".ini";
 }
 
+std::string InstalledSampleGamesFile() { return GLYPHMAZE_EXAMPLES_DIR "/wsearch.ini"; }
+
 std::string SampleGamesFile() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   std::vector<std::filesystem::path> places;
   if (!error) places.push_back(program.parent_path().parent_path() / "share/glyphmaze/examples/wsearch.ini");
-  places.emplace_back(GLYPHMAZE_EXAMPLES_DIR "/wsearch.ini");
+  places.emplace_back(InstalledSampleGamesFile());
   places.emplace_back(GLYPHMAZE_SOURCE_EXAMPLES_DIR "/wsearch.ini");
   for (const std::filesystem::path& place : places) {
     if (std::filesystem::is_regular_file(place, error)) return place.string();
@@ -146,4 +149,4 @@ std::string SampleGamesFile() {
   return {};
 }
 
-}  // namespace glyphmaze::app
+}  // namespace glyphmaze::games

@@ -1,5 +1,5 @@
 // Adding the games of one library file to another, over both stores.
-#include "app/library_import.h"
+#include "games/library_import.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/memory_profile_store.h"
 
-namespace glyphmaze::app {
+namespace glyphmaze::games {
 namespace {
 
 using storage::FileProfileStore;
@@ -321,4 +321,4 @@ TEST(LibraryImportOnDisk, aFileThatCannotBeReadIsToldWithTheSystemsReason) {
 }
 
 }  // namespace
-}  // namespace glyphmaze::app
+}  // namespace glyphmaze::games

@@ -10,7 +10,7 @@
 #include "storage/profile_store.h"
 
 // Adding the games of one library file to another.
-namespace glyphmaze::app {
+namespace glyphmaze::games {
 
 // Why an entry of the other file's games list was not added.
 enum class Skip {
@@ -84,4 +84,4 @@ ImportResult ImportWordList(const WordList& list, storage::Library& into);
 // so an import asks this first.
 std::optional<std::string> WhyUnreadable(const std::string& path);
 
-}  // namespace glyphmaze::app
+}  // namespace glyphmaze::games

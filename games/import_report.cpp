@@ -1,4 +1,4 @@
-#include "app/import_report.h"
+#include "games/import_report.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,9 @@
 #include <ostream>
 #include <vector>
 
-#include "app/word_list.h"
+#include "games/word_list.h"
 
-namespace glyphmaze::app {
+namespace glyphmaze::games {
 
 namespace {
 
@@ -111,4 +111,4 @@ void PrintImported(const ImportResult& result, std::string_view library, std::os
   for (const std::string& line : ImportedLines(result, library)) out << line << "\n";
 }
 
-}  // namespace glyphmaze::app
+}  // namespace glyphmaze::games

@@ -1,0 +1,136 @@
+#include "games/worksheet.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "engine/board.h"
+#include "engine/puzzle.h"
+#include "engine/puzzle_code.h"
+#include "text/letters.h"
+#include "text/messages.h"
+#include "text/utf8.h"
+
+namespace glyphmaze::games {
+
+std::string JoinedWords(const std::vector<std::string>& words) {
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : ", ") + text::Printable(word);
+  return joined;
+}
+
+std::string Worksheet::LeftOutLine() const { return leftOut.empty() ? "" : "Left out: " + JoinedWords(leftOut) + "."; }
+
+std::string FileNamePart(const std::string& title) {
+  std::string name;
+  for (const char32_t c : text::Characters(title)) {
+    const std::string_view letters = text::FoldLatin(c);
+    if (!letters.empty() || (c >= '0' && c <= '9')) {
+      for (const char l : letters.empty() ? std::string(1, static_cast<char>(c)) : std::string(letters)) {
+        name += static_cast<char>(std::tolower(static_cast<unsigned char>(l)));
+      }
+    } else if (!name.empty() && name.back() != '-') {
+      name += '-';
+    }
+  }
+  while (!name.empty() && name.back() == '-') name.pop_back();
+  return name;
+}
+
+std::string DirectionWords(int direction) {
+  static const char* const kWords[] = {"right",          "left",        "down",         "up",
+                                       "down and right", "up and left", "up and right", "down and left"};
+  return direction >= 0 && direction < 8 ? kWords[direction] : "";
+}
+
+// The first letter lies one step from the anchor.
+std::vector<std::pair<int, int>> PathCells(const engine::WordPath& path, int length) {
+  const engine::Direction d = engine::kDirections[static_cast<std::size_t>(path.direction)];
+  std::vector<std::pair<int, int>> cells;
+  for (int i = 1; i <= length; ++i) cells.emplace_back(path.startRow + i * d.rowStep, path.startCol + i * d.colStep);
+  return cells;
+}
+
+std::string CodeOf(const BoardSource& source) {
+  const Game& game = source.game;
+  return engine::EncodeCode({engine::kCodeFormat, engine::WordsCheck(game.words, game.Hides()), source.seed});
+}
+
+Worksheet MakeWorksheet(const BoardSource& source) {
+  engine::Board board;
+  const Game& game = source.game;
+  const engine::Puzzle puzzle =
+      engine::BuildSeededPuzzle(board, source.seed, game.words, source.practice, game.Hides());
+  Worksheet sheet;
+  sheet.title = game.name;
+  sheet.code = CodeOf(source);
+  sheet.board = board.Snapshot();
+  sheet.leftOut = puzzle.leftOut;
+  // The word list's own order, so sheet and window agree; equal words come
+  // in the order they were placed.
+  std::vector<std::size_t> order(puzzle.inPlay.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return text::AlphabeticallyBefore(puzzle.inPlay[a], puzzle.inPlay[b]);
+  });
+  for (const std::size_t i : order) {
+    const engine::WordPath& path = puzzle.paths[i];
+    const auto first = PathCells(path, 1).front();
+    sheet.bank.push_back({puzzle.inPlay[i], path,
+                          "row " + std::to_string(first.first + 1) + ", column " + std::to_string(first.second + 1) +
+                              ", " + DirectionWords(path.direction)});
+  }
+  return sheet;
+}
+
+std::vector<Worksheet> MakeClassSet(const Game& game, int count, engine::Random& random, std::uint64_t ticks) {
+  std::vector<Worksheet> sheets;
+  std::set<std::uint32_t> seeds;
+  random.TakeReading(ticks);
+  while (static_cast<int>(sheets.size()) < count) {
+    const std::uint32_t seed = engine::DrawSeed(random);
+    if (!seeds.insert(seed).second) continue;  // each sheet a code of its own
+    sheets.push_back(MakeWorksheet({game, seed, false}));
+  }
+  return sheets;
+}
+
+std::variant<std::vector<Worksheet>, std::string> MakeSheets(const SheetRequest& request, engine::Random& random,
+                                                             std::uint64_t ticks) {
+  std::vector<Worksheet> sheets;
+  int count = request.puzzles;
+  if (request.first && count > 0) {
+    sheets.push_back(MakeWorksheet(*request.first));
+    --count;
+  }
+  for (Worksheet& sheet : MakeClassSet(request.game, count, random, ticks)) {
+    if (!sheets.empty() && sheet.code == sheets.front().code) continue;
+    sheets.push_back(std::move(sheet));
+  }
+  if (sheets.empty() || sheets.front().bank.empty()) {
+    return text::Message(text::Msg::NoWorksheetToMake, {request.game.name});
+  }
+  return sheets;
+}
+
+std::optional<Game> FindListedGame(const storage::Library& library, std::string_view name) {
+  for (const std::string& game : library.GamesList(storage::GamesListEnd::NoneOrGames)) {
+    if (storage::SameName(game, name)) return ReadGame(library, game);
+  }
+  return std::nullopt;
+}
+
+std::variant<BoardSource, std::string> BoardOfCode(const Game& game, std::string_view code) {
+  const auto decoded = engine::CodeForWords(code, game.words, game.Hides());
+  if (const auto* error = std::get_if<engine::CodeError>(&decoded)) {
+    return text::Message(text::Msg::CodeRefused, {code, engine::CodeErrorText(*error)});
+  }
+  return BoardSource{game, std::get<engine::PuzzleCode>(decoded).seed, false};
+}
+
+std::string WorksheetFileName(const Worksheet& sheet) {
+  const std::string game = FileNamePart(sheet.title);
+  return "glyphmaze-" + (game.empty() ? "" : game + "-") + sheet.code + ".pdf";
+}
+
+}  // namespace glyphmaze::games
