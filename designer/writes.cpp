@@ -6,6 +6,7 @@
 
 #include "designer/form2.h"
 #include "designer/words.h"
+#include "games/game.h"
 #include "storage/library.h"
 
 namespace glyphmaze {
@@ -71,14 +72,17 @@ Form2::Written Form2::WriteGame(int& key, const std::string& name, WordFilter fi
   if (found != Written::Yes) return found;
   bool accepted = true;
   if (key > 0) accepted = library.Write("games", std::to_string(key), designer::UpperCase(name)) && accepted;
-  const std::string section = designer::SectionOf(name);
-  for (int i = 1; i <= kCells && !name.empty(); ++i) {
-    TextBox& cell = Text[i];
-    cell.SetText(filter == WordFilter::LettersOnly ? designer::LettersOnly(cell.Text())
-                                                   : designer::WithoutSpaces(cell.Text()));
-    accepted = library.Write(section, std::to_string(i), designer::UpperCase(cell.Text())) && accepted;
+  if (!name.empty()) {
+    // Every cell goes to its key, an empty one too, so no older word comes back.
+    games::Game game{.name = designer::UpperCase(name), .directions = directions_};
+    for (int i = 1; i <= kCells; ++i) {
+      TextBox& cell = Text[i];
+      cell.SetText(filter == WordFilter::LettersOnly ? designer::LettersOnly(cell.Text())
+                                                     : designer::WithoutSpaces(cell.Text()));
+      game.words.push_back(designer::UpperCase(cell.Text()));
+    }
+    accepted = games::WriteGame(library, designer::SectionOf(name), game) && accepted;
   }
-  if (!name.empty()) accepted = library.Write(section, storage::kDirectionsKey, directions_) && accepted;
   if (closeUp) CloseUp(key);
   return batch.Commit() && accepted ? Written::Yes : Written::Failed;
 }

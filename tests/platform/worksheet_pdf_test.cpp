@@ -170,6 +170,9 @@ class WorksheetCommand : public WorksheetPdf {
     for (std::size_t i = 0; i < kAnimals.size(); ++i) library.Write("ANIMALS", std::to_string(i + 1), kAnimals[i]);
     library.Write("games", "2", "BIRDS");
     library.Write("BIRDS", "1", "OWL");
+    library.Write("games", "3", "LONG");
+    library.Write("LONG", "1", "ABCDEFGHIJKLMNOP");  // a letter more than a row holds
+    library.Write("games", "4", "EMPTY");
   }
   int Run(std::vector<std::string> args) {
     args.insert(args.begin(), {"--library", File("lib.ini").string()});
@@ -222,6 +225,11 @@ TEST_F(WorksheetCommand, aRefusalIsToldWithStatusOneAndWritesNothing) {
        {"--worksheet", "ANIMALS", "--output", target, "--code", "K7P2-MQX9"},
        "This is not a puzzle code."},
       {"an unwritable file", {"--worksheet", "ANIMALS", "--output", File("none/out.pdf").string()}, "could not write"},
+      // The window refuses such a game too, with the same reason.
+      {"no word that fits",
+       {"--worksheet", "LONG", "--output", target},
+       "The game LONG has no word that can be hidden on the board, so there is no worksheet to make."},
+      {"no word at all", {"--worksheet", "EMPTY", "--output", target}, "the game EMPTY has no words"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
