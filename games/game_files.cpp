@@ -16,6 +16,7 @@
 #include "games/word_list.h"
 #include "storage/file_profile_store.h"
 #include "storage/ini_document.h"
+#include "text/letters.h"
 #include "text/utf8.h"
 
 namespace glyphmaze::games {
@@ -28,7 +29,7 @@ Outcome Failed(std::string line) { return {1, {std::move(line)}}; }
 
 Outcome ImportList(std::string_view bytes, const std::string& path, std::string_view shownPath, storage::Library& into,
                    std::string_view libraryPath) {
-  const std::string cannot = "cannot import " + Printable(shownPath) + ": ";
+  const std::string cannot = "cannot import " + text::Printable(shownPath) + ": ";
   const WordList list = ReadWordList(bytes, path, SizeLimit());
   if (list.refusal) return Failed(cannot + *list.refusal);
   std::vector<std::string> notes = WordListNotes(list);
@@ -91,7 +92,7 @@ std::optional<std::string> ReadImportFile(const std::string& path, files::Bytes&
 
 Outcome ImportFile(const std::string& path, std::string_view shownPath, storage::Library& into,
                    std::string_view libraryPath) {
-  const std::string cannot = "cannot import " + Printable(shownPath) + ": ";
+  const std::string cannot = "cannot import " + text::Printable(shownPath) + ": ";
   files::Bytes bytes;
   if (const std::optional<std::string> why = ReadImportFile(path, bytes)) return Failed(cannot + *why);
   if (!IsLibraryText(bytes)) return ImportList(bytes, path, shownPath, into, libraryPath);
@@ -106,7 +107,7 @@ Outcome ImportFile(const std::string& path, std::string_view shownPath, storage:
 
 Outcome ExportGame(const storage::Library& from, std::string_view game, const std::string& path,
                    const std::string& libraryPath) {
-  const std::string cannot = "cannot export " + Printable(game) + " to " + Printable(path) + ": ";
+  const std::string cannot = "cannot export " + text::Printable(game) + " to " + text::Printable(path) + ": ";
   bool listed = false;
   for (const std::string& name : from.GamesList(storage::GamesListEnd::NoneOnly)) listed = listed || name == game;
   if (!listed) return Failed(cannot + "no such game is listed");
@@ -119,8 +120,8 @@ Outcome ExportGame(const storage::Library& from, std::string_view game, const st
   document.Set(game, SectionEntries(exported, WordKeys::WordsOnly));
   if (const std::optional<std::string> why = WriteReplacing(path, document.Text())) return Failed(cannot + *why);
   return {0,
-          {"Exported " + Printable(game) + " (" + CountOfWords(exported.words.size()) + ") to " + Printable(path) +
-           "."}};
+          {"Exported " + text::Printable(game) + " (" + CountOfWords(exported.words.size()) + ") to " +
+           text::Printable(path) + "."}};
 }
 
 std::string ExportFileName(std::string_view game) {

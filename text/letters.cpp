@@ -84,13 +84,54 @@ FoldedWord FoldWord(std::string_view text) {
   return folded;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 character that text begins with, 0
+// when its first byte begins none: a stray or overlong byte, a surrogate or
+// past the last code point.
+std::size_t CharacterLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned lead = byte(0);
+  if (lead < 0x80) return 1;
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
+  if (length == 0 || text.size() < length) return 0;
+  std::uint32_t code = lead & (0x7FU >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    code = code << 6 | (byte(i) & 0x3FU);
+  }
+  constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};  // shorter forms are overlong
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  return code < kLeast[length] || surrogate || code > 0x10FFFF ? 0 : length;
+}
+
+void AppendEscape(std::string& shown, unsigned value) {
+  char escape[8];
+  std::snprintf(escape, sizeof escape, "\\x%02X", value);
+  shown += escape;
+}
+
+}  // namespace
+
 std::string Printable(std::string_view text) {
   // Printable ASCII but the backslash shows as it is.
   if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '\\'; })) {
     return std::string(text);
   }
   std::string shown;
-  for (const char32_t c : Characters(text)) {
+  shown.reserve(text.size());
+  while (!text.empty()) {
+    const std::size_t length = CharacterLength(text);
+    if (length == 0) {
+      AppendEscape(shown, static_cast<unsigned char>(text[0]));
+      text.remove_prefix(1);
+      continue;
+    }
+    const char32_t c = Characters(text.substr(0, length)).front();
+    text.remove_prefix(length);
     if (c == '\\') {
       shown += "\\\\";
     } else if (c == '\t') {
@@ -100,9 +141,7 @@ std::string Printable(std::string_view text) {
     } else if (c == '\r') {
       shown += "\\r";
     } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(c));
-      shown += escape;
+      AppendEscape(shown, static_cast<unsigned>(c));
     } else {
       shown += Utf8(c);
     }

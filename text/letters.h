@@ -34,8 +34,10 @@ struct FoldedWord {
 };
 FoldedWord FoldWord(std::string_view text);
 
-// Text to show a player: a control character as an escape ("\t", "\n",
-// "\x01"), a backslash doubled, every stray byte made its character.
+// Text to show a player or a terminal: a control character (C0, DEL, C1) as
+// an escape ("\t", "\n", "\x01"), a backslash doubled, every byte that is
+// no part of a well-formed UTF-8 character as "\xHH", so that no escape
+// sequence reaches a terminal.
 std::string Printable(std::string_view text);
 
 // Whether a comes before b in a sorted list: character by character, a

@@ -211,7 +211,7 @@ TEST_F(RunWithoutWindowTest, importTellsWhySkippedGamesWereSkippedAndShowsContro
                 "Skipped 1 game already listed: FRUIT.\n"
                 "Skipped the entry \"games\" of its list: it ends the list for the designer and is no game.\n"
                 "Skipped 1 game named like a section of the file itself: GAMES.\n"
-                "Skipped 1 game whose name or words hold a character the library file cannot keep: A\\x0DB.\n"
+                "Skipped 1 game whose name or words hold a character the library file cannot keep: A\\rB.\n"
                 "Skipped 1 game with a blank name.\n"
                 "Skipped 1 game with a name longer than the 31 characters the library file gives back: " +
                 std::string(31, 'L') + "....\n");

@@ -71,6 +71,8 @@ TEST(Text, foldKeepsCaseAndNamesLettersOfOtherAlphabets) {
 TEST(Text, printableEscapesControlCharactersAndBackslashes) {
   EXPECT_EQ(Printable("a\tb\nc\rd\x01\x7F\\é"), "a\\tb\\nc\\rd\\x01\\x7F\\\\é");
   EXPECT_EQ(Printable("\xC2\x85"), "\\x85");
+  // A byte of no well-formed character shows as its value, not as a character.
+  EXPECT_EQ(Printable("caf\xE9 \xC0\xAF \xED\xA0\x80"), "caf\\xE9 \\xC0\\xAF \\xED\\xA0\\x80");
 }
 
 }  // namespace
