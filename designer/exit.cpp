@@ -13,7 +13,7 @@ void Form2::Command4_Click() {
   }
   const std::string name = GameName();
   if (!NameIsUsable(name) || !OverwriteAgreed(name)) return;
-  if (!Agreed("Save changes made?")) {
+  if (!Agreed(text::Message(text::Msg::SaveChangesQuestion))) {
     Unload();
     return;
   }

@@ -5,7 +5,7 @@
 namespace glyphmaze {
 
 Form2::Form2(Services services, DesignerRun& run)
-    : Form(kCaption, kClientWidth, kClientHeight), services_(services), run_(run) {
+    : Form(text::Message(text::Msg::DesignerCaption), kClientWidth, kClientHeight), services_(services), run_(run) {
   PlaceControls();
   ConnectEvents();
 }
@@ -23,12 +23,15 @@ void Form2::PlaceControls() {
   Place(Command3, "Command3", {240, 3840, 1215, 495}, 5, Command3.Caption());
   Place(Command4, "Command4", {240, 4560, 1215, 495}, 9, Command4.Caption());
   Place(Label2, "Label2", {3120, 120, 3855, 255}, -1, Label2.Caption());
-  PlaceDesign(Text, TextBox(kWordLength), "Text", {3120, 360, 2535, 285}, 2, "Word 1");
+  PlaceDesign(Text, TextBox(kWordLength), "Text", {3120, 360, 2535, 285}, 2,
+              text::Message(text::Msg::WordCellName, {"1"}));
   // Below the cells. Declared at cell 1's tab position after it, the choice
   // goes behind the cells Form_Load puts in after cell 1.
   Place(Label4, "Label4", {3120, 5070, 900, 255}, -1, Label4.Caption());
   Place(Combo1, "Combo1", {4020, 5010, 2655, 315}, 2, Label4.Caption());
-  for (const char* item : {"All eight directions", "Forwards only", "Across and down"}) Combo1.AddItem(item);
+  for (const text::Msg item : {text::Msg::AllEightDirections, text::Msg::ForwardsOnly, text::Msg::AcrossAndDown}) {
+    Combo1.AddItem(text::Message(item));
+  }
   Combo1.SetListIndex(static_cast<int>(engine::Directions::AllEight));
 }
 

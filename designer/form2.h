@@ -8,6 +8,7 @@
 #include "controls/form.h"
 #include "seams/services.h"
 #include "storage/library.h"
+#include "text/messages.h"
 
 namespace glyphmaze {
 
@@ -28,24 +29,23 @@ class Form2 : public Form {
   // run outlives the form.
   Form2(Services services, DesignerRun& run);
 
-  static constexpr const char* kCaption = "Create Glyphmaze";
   static constexpr int kClientWidth = 6915;  // twips
   static constexpr int kClientHeight = 5655;
   static constexpr int kNameLength = storage::kNameLength;  // characters
   static constexpr int kWordLength = storage::kWordLength;
   static constexpr int kCells = storage::kMaxWords;
 
-  Label Label1{"Available Games"};
+  Label Label1{text::Message(text::Msg::AvailableGames)};
   ListBox List1{false};  // the games, in the order of their keys
-  Label Label3{"Edit Game Name"};
+  Label Label3{text::Message(text::Msg::EditGameNameCaption)};
   TextBox Text1{kNameLength};  // the name box
-  CommandButton Command1{"New Entry"};
-  CommandButton Command2{"Delete"};
-  CommandButton Command3{"Save"};
-  CommandButton Command4{"Exit"};
-  Label Label2{"Edit Word List (char A - Z only - others are removed) "};
+  CommandButton Command1{text::Message(text::Msg::NewEntryButton)};
+  CommandButton Command2{text::Message(text::Msg::DeleteButton)};
+  CommandButton Command3{text::Message(text::Msg::SaveButton)};
+  CommandButton Command4{text::Message(text::Msg::ExitButton)};
+  Label Label2{text::Message(text::Msg::EditWordListCaption)};
   ControlArray<TextBox> Text{1};  // the word cells 1 to 16; 2 to 16 made by Form_Load
-  Label Label4{"Directions"};
+  Label Label4{text::Message(text::Msg::DirectionsCaption)};
   ComboBox Combo1;  // the directions the game's words are hidden in, by engine::Directions
 
   // The list position of the game being edited; the number of listed games

@@ -17,7 +17,7 @@ void Form2::Form_Load() {
     top += Text[1].Height();
     cell.Move(Text[1].Left(), top);
     cell.SetMaxLength(kWordLength);
-    cell.SetAccessibleName("Word " + std::to_string(i));
+    cell.SetAccessibleName(text::Message(text::Msg::WordCellName, {std::to_string(i)}));
     cell.SetVisible(true);
     SetTabIndex(cell, i + 1);
     ConnectCell(i);

@@ -4,6 +4,7 @@
 #include "designer/form2.h"
 #include "designer/words.h"
 #include "storage/library.h"
+#include "text/messages.h"
 
 namespace glyphmaze {
 
@@ -23,18 +24,16 @@ bool Form2::NameIsUsable(const std::string& name) {
     return false;
   };
   if (name.empty()) {
-    return Text[1].Text().empty() || refuse("Please give your game a name");
+    return Text[1].Text().empty() || refuse(text::Message(text::Msg::GameNameMissing));
   }
   if (designer::UpperCase(name) == "GAMES") {
-    return refuse("A game cannot be called " + name +
-                  ": the library file keeps its list of games under that name. Please give your game another name.");
+    return refuse(text::Message(text::Msg::GameNameReserved, {name}));
   }
   if (!storage::Library::CanNameSection(name)) {
-    return refuse("A game's name cannot hold a line break. Please give your game another name.");
+    return refuse(text::Message(text::Msg::GameNameLineBreak));
   }
   if (KeyForSave(name) == 0) {
-    return refuse("The library has room for " + std::to_string(storage::kMaxGames) +
-                  " games and holds that many. Delete a game to make room for another.");
+    return refuse(text::Message(text::Msg::LibraryFull, {std::to_string(storage::kMaxGames)}));
   }
   return true;
 }
@@ -46,7 +45,7 @@ bool Form2::OverwriteAgreed(const std::string& name) {
   const std::string upper = designer::UpperCase(name);
   for (const std::string& listed : List1.Items()) {
     if (designer::UpperCase(listed) != upper) continue;
-    if (!Agreed("You already have a game called " + name + " - do you wish to overwrite it?")) return false;
+    if (!Agreed(text::Message(text::Msg::OverwriteGameQuestion, {name}))) return false;
   }
   return true;
 }

@@ -11,7 +11,7 @@ void Form2::Command1_Click() {
   EditIndex = static_cast<std::int16_t>(List1.ListCount());
   EditListed(0);
   Text1.SetText("");
-  if (services_.messages.Show("Keep words from existing game?", MsgButtons::YesNo, MsgIcon::Question) ==
+  if (services_.messages.Show(text::Message(text::Msg::KeepWordsQuestion), MsgButtons::YesNo, MsgIcon::Question) ==
       MsgAnswer::No) {
     ClearGame();
     Text1.SetFocus();

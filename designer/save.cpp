@@ -17,7 +17,7 @@ Form2::SaveOutcome Form2::SaveRoutine() {
   Changed = 0;
   if (!OverwriteAgreed(name)) return SaveOutcome::Stopped;
   WarnOfGaps();
-  if (!Agreed("Save changes made?")) return SaveOutcome::Stopped;
+  if (!Agreed(text::Message(text::Msg::SaveChangesQuestion))) return SaveOutcome::Stopped;
   int key = 0;
   const Written written = WriteGame(key, name, WordFilter::LettersOnly, true);
   if (written != Written::Yes) return AfterNotWritten(written, key, name);
@@ -48,7 +48,6 @@ void Form2::AfterSave(int key, const std::string& name) {
 // game only after the overwrite question.
 Form2::SaveOutcome Form2::AfterNotWritten(Written found, int key, const std::string& name) {
   if (found == Written::Failed) return AfterFailedWrite();
-  const std::string changed = "The games list was changed by another window and ";
   const std::string edited = editName_;
   FillGamesList();
   EditListed(found == Written::NameTaken ? key : 0);
@@ -58,18 +57,16 @@ Form2::SaveOutcome Form2::AfterNotWritten(Written found, int key, const std::str
   if (found == Written::GameGone && name.empty()) {
     // What the Delete was for has happened.
     Changed = 0;
-    services_.messages.Show(changed + "no longer holds " + edited + ", so nothing was deleted.", MsgButtons::Ok,
+    services_.messages.Show(text::Message(text::Msg::ListChangedNothingDeleted, {edited}), MsgButtons::Ok,
                             MsgIcon::Information);
     return SaveOutcome::Saved;
   }
   if (found == Written::GameGone) {
-    text = changed + "no longer holds " + edited +
-           ", so your changes were not saved. Save again to keep them as a new game.";
+    text = text::Message(text::Msg::ListChangedGameGone, {edited});
   } else if (found == Written::NameTaken) {
-    text = changed + "now holds a game called " + name + ", so your changes were not saved.";
+    text = text::Message(text::Msg::ListChangedNameTaken, {name});
   } else {
-    text = changed + "now holds " + std::to_string(storage::kMaxGames) + " games, so " + name +
-           " was not saved. Delete a game to make room for another.";
+    text = text::Message(text::Msg::ListChangedFull, {std::to_string(storage::kMaxGames), name});
   }
   Changed = 1;
   services_.messages.Show(text, MsgButtons::Ok, MsgIcon::Stop);
@@ -80,18 +77,14 @@ Form2::SaveOutcome Form2::AfterNotWritten(Written found, int key, const std::str
 // screen and count as unsaved.
 Form2::SaveOutcome Form2::AfterFailedWrite() {
   Changed = 1;
-  services_.messages.Show("The library file could not be written, so the changes were not saved.", MsgButtons::Ok,
-                          MsgIcon::Stop);
+  services_.messages.Show(text::Message(text::Msg::LibraryNotWritten), MsgButtons::Ok, MsgIcon::Stop);
   return SaveOutcome::Failed;
 }
 
 void Form2::WarnOfGaps() {
   for (int i = 2; i <= kCells; ++i) {
     if (Text[i - 1].Text().empty() && !Text[i].Text().empty()) {
-      services_.messages.Show(
-          "WARNING - You have a blank word cell followed by full word cells - all words after the blank word cell "
-          "will be lost on saving",
-          MsgButtons::Ok, MsgIcon::Information);
+      services_.messages.Show(text::Message(text::Msg::BlankWordCellWarning), MsgButtons::Ok, MsgIcon::Information);
       return;
     }
   }

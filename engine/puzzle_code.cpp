@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "text/messages.h"
+
 namespace glyphmaze::engine {
 
 namespace {
@@ -90,12 +92,10 @@ std::string EncodeCode(const PuzzleCode& code) {
 
 std::string CodeErrorText(CodeError error) {
   switch (error) {
-    case CodeError::Malformed:
-      return "This is not a puzzle code. A puzzle code has twelve letters and digits, such as K7P2-MQX9-4DW3.";
-    case CodeError::Mistyped: return "This puzzle code has a mistake in it: check it letter by letter.";
-    case CodeError::NewerFormat:
-      return "This puzzle code was made by another version of Glyphmaze, whose boards this one cannot make.";
-    case CodeError::OtherWords: return "This puzzle code was made from another list of words.";
+    case CodeError::Malformed: return text::Message(text::Msg::PuzzleCodeMalformed);
+    case CodeError::Mistyped: return text::Message(text::Msg::PuzzleCodeMistyped);
+    case CodeError::NewerFormat: return text::Message(text::Msg::PuzzleCodeNewerFormat);
+    case CodeError::OtherWords: return text::Message(text::Msg::PuzzleCodeOtherWords);
   }
   return {};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,6 +14,7 @@
 #include "controls/controls.h"
 #include "platform/board_painter.h"
 #include "platform/event_codes.h"
+#include "text/messages.h"
 
 namespace glyphmaze::platform {
 
@@ -60,10 +62,10 @@ BoardWidget::BoardWidget(const PictureBox& model, TwipScale scale, QWidget* pare
 
 QString BoardWidget::CursorText() const {
   const char32_t letter = model_.Picture().At(cursorRow_, cursorColumn_).letter;
-  return QStringLiteral("Row %1, column %2: %3")
-      .arg(cursorRow_ + 1)
-      .arg(cursorColumn_ + 1)
-      .arg(letter == 0 ? QStringLiteral("blank") : QString::fromUcs4(&letter, 1));
+  const std::string shown = letter == 0 ? text::Message(text::Msg::BlankCell)
+                                        : QString::fromUcs4(&letter, 1).toStdString();
+  return QString::fromStdString(text::Message(text::Msg::BoardCellName, {std::to_string(cursorRow_ + 1),
+                                                                         std::to_string(cursorColumn_ + 1), shown}));
 }
 
 // Only what changed since the picture last shown: a new letter in every cell

@@ -18,6 +18,7 @@
 #include "platform/board_painter.h"
 #include "platform/pdf_file.h"
 #include "platform/twips.h"
+#include "text/messages.h"
 
 namespace glyphmaze::platform {
 
@@ -90,7 +91,7 @@ void PaintPage(QPainter& painter, const Form& page, double pixelsPerTwip) {
 
 bool PrintPage(QPrinter& printer, const Form& page) {
   printer.setFullPage(false);
-  printer.setDocName("Glyphmaze");
+  printer.setDocName(QString::fromStdString(text::Message(text::Msg::ApplicationName)));
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   PaintPage(painter, page, printer.logicalDpiX() / static_cast<double>(kTwipsPerInch));
@@ -123,7 +124,8 @@ std::optional<std::string> QtPrinter::ChoosePdfFile(const std::string& fileName)
   if (askPath) {
     chosen = askPath(suggested);
   } else {
-    QFileDialog dialog(parent.data(), "Save the puzzle as PDF", folder, "PDF files (*.pdf)");
+    QFileDialog dialog(parent.data(), QString::fromStdString(text::Message(text::Msg::SavePdfTitle)), folder,
+                       QString::fromStdString(text::Message(text::Msg::PdfFilesFilter)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
     dialog.selectFile(suggested);

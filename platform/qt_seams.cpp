@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "text/messages.h"
+
 namespace glyphmaze::platform {
 
 namespace {
@@ -30,7 +32,7 @@ QString ShownText(const std::string& text) {
 MsgAnswer QtMessageBox::Show(const std::string& text, MsgButtons buttons, MsgIcon icon) {
   if (beforeShow) beforeShow();
   const bool yesNo = buttons == MsgButtons::YesNo;
-  QMessageBox box(QtIcon(icon), kMessageTitle, ShownText(text),
+  QMessageBox box(QtIcon(icon), QString::fromStdString(text::Message(text::Msg::ApplicationName)), ShownText(text),
                   yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent.data());
   box.setTextFormat(Qt::PlainText);
   if (yesNo) box.setDefaultButton(QMessageBox::Yes);

@@ -13,8 +13,6 @@
 
 namespace glyphmaze::platform {
 
-inline constexpr const char* kMessageTitle = "Glyphmaze";
-
 // A QMessageBox, modal, titled "Glyphmaze"; Yes is the default of a Yes/No
 // box and closing it answers No.
 class QtMessageBox final : public MessageBox {

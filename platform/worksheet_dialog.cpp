@@ -5,6 +5,8 @@
 #include <QFormLayout>
 #include <QSpinBox>
 
+#include "text/messages.h"
+
 namespace glyphmaze::platform {
 
 namespace {
@@ -12,20 +14,22 @@ constexpr int kMostPuzzles = 200;
 }  // namespace
 
 WorksheetDialog::WorksheetDialog(const QString& title, WorksheetChoice start, QWidget* parent)
-    : QDialog(parent), withKey_(new QCheckBox("With &answer key", this)), puzzles_(new QSpinBox(this)) {
+    : QDialog(parent),
+      withKey_(new QCheckBox(QString::fromStdString(text::Message(text::Msg::WithAnswerKey)), this)),
+      puzzles_(new QSpinBox(this)) {
   setWindowTitle(title);
   withKey_->setObjectName("withKey");
   withKey_->setChecked(start.withKey);
   puzzles_->setObjectName("puzzles");
   puzzles_->setRange(1, kMostPuzzles);
   puzzles_->setValue(start.puzzles);
-  puzzles_->setAccessibleName("Number of different puzzles");
+  puzzles_->setAccessibleName(QString::fromStdString(text::Message(text::Msg::PuzzleCountName)));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QFormLayout(this);
   layout->addRow(withKey_);
-  layout->addRow("&Number of different puzzles:", puzzles_);
+  layout->addRow(QString::fromStdString(text::Message(text::Msg::PuzzleCountLabel)), puzzles_);
   layout->addRow(buttons);
 }
 

@@ -18,6 +18,7 @@
 #include "games/worksheet.h"
 #include "seams/services.h"
 #include "storage/library.h"
+#include "text/messages.h"
 
 namespace glyphmaze {
 
@@ -32,18 +33,18 @@ class Form1 : public Form, public engine::GameState {
   static constexpr int kClientWidth = 11880;  // twips
   static constexpr int kClientHeight = 8475;
 
-  Label Label2{"Available Games (click on game to start)"};
+  Label Label2{text::Message(text::Msg::GamesListCaption)};
   ListBox List2{false};  // the games list
-  Label Label3{"Word List"};
+  Label Label3{text::Message(text::Msg::WordListCaption)};
   ListBox List1{true};  // the words of the current game not yet found
-  CheckBox Check1{"Practice Mode On"};
-  CheckBox Check2{"Show Word List"};
+  CheckBox Check1{text::Message(text::Msg::PracticeModeCaption)};
+  CheckBox Check2{text::Message(text::Msg::ShowWordListCaption)};
   Label Label1;  // the clock text
-  CommandButton Command2{"Designer"};
-  CommandButton Command3{"Print"};
-  CommandButton Command4{"Statistics"};
-  CommandButton Command5{"Clear Statistics"};
-  CommandButton Command1{"New Game"};
+  CommandButton Command2{text::Message(text::Msg::DesignerButton)};
+  CommandButton Command3{text::Message(text::Msg::PrintButton)};
+  CommandButton Command4{text::Message(text::Msg::StatisticsButton)};
+  CommandButton Command5{text::Message(text::Msg::ClearStatisticsButton)};
+  CommandButton Command1{text::Message(text::Msg::NewGameButton)};
   PictureBox Picture1;  // the board picture the player clicks
   engine::Board Grid1;  // the board's letters; never shown
   Timer Timer1{100};    // the game clock

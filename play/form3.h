@@ -2,6 +2,7 @@
 
 #include "controls/controls.h"
 #include "controls/form.h"
+#include "text/messages.h"
 
 namespace glyphmaze {
 
@@ -19,9 +20,9 @@ class Form3 : public Form {
   // Holds picture, growing to its size as the picture box does.
   void ShowPicture(const GridPicture& picture);
 
-  PictureBox Picture1;        // the board picture, without rings
-  Label Label1{"Word List"};  // bold
-  ListBox List1{false};       // the words still to find, in the main window's order
+  PictureBox Picture1;                                      // the board picture, without rings
+  Label Label1{text::Message(text::Msg::WordListCaption)};  // bold
+  ListBox List1{false};                                     // the words still to find, in the main window's order
 };
 
 }  // namespace glyphmaze

@@ -4,6 +4,7 @@
 #include "play/form1.h"
 #include "play/time_text.h"
 #include "storage/library.h"
+#include "text/messages.h"
 #include "text/number_text.h"
 
 namespace glyphmaze {
@@ -38,8 +39,9 @@ void HandleWin(Form1& form, double elapsed) {
   form.Timer1.SetEnabled(false);
   form.GameWon = 1;
   KeepRecords(form, elapsed);
-  form.Services().messages.Show("You have won - you took " + FormatHhMmSs(elapsed) + " to find " +
-                                    std::to_string(form.WordCount) + " words from " + form.PlayingTitle,
+  const text::Msg won = form.WordCount == 1 ? text::Msg::YouHaveWonOneWord : text::Msg::YouHaveWonManyWords;
+  form.Services().messages.Show(text::Message(won, {FormatHhMmSs(elapsed), std::to_string(form.WordCount),
+                                                    form.PlayingTitle}),
                                 MsgButtons::Ok, MsgIcon::Information);
   form.StartTime = form.Services().clock.Now();
 }
@@ -57,7 +59,7 @@ double ElapsedDays(double now, double start) {
 
 void Form1::Timer1_Timer() {
   const double elapsed = ElapsedDays(Services().clock.Now(), StartTime);
-  Label1.SetCaption("Time Taken " + FormatHhMmSs(elapsed));
+  Label1.SetCaption(text::Message(text::Msg::TimeTaken, {FormatHhMmSs(elapsed)}));
   if (Check1.Value() != 0) return;  // a practice game is never won
   // A game without words in play has nothing to find, so it is never won.
   if (GameWon == 0 && List1.ListCount() == 0 && WordCount > 0) HandleWin(*this, elapsed);

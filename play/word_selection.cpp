@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "play/form1.h"
+#include "text/messages.h"
 #include "text/utf8.h"
 
 namespace glyphmaze {
@@ -40,7 +41,7 @@ int FirstEqualEntry(const ListBox& list, const std::string& selection) {
 // The message comes while the selection's rings still show their colour;
 // only then are they painted white, the last click first.
 void RejectSelection(Form1& form) {
-  form.Services().messages.Show("This does not match to any available word", MsgButtons::Ok, MsgIcon::Stop);
+  form.Services().messages.Show(text::Message(text::Msg::NoSuchWord), MsgButtons::Ok, MsgIcon::Stop);
   const std::size_t rings = std::min(text::CharacterCount(form.Selection), form.ClickX.size());
   for (std::size_t i = rings; i-- > 0;) {
     form.Picture1.Circle(form.ClickX[i], form.ClickY[i], kRingRadius, kWhite);

@@ -27,6 +27,8 @@ const Entry& EntryOf(Msg message) { return kMessages.at(static_cast<std::size_t>
 
 }  // namespace
 
+int MessageCount() { return static_cast<int>(kMessages.size()); }
+
 std::string_view MessageName(Msg message) { return EntryOf(message).name; }
 
 std::string_view EnglishText(Msg message) { return EntryOf(message).english; }
@@ -37,12 +39,11 @@ std::string WithArguments(std::string_view text, std::initializer_list<std::stri
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-    const bool argument = next >= '1' && next <= '9' && static_cast<std::size_t>(next - '0') <= args.size();
-    if (text[i] == '%' && next == '%') {
+    const char next = text[i] == '%' && i + 1 < text.size() ? text[i + 1] : '\0';
+    if (next == '%') {
       out += '%';
       ++i;
-    } else if (text[i] == '%' && argument) {
+    } else if (next >= '1' && next <= '9' && static_cast<std::size_t>(next - '0') <= args.size()) {
       out.append(*(args.begin() + (next - '1')));
       ++i;
     } else {

@@ -21,6 +21,9 @@ enum class Msg {
 #undef GLYPHMAZE_MESSAGE
 };
 
+// How many messages there are: Msg's values run from 0 to one below it.
+int MessageCount();
+
 // The message's name, which the catalogues know it by ("ResignQuestion").
 std::string_view MessageName(Msg message);
 

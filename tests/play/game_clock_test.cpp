@@ -1,7 +1,12 @@
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "play/time_text.h"
 #include "play_fixture.h"
+#include "text/messages.h"
 
 namespace glyphmaze::testing {
 namespace {
@@ -74,6 +79,34 @@ TEST_F(GameClock, winWritesTimeThenTitleThenShowsTheMessageAndStopsTheClock) {
   EXPECT_EQ(form.SessionBestTitle, "ANIMALS");
   EXPECT_NEAR(form.SessionBestTime, 133 * kSecond, 1e-12);
   EXPECT_EQ(form.Label1.Caption(), "Time Taken 00:02:13");
+}
+
+// English says "words" for one word too; a catalogue can tell them apart.
+TEST_F(GameClock, winOfOneWordSaysSoInALanguageThatTellsOneFromMany) {
+  const struct InUse {
+    InUse() {
+      text::UseCatalogue([](std::string_view name, std::string_view) -> std::optional<std::string> {
+        if (name == "YouHaveWonOneWord") return "one: %2 %3 %1";
+        if (name == "YouHaveWonManyWords") return "many: %2 %3 %1";
+        return std::nullopt;
+      });
+    }
+    InUse(const InUse&) = delete;
+    InUse& operator=(const InUse&) = delete;
+    ~InUse() { text::UseCatalogue({}); }  // English again, even when a check stops the test
+  } catalogue;
+  const struct {
+    std::initializer_list<const char*> words;
+    const char* text;
+  } cases[] = {{{"CAT"}, "one: 1 ANIMALS 00:00:05"}, {{"CAT", "DOG"}, "many: 2 ANIMALS 00:00:05"}};
+  for (const auto& c : cases) {
+    StartGame(kAnimalsBoard, c.words, "ANIMALS");
+    FindAllWords();
+    fakes.clock.AdvanceSeconds(5);
+    form.Timer1_Timer();
+    ASSERT_FALSE(fakes.messages.shown.empty());
+    EXPECT_EQ(fakes.messages.shown.back().text, c.text);
+  }
 }
 
 TEST_F(GameClock, winClosedLaterResetsStartTimeWhenTheMessageIsAnswered) {
