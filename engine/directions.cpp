@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "text/names.h"
+
 namespace glyphmaze::engine {
 
 namespace {
@@ -17,15 +19,6 @@ std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -50,7 +43,7 @@ std::string_view StoredDirections(Directions directions) {
 
 std::optional<Directions> KnownDirections(std::string_view stored) {
   for (const Directions d : kEvery) {
-    if (SameLetters(Trimmed(stored), StoredDirections(d))) return d;
+    if (text::SameName(Trimmed(stored), StoredDirections(d))) return d;
   }
   return std::nullopt;
 }

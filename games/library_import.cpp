@@ -16,6 +16,7 @@
 #include "games/word_list.h"
 #include "storage/file_profile_store.h"
 #include "storage/ini_document.h"
+#include "text/names.h"
 
 namespace glyphmaze::games {
 
@@ -90,21 +91,13 @@ int EndOfList(const storage::Library& library) {
   return kMaxGames + 1;
 }
 
-// A name with its ASCII letters in lower case: two names match as sections
-// when these are the same.
-std::string Folded(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return folded;
-}
-
 // The names the main window lists at start-up, which reads on past a
 // "games" marker (a superset of the designer's list), folded.
 using NameSet = std::unordered_set<std::string>;
 NameSet ListedNames(const storage::Library& library) {
   NameSet names;
   for (const std::string& name : library.GamesList(storage::GamesListEnd::NoneOnly)) {
-    names.insert(Folded(WithoutEdgeBlanks(name)));
+    names.insert(text::FoldedName(WithoutEdgeBlanks(name)));
   }
   return names;
 }
@@ -203,14 +196,14 @@ void AddGames(Next next, storage::Library& into, storage::Library::Batch& batch,
   for (std::optional<Candidate> candidate = next(); candidate; candidate = next()) {
     const Game& game = candidate->game;
     std::optional<Skip> skip = candidate->skip;
-    if (!skip && listed.contains(Folded(game.name))) skip = Skip::AlreadyListed;
+    if (!skip && listed.contains(text::FoldedName(game.name))) skip = Skip::AlreadyListed;
     if (!skip && key > kMaxGames) skip = Skip::ListFull;
     if (skip) {
       result.skipped.emplace_back(*skip, candidate->shownName.empty() ? game.name : candidate->shownName);
       continue;
     }
     ++key;
-    listed.insert(Folded(game.name));
+    listed.insert(text::FoldedName(game.name));
     result.added.push_back(game.name);
     result.wordCounts.push_back(game.words.size());
     result.changed.insert(result.changed.end(), candidate->changed.begin(), candidate->changed.end());

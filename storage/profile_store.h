@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "text/names.h"
+
 namespace glyphmaze::storage {
 
 // A store of profile files: named sections of key=value lines. Section and key
@@ -60,15 +62,8 @@ inline bool IsStorableText(std::string_view text) {
                       [](unsigned char c) { return c <= '\r' && (c == '\n' || c == '\r' || !c); });
 }
 
-// Orders names by their bytes with ASCII letters taken in lower case.
-inline int CompareNames(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
-  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-    if (a[i] != b[i] && lower(a[i]) != lower(b[i])) return lower(a[i]) < lower(b[i]) ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-inline bool SameName(std::string_view a, std::string_view b) { return a.size() == b.size() && CompareNames(a, b) == 0; }
+// Section and key names match as text::SameName says.
+using text::CompareNames;
+using text::SameName;
 
 }  // namespace glyphmaze::storage
