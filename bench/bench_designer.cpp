@@ -21,7 +21,6 @@
 #include "designer/form2.h"
 #include "bench/library_text.h"
 #include "storage/file_profile_store.h"
-#include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "tests/support/fakes.h"
 
@@ -43,13 +42,9 @@ std::string MakeFolder() {
 struct LibraryFile {
   LibraryFile() { Restore(); }
   ~LibraryFile() { std::filesystem::remove_all(folder); }
-  // The file as it was, last written a while ago, as a player's library is:
-  // the store then trusts the copy it read, where it would read a file written
-  // within the last two seconds again before writing it.
-  void Restore() const {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(10));
-  }
+  // The file as it was. The store keeps nothing of it between actions: each
+  // action reads the file afresh, whenever it was last written.
+  void Restore() const { std::ofstream(path, std::ios::binary | std::ios::trunc) << text; }
   std::unique_ptr<FileProfileStore> Store() {
     return std::make_unique<FileProfileStore>(FileProfileStore::Options{folder, [this](int fd, std::string_view bytes) {
                                                                           ++replaced;
@@ -102,13 +97,13 @@ void DeleteFirstOf4096Games(benchmark::State& state) {
   g_replacedPerRun["DeleteFirstOf4096Games"] = static_cast<double>(replaced) / static_cast<double>(deletes);
 }
 
-// One key of the same file written, through a store that has read it.
+// One key of the same file written, a changed value each time; as every
+// write outside an action, it reads the file afresh before replacing it.
 void OneWriteOfTheFile(benchmark::State& state) {
   LibraryFile& file = TheFile();
   file.Restore();
   auto store = file.Store();
   glyphmaze::storage::Library library(*store);
-  library.Read("games", "1", "none");
   const long before = file.replaced;
   long writes = 0;
   for (auto _ : state) {

@@ -1,5 +1,6 @@
-# Sourced by the whole-process benchmarks (startup.sh, idle_cpu.sh): the
-# programs they run and a desktop for them, as a player's session has one.
+# Sourced by the whole-process benchmarks (startup.sh, idle_cpu.sh, import.sh,
+# worksheet.sh): the programs they run and a desktop for them, as a player's
+# session has one.
 #
 # bench_setup SCRIPT ARGS... is a script's first step: the packages every
 # script needs, the script again in a D-Bus session (bench_in_session), and
@@ -24,6 +25,38 @@ bench_bin=build/bench/bench
 # (numbers separated by blanks), one decimal each.
 stats() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ v[NR] = $1 } END {
   printf "%.1f %.1f %.1f\n", v[int((NR + 1) / 2)], v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'; }
+
+# ms_of COMMAND ARGS... runs the command, its output discarded, and prints
+# its milliseconds; a failing command ends the script.
+ms_of() {
+  local t0 t1
+  t0=$EPOCHREALTIME
+  "$@" >/dev/null || { echo "$* failed" >&2; exit 1; }
+  t1=$EPOCHREALTIME
+  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'
+}
+
+# take_turns RUNS FIRST SECOND runs the functions FIRST and SECOND, each of
+# which prints its milliseconds, RUNS times each after two of each that are
+# not counted; which goes first turns each round. Leaves the figures in
+# first_times and second_times (blank-separated, for stats).
+take_turns() {
+  local round ms_first ms_second
+  first_times='' second_times=''
+  for round in $(seq -1 "$1"); do
+    if ((round % 2)); then
+      ms_first=$("$2")
+      ms_second=$("$3")
+    else
+      ms_second=$("$3")
+      ms_first=$("$2")
+    fi
+    if [ "$round" -gt 0 ]; then
+      first_times+="$ms_first "
+      second_times+="$ms_second "
+    fi
+  done
+}
 
 # write_library GAMES [SECTIONS] prints the benchmarks' library file
 # (bench/library_text.h).

@@ -23,29 +23,14 @@ write_library 4096 >"$scratch/games.ini"
 
 # One run of the game with the arguments given: prints its milliseconds.
 run_once() {
-  local t0 t1
   rm -rf "$scratch/home"
-  t0=$EPOCHREALTIME
-  XDG_CONFIG_HOME=$scratch/home "$app" "$@" >/dev/null || { echo "$app $* failed" >&2; exit 1; }
-  t1=$EPOCHREALTIME
-  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'
+  XDG_CONFIG_HOME=$scratch/home ms_of "$app" "$@"
 }
 
-import_times= version_times=
-for round in $(seq -1 "$runs"); do
-  # Which goes first turns each round.
-  if ((round % 2)); then
-    ms_import=$(run_once --import "$scratch/games.ini")
-    ms_version=$(run_once --version)
-  else
-    ms_version=$(run_once --version)
-    ms_import=$(run_once --import "$scratch/games.ini")
-  fi
-  if [ "$round" -gt 0 ]; then
-    import_times+="$ms_import "
-    version_times+="$ms_version "
-  fi
-done
+run_import() { run_once --import "$scratch/games.ini"; }
+run_version() { run_once --version; }
+take_turns "$runs" run_import run_version
+import_times=$first_times version_times=$second_times
 # An import into the empty library adds every game.
 rm -rf "$scratch/home"
 report=$(XDG_CONFIG_HOME=$scratch/home "$app" --import "$scratch/games.ini")

@@ -30,14 +30,30 @@ set(GLYPHMAZE_PROGRAM ${CMAKE_INSTALL_PREFIX}/${GLYPHMAZE_INSTALL_BINDIR}/glyphm
 set(_data ${PROJECT_SOURCE_DIR}/data)
 set(_out ${PROJECT_BINARY_DIR}/data)
 file(MAKE_DIRECTORY ${_out})
-configure_file(${_data}/${GLYPHMAZE_APP_ID}.metainfo.xml.in ${_out}/${GLYPHMAZE_APP_ID}.metainfo.xml @ONLY)
 configure_file(${_data}/${GLYPHMAZE_APP_ID}.desktop.in ${_out}/${GLYPHMAZE_APP_ID}.desktop @ONLY)
+
+# The package's changelog and the metainfo's releases are made from
+# CHANGELOG.md, so the three tell one story.
+set(GLYPHMAZE_DEBIAN_REVISION 1)
+set(_metainfo ${_out}/${GLYPHMAZE_APP_ID}.metainfo.xml)
+add_custom_command(
+  OUTPUT ${_out}/changelog.Debian ${_metainfo}
+  COMMAND
+    ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DVERSION=${PROJECT_VERSION} -DPACKAGE=glyphmaze
+    -DREVISION=${GLYPHMAZE_DEBIAN_REVISION} -DMAINTAINER=${GLYPHMAZE_MAINTAINER} -DDEBIAN_OUT=${_out}/changelog.Debian
+    -DMETAINFO_IN=${_data}/${GLYPHMAZE_APP_ID}.metainfo.xml.in -DMETAINFO_OUT=${_metainfo}
+    -DGLYPHMAZE_LICENSE=${GLYPHMAZE_LICENSE} -DGLYPHMAZE_HOMEPAGE=${GLYPHMAZE_HOMEPAGE}
+    -DGLYPHMAZE_SCREENSHOT_URL=${GLYPHMAZE_SCREENSHOT_URL} -P ${PROJECT_SOURCE_DIR}/cmake/Changelog.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${_data}/${GLYPHMAZE_APP_ID}.metainfo.xml.in
+          ${PROJECT_SOURCE_DIR}/cmake/Changelog.cmake
+  COMMENT "Making the package's changelog and the metainfo's releases from CHANGELOG.md"
+  VERBATIM)
 
 # The PNG icons are drawn from the SVG; the man page and the changelog are
 # compressed as Debian wants them (-n: no name or time stamp in the header).
 find_program(GLYPHMAZE_RSVG_CONVERT rsvg-convert)
 find_program(GLYPHMAZE_GZIP gzip REQUIRED)
-set(_made)
+set(_made ${_metainfo})
 if(GLYPHMAZE_RSVG_CONVERT)
   foreach(_size IN LISTS GLYPHMAZE_ICON_SIZES)
     set(_png ${_out}/icons/${_size}x${_size}/glyphmaze.png)
@@ -53,7 +69,7 @@ if(GLYPHMAZE_RSVG_CONVERT)
 else()
   message(WARNING "rsvg-convert not found (librsvg2-bin): the PNG icons are not installed")
 endif()
-foreach(_pair "glyphmaze.6;${_data}/glyphmaze.6" "changelog.Debian;${_data}/debian/changelog.Debian")
+foreach(_pair "glyphmaze.6;${_data}/glyphmaze.6" "changelog.Debian;${_out}/changelog.Debian")
   list(GET _pair 0 _name)
   list(GET _pair 1 _source)
   add_custom_command(
@@ -70,7 +86,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 install(TARGETS glyphmaze RUNTIME DESTINATION ${GLYPHMAZE_INSTALL_BINDIR})
 install(FILES ${_out}/${GLYPHMAZE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_data}/icons/glyphmaze.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${_out}/${GLYPHMAZE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${_out}/glyphmaze.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PROJECT_SOURCE_DIR}/examples/wsearch.ini DESTINATION ${CMAKE_INSTALL_DATADIR}/glyphmaze/examples)
 install(FILES ${_data}/debian/copyright ${_out}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/glyphmaze)
@@ -90,7 +106,7 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${GLYPHMAZE_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GLYPHMAZE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -10,6 +10,8 @@ void Form2::Text_KeyDown(int /*index*/, int /*keyCode*/, int /*shift*/) { Change
 
 void Form2::Text_KeyPress(int /*index*/, int /*keyAscii*/) { Changed = 1; }
 
+// Kept on purpose though it does nothing: a change of a cell's text made by
+// the program, or by a paste, must not mark the game changed; only keys do.
 void Form2::Text_Change(int /*index*/) {}
 
 // A choice of directions is a change to save, as a key in a cell is.

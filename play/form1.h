@@ -84,8 +84,6 @@ class Form1 : public Form, public engine::GameState {
   bool AnswerKeyChosen() const;
   void ChooseAnswerKey(bool withKey);
 
-  // Start-up's set-up of the board picture over the grid, empty.
-  void SetUpBoard();
   // Makes the board's current letters visible: the picture takes a fresh
   // snapshot of the grid, which replaces every ring drawn over it.
   void ShowBoard();

@@ -8,8 +8,6 @@ constexpr int kBoardLeft = 200;
 constexpr int kBoardTop = 200;
 }  // namespace
 
-void Form1::SetUpBoard() { ShowBoard(); }
-
 // The grid is never shown; the picture moves over it and takes a fresh
 // snapshot, which replaces every ring drawn before.
 void Form1::ShowBoard() {

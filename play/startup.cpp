@@ -30,7 +30,7 @@ void Form1::Form_Load() {
   ClickCount = 0;
   MarkColour = 0;
   Selection.clear();
-  SetUpBoard();
+  ShowBoard();
   FillGamesList(storage::GamesListEnd::NoneOnly);
   List1.SetVisible(Check2.Value() != 0);
   Label3.SetVisible(Check2.Value() != 0);

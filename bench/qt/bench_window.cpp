@@ -149,11 +149,13 @@ void BM_IdleTickThroughWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleTickThroughWindow)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Start-up of the window: the platform over a store, Form_Load, and building
-// and mirroring the widgets, the library in memory (the window's own cost) or
-// in the file, read and parsed afresh at each start (the player's cost).
+// Start-up of the window in this warm process, offscreen: the platform over
+// a store, Form_Load, and building and mirroring the widgets, the library in
+// memory (the window's own cost) or in the file, read and parsed afresh at
+// each start (the player's cost). The window is never shown: no display, no
+// first paint, no process start (bench/startup.sh has those).
 template <class LibraryKind>
-void BM_WindowStartUp(benchmark::State& state) {
+void BM_WindowStartUpWarmOffscreen(benchmark::State& state) {
   LibraryKind library(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const auto store = library.Open();
@@ -168,16 +170,16 @@ void BM_WindowStartUp(benchmark::State& state) {
     benchmark::DoNotOptimize(&window);
   }
 }
-BENCHMARK_TEMPLATE(BM_WindowStartUp, Library)
-    ->Name("BM_WindowStartUp/memory")
+BENCHMARK_TEMPLATE(BM_WindowStartUpWarmOffscreen, Library)
+    ->Name("BM_WindowStartUpWarmOffscreen/memory")
     ->ArgName("games")
     ->Arg(0)
     ->Arg(4096)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK_TEMPLATE(BM_WindowStartUp, LibraryFile)
-    ->Name("BM_WindowStartUp/file")
+BENCHMARK_TEMPLATE(BM_WindowStartUpWarmOffscreen, LibraryFile)
+    ->Name("BM_WindowStartUpWarmOffscreen/file")
     ->ArgName("games")
     ->Arg(0)
     ->Arg(4096)
@@ -240,13 +242,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const char* target;  // nullptr: none
     };
     // The window's start-up has a target; its parts are shown beside it.
-    for (const Figure& f : {Figure{"WindowStartUp/memory", "<= 1.5x"}, Figure{"WindowStartUp/file", "<= 1.5x"},
-                            Figure{"FormLoad", nullptr}, Figure{"WindowBuild", nullptr}}) {
+    for (const Figure& f :
+         {Figure{"WindowStartUpWarmOffscreen/memory", "<= 1.5x"}, Figure{"WindowStartUpWarmOffscreen/file", "<= 1.5x"},
+          Figure{"FormLoad", nullptr}, Figure{"WindowBuild", nullptr}}) {
       const std::string name = std::string("BM_") + f.kind + "/games:";
       const auto empty = medians_.find(name + "0");
       const auto full = medians_.find(name + "4096");
       if (empty == medians_.end() || full == medians_.end()) continue;
-      std::printf("%-21s warm, offscreen, median: empty library %7.3f ms, 4096 games %7.3f ms, ratio %5.2fx", f.kind,
+      std::printf("%-34s warm, offscreen, median: empty library %7.3f ms, 4096 games %7.3f ms, ratio %5.2fx", f.kind,
                   empty->second, full->second, full->second / empty->second);
       if (f.target != nullptr) std::printf(" (target %s)", f.target);
       std::printf("\n");

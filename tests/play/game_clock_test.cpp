@@ -228,7 +228,9 @@ TEST_F(GameClock, startTimeAheadOfTheClockCountsAsNoTimeTaken) {
   FindAllWords();
   form.Timer1_Timer();
   EXPECT_EQ(form.Label1.Caption(), "Time Taken 00:00:00");
-  EXPECT_GE(form.BestTime, 0);
+  // The win took no time, so its record is 0, which reads back as no record.
+  EXPECT_EQ(form.BestTime, 0);
+  EXPECT_EQ(store.writes, RecordWrites("0", "ANIMALS"));
 }
 
 TEST_F(GameClock, recordWrittenAtAWinIsReadBackByTheNextStartUp) {
