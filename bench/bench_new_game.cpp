@@ -20,6 +20,7 @@
 #include "engine/board.h"
 #include "engine/directions.h"
 #include "engine/puzzle_code.h"
+#include "games/game.h"
 #include "play/form1.h"
 #include "seams/services.h"
 #include "seams/system_clock.h"
@@ -106,8 +107,7 @@ void BM_WordsRead(benchmark::State& state) {
   for (auto _ : state) {
     const storage::Library::Action click(game.library);
     const std::string& name = game.form.List2.List(next++ % kGamesClicked);
-    benchmark::DoNotOptimize(game.library.NewGameWords(name));
-    benchmark::DoNotOptimize(game.library.GameDirections(name));
+    benchmark::DoNotOptimize(games::ReadGame(game.library, name));
   }
 }
 
