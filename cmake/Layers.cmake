@@ -1,7 +1,10 @@
 # The core is one library per folder, each linking only the folders below it:
 #
-#   text  <- storage <- engine <- controls <- seams <- play
-#   files <-                                         <- designer
+#   text  <- engine  <- controls <- seams <- play
+#   text  <- storage <-------------- seams <- designer
+#   files <- storage
+#
+# The engine links text alone; storage reaches the forms through seams.
 #
 # A folder's headers are found through a folder of the build tree that holds
 # a link to that folder alone, so a source sees only its own folder and the
