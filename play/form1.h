@@ -13,6 +13,7 @@
 #include "engine/game_state.h"
 #include "engine/random.h"
 #include "play/form3.h"
+#include "play/menu.h"
 #include "play/worksheet.h"
 #include "seams/services.h"
 #include "storage/library.h"
@@ -98,6 +99,9 @@ class Form1 : public Form, public engine::GameState {
 
   // The board of the latest game, from which it can be made again.
   std::optional<BoardSource> Playing;
+
+  // The state of the menu bar's items, as their rules give it.
+  MenuBarModel MenuBar{*this};
 
   engine::Random& Rng() { return random_; }
   glyphmaze::Services& Services() { return services_; }
