@@ -1,7 +1,9 @@
 # The core is one library per folder, each linking only the folders below it:
 #
-#   text  <- storage <- engine <- games    <- seams <- play
-#   files <-                   <- controls <-       <- designer
+#   text  <- engine  <--------------- controls <- seams <- play
+#   files <- storage <- games (and engine)      <-       <- designer
+#
+# The engine links text alone; storage reaches the forms through games.
 #
 # A folder's headers are found through a folder of the build tree that holds
 # a link to that folder alone, so a source sees only its own folder and the

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/palette.h"
 #include "engine/picture.h"
 
 // The controls of a window as plain models. A window of the platform makes a
@@ -14,6 +15,9 @@
 namespace glyphmaze {
 
 enum class ControlKind { Label, CommandButton, CheckBox, ListBox, ComboBox, TextBox, Timer, PictureBox };
+
+// A window's places and sizes are in twips.
+inline constexpr int kTwipsPerInch = 1440;
 
 // A rectangle of a window's client area in twips, origin top left.
 struct Bounds {

@@ -6,7 +6,6 @@ namespace glyphmaze {
 
 inline constexpr int kBoardSize = 15;   // rows and columns
 inline constexpr int kCellTwips = 500;  // a cell is 500 x 500 twips
-inline constexpr int kTwipsPerInch = 1440;
 
 struct PictureCell {
   char32_t letter = 0;  // one character; 0: the empty text
@@ -24,8 +23,8 @@ struct GridPicture {
   bool operator==(const GridPicture&) const = default;
 };
 
-// A circle outline drawn over the picture; positions in twips, colour a
-// palette index 0 to 15.
+// A circle outline drawn over the picture; positions in twips, colour an
+// index 0 to 15 of the palette the window draws in.
 struct Ring {
   float x = 0;
   float y = 0;
@@ -33,30 +32,5 @@ struct Ring {
   int colour = 0;
   bool operator==(const Ring&) const = default;
 };
-
-struct Rgb {
-  unsigned char r, g, b;
-};
-
-// The 16-colour palette of the rings; 15 (white) only paints rings over.
-inline constexpr std::array<Rgb, 16> kPalette{{
-    {0, 0, 0},
-    {0, 0, 128},
-    {0, 128, 0},
-    {0, 128, 128},
-    {128, 0, 0},
-    {128, 0, 128},
-    {128, 128, 0},
-    {192, 192, 192},
-    {128, 128, 128},
-    {0, 0, 255},
-    {0, 255, 0},
-    {0, 255, 255},
-    {255, 0, 0},
-    {255, 0, 255},
-    {255, 255, 0},
-    {255, 255, 255},
-}};
-inline constexpr int kWhite = 15;
 
 }  // namespace glyphmaze

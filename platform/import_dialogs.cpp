@@ -1,12 +1,10 @@
 #include "platform/import_dialogs.h"
 
 #include <QAbstractItemView>
-#include <QAction>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
-#include <QMenu>
 
 #include "play/form1.h"
 
@@ -20,15 +18,16 @@ constexpr const char* kFileFilter = "Word lists and libraries (*.txt *.ini *.csv
 GameFileMenu::GameFileMenu(Form1& form, QWidget& window, std::function<void(const std::function<void()>&)> run)
     : QObject(&window), form_(form), window_(window), run_(std::move(run)) {}
 
-void GameFileMenu::AddTo(QMenu& menu) {
-  const auto add = [&](const QString& text, const char* name, void (GameFileMenu::*slot)()) {
-    QAction* action = menu.addAction(text);
-    action->setObjectName(name);
-    connect(action, &QAction::triggered, this, [this, slot] { run_([this, slot] { (this->*slot)(); }); });
-  };
-  add("&Import Games...", "importGames", &GameFileMenu::Import);
-  add("&Export Game...", "exportGame", &GameFileMenu::Export);
-  add("Add Sa&mple Games", "addSampleGames", &GameFileMenu::AddSamples);
+bool GameFileMenu::Choose(MenuCommand command) {
+  void (GameFileMenu::*slot)() = nullptr;
+  switch (command) {
+    case MenuCommand::ImportGames: slot = &GameFileMenu::Import; break;
+    case MenuCommand::ExportGame: slot = &GameFileMenu::Export; break;
+    case MenuCommand::AddSampleGames: slot = &GameFileMenu::AddSamples; break;
+    default: return false;
+  }
+  run_([this, slot] { (this->*slot)(); });
+  return true;
 }
 
 // A label over the list's viewport, which lets the clicks through: the hint

@@ -8,10 +8,11 @@
 #include <QPointer>
 #include <QString>
 
+#include "play/menu.h"
+
 class QAbstractItemModel;
 class QAbstractItemView;
 class QLabel;
-class QMenu;
 class QWidget;
 
 namespace glyphmaze {
@@ -42,8 +43,9 @@ class GameFileMenu : public QObject {
   // form and window outlive the menu; window runs each item as a player's action.
   GameFileMenu(Form1& form, QWidget& window, std::function<void(const std::function<void()>&)> run);
 
-  // The items, added to menu.
-  void AddTo(QMenu& menu);
+  // Runs Game > Import Games..., Export Game... or Add Sample Games as the
+  // player's action; false for any other command, which it leaves alone.
+  bool Choose(MenuCommand command);
   // Draws the hint over list while it holds no entry.
   void HintOver(QAbstractItemView& list);
 

@@ -13,20 +13,46 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+#include <map>
+#include <string_view>
+
 #include "glyphmaze_version.h"
 #include "platform/board_widget.h"
-#include "platform/how_to_play.h"
 #include "platform/worksheet_page.h"
+#include "text/messages.h"
 
 namespace glyphmaze::platform {
 
 namespace {
-constexpr const char* kNoGameTip = "Choose a game in the list of available games first.";
-constexpr const char* kAboutText =
-    "<p><b>%1</b></p><p>A word-search game: find the words hidden on a board of letters, "
-    "and print worksheets with their answer keys for a class.</p>"
-    "<p>Copyright 2026 Glyphmaze developers. All rights reserved: it may be installed and played; no licence to "
-    "copy, change or pass on its files is granted beyond that.</p>";
+
+QString Text(text::Msg message, std::initializer_list<std::string_view> args = {}) {
+  return QString::fromStdString(text::Message(message, args));
+}
+
+// The desktop's own keys for the command where it has some, else the key
+// the table gives (a desktop of the Windows scheme, as Qt's offscreen one
+// is, has none for Quit).
+QList<QKeySequence> Keys(const MenuItem& item) {
+  static const std::map<StandardKey, QKeySequence::StandardKey> kStandard{
+      {StandardKey::Print, QKeySequence::Print},
+      {StandardKey::Save, QKeySequence::Save},
+      {StandardKey::Quit, QKeySequence::Quit},
+      {StandardKey::HelpContents, QKeySequence::HelpContents},
+  };
+  const auto standard = kStandard.find(item.standardKey);
+  if (standard != kStandard.end()) {
+    if (QList<QKeySequence> keys = QKeySequence::keyBindings(standard->second); !keys.isEmpty()) return keys;
+  }
+  if (*item.keys == '\0') return {};
+  return {QKeySequence(QString::fromLatin1(item.keys))};
+}
+
+void Mirror(QAction& action, const MenuItemModel& model) {
+  action.setEnabled(model.Enabled());
+  if (!model.ToolTip().empty()) action.setToolTip(QString::fromStdString(model.ToolTip()));
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Form1& form, QWidget* parent)
@@ -36,80 +62,86 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
       gameFiles_(new GameFileMenu(form, *this, [this](const std::function<void()>& action) { Run(action); })) {
   ReadOncePerAction(form.Services().library);
   menuBar_->setObjectName("menuBar");
-  menuBar_->setAccessibleName("Menu bar");
+  menuBar_->setAccessibleName(Text(text::Msg::MenuBarName));
   gameFiles_->HintOver(*Widget<QListView>(form_.List2));
-  BuildGameMenu();
-  BuildHelpMenu();
+  BuildMenuBar();
   SetMenuBar(menuBar_);
   AfterSync();
 }
 
 BoardWidget& MainWindow::Board() const { return *static_cast<BoardWidget*>(WidgetOf(form_.Picture1)); }
 
-// The text is the item's name for a screen reader as well; the shortcut
-// works with the menu closed.
-QAction* MainWindow::AddAction(QMenu& menu, const QString& text, const char* name, const QKeySequence& keys,
-                               std::function<void()> run) {
-  QAction* action = menu.addAction(text);
-  action->setObjectName(name);
-  action->setShortcut(keys);
+void MainWindow::BuildMenuBar() {
+  for (const Menu& table : kMenuBar) {
+    QMenu* menu = menuBar_->addMenu(Text(table.caption));
+    menu->setObjectName(table.name);
+    menu->setAccessibleName(Text(table.accessibleName));
+    menu->setToolTipsVisible(table.showsTips);
+    for (const MenuEntry& entry : table.entries) {
+      if (!entry) {
+        menu->addSeparator();
+        continue;
+      }
+      items_.push_back({entry->command, AddItem(*menu, *entry), ~form_.MenuBar.Item(entry->command).Revision()});
+    }
+  }
+}
+
+// The caption is the item's name for a screen reader as well; the keys work
+// with the menu closed.
+QAction* MainWindow::AddItem(QMenu& menu, const MenuItem& item) {
+  QAction* action = menu.addAction(Text(item.caption));
+  action->setObjectName(item.name);
+  action->setShortcuts(Keys(item));
   action->setShortcutContext(Qt::WindowShortcut);
-  connect(action, &QAction::triggered, this, [this, run = std::move(run)] { Run(run); });
+  connect(action, &QAction::triggered, this, [this, command = item.command] { Choose(command); });
   return action;
 }
 
-void MainWindow::BuildGameMenu() {
-  QMenu* game = menuBar_->addMenu("&Game");
-  game->setObjectName("gameMenu");
-  game->setAccessibleName("Game");
-  game->setToolTipsVisible(true);
-  AddAction(*game, "Play Puzzle &Code...", "playPuzzleCode", {}, [this] {
-    const std::optional<QString> code = askCode ? askCode() : [this]() -> std::optional<QString> {
-      bool ok = false;
-      const QString text = QInputDialog::getText(this, "Play Puzzle Code",
-                                                 "Puzzle code (such as K7P2-MQX9-4DW3):", QLineEdit::Normal, {}, &ok);
-      return ok ? std::optional<QString>(text) : std::nullopt;
-    }();
-    if (code) form_.PlayPuzzleCode(code->toStdString());
-  });
-  copyCode_ = AddAction(*game, "Cop&y Puzzle Code", "copyPuzzleCode", {}, [this] { CopyCode(); });
-  game->addSeparator();
-  printWorksheet_ = AddAction(*game, "Print &Worksheet...", "printWorksheet", QKeySequence("Ctrl+Shift+P"),
-                              [this] { PrintWorksheet(); });
-  saveWorksheet_ = AddAction(*game, "&Save Worksheet as PDF...", "saveWorksheet", QKeySequence("Ctrl+S"),
-                             [this] { SaveWorksheet(); });
-  game->addSeparator();
-  gameFiles_->AddTo(*game);
-  game->addSeparator();
-  AddAction(*game, "&Designer", "designer", {}, [this] { form_.Command2.Click(); });
-  AddAction(*game, "&Print", "print", QKeySequence("Ctrl+P"), [this] { form_.Command3.Click(); });
-  AddAction(*game, "S&tatistics", "statistics", {}, [this] { form_.Command4.Click(); });
-  game->addSeparator();
-  AddAction(*game, "&Quit", "quit", QKeySequence("Ctrl+Q"), [this] { close(); });
-}
-
-void MainWindow::BuildHelpMenu() {
-  QMenu* help = menuBar_->addMenu("&Help");
-  help->setObjectName("helpMenu");
-  help->setAccessibleName("Help");
-  AddAction(*help, "&How to Play", "howToPlay", QKeySequence("F1"), [this] { ShowHowToPlay(); });
-  AddAction(*help, "&About Glyphmaze", "about", {}, [this] { ShowAbout(); });
-}
-
-// The items follow the game: a code once a board has one, a worksheet once
-// there is a game to make it of. They are set again only when that changes,
-// since a Sync follows every tick of the timers.
+// The items' state is the form's (Form1::MenuBar), mirrored like a control:
+// an action is set again only when its model's revision moved.
 void MainWindow::AfterSync() {
-  if (copyCode_ == nullptr) return;
-  const std::pair<bool, bool> items{!form_.PuzzleCode().empty(), form_.CanMakeWorksheet()};
-  if (items == itemsShown_) return;
-  itemsShown_ = items;
-  copyCode_->setEnabled(items.first);
-  const bool worksheet = items.second;
-  for (QAction* action : {printWorksheet_, saveWorksheet_}) {
-    action->setEnabled(worksheet);
-    action->setToolTip(worksheet ? action->text().remove('&').remove("...") : kNoGameTip);
+  for (ShownItem& item : items_) {
+    const MenuItemModel& model = form_.MenuBar.Item(item.command);
+    if (item.seen == model.Revision()) continue;
+    item.seen = model.Revision();
+    Mirror(*item.action, model);
   }
+}
+
+// Each command runs as the player's action; the game files' items as the
+// game file menu runs them.
+void MainWindow::Choose(MenuCommand command) {
+  if (gameFiles_->Choose(command)) return;
+  Run([this, command] { Perform(command); });
+}
+
+void MainWindow::Perform(MenuCommand command) {
+  switch (command) {
+    case MenuCommand::PlayPuzzleCode: return AskCodeAndPlay();
+    case MenuCommand::CopyPuzzleCode: return CopyCode();
+    case MenuCommand::PrintWorksheet: return PrintWorksheet();
+    case MenuCommand::SaveWorksheet: return SaveWorksheet();
+    case MenuCommand::ImportGames:
+    case MenuCommand::ExportGame:
+    case MenuCommand::AddSampleGames: return;  // the game file menu's
+    case MenuCommand::Designer: return form_.Command2.Click();
+    case MenuCommand::Print: return form_.Command3.Click();
+    case MenuCommand::Statistics: return form_.Command4.Click();
+    case MenuCommand::Quit: close(); return;
+    case MenuCommand::HowToPlay: return ShowHowToPlay();
+    case MenuCommand::About: return ShowAbout();
+  }
+}
+
+void MainWindow::AskCodeAndPlay() {
+  const std::optional<QString> code = askCode ? askCode() : [this]() -> std::optional<QString> {
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, Text(text::Msg::PlayPuzzleCodeTitle),
+                                               Text(text::Msg::PlayPuzzleCodePrompt), QLineEdit::Normal, {}, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+  }();
+  if (code) form_.PlayPuzzleCode(code->toStdString());
 }
 
 void MainWindow::PlayCode(const QString& code) {
@@ -172,11 +204,11 @@ void MainWindow::ShowHowToPlay() {
     auto* window = new QWidget(this, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName("howToPlayWindow");
-    window->setWindowTitle("How to Play Glyphmaze");
+    window->setWindowTitle(Text(text::Msg::HowToPlayTitle));
     auto* text = new QTextBrowser(window);
     text->setObjectName("howToPlayText");
-    text->setAccessibleName("How to Play");
-    text->setMarkdown(kHowToPlayMarkdown);
+    text->setAccessibleName(Text(text::Msg::HowToPlayName));
+    text->setMarkdown(Text(text::Msg::HowToPlayText));
     (new QVBoxLayout(window))->addWidget(text);
     window->resize(560, 520);
     howToPlay_ = window;
@@ -187,8 +219,8 @@ void MainWindow::ShowHowToPlay() {
 }
 
 void MainWindow::ShowAbout() {
-  auto* box = new QMessageBox(QMessageBox::NoIcon, "About Glyphmaze", QString(kAboutText).arg(kVersionText),
-                              QMessageBox::Ok, this);
+  auto* box = new QMessageBox(QMessageBox::NoIcon, Text(text::Msg::AboutTitle),
+                              Text(text::Msg::AboutText, {kVersionText}), QMessageBox::Ok, this);
   box->setObjectName("aboutBox");
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <QPointer>
 
@@ -10,8 +11,10 @@
 #include "platform/import_dialogs.h"
 #include "platform/worksheet_dialog.h"
 #include "play/form1.h"
+#include "play/menu.h"
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QPrinter;
 
@@ -47,10 +50,18 @@ class MainWindow : public FormWindow {
   void AfterSync() override;
 
  private:
-  QAction* AddAction(QMenu& menu, const QString& text, const char* name, const QKeySequence& keys,
-                     std::function<void()> run);
-  void BuildGameMenu();
-  void BuildHelpMenu();
+  // A menu item's action and the revision of its model it shows.
+  struct ShownItem {
+    MenuCommand command;
+    QAction* action;
+    unsigned seen;
+  };
+
+  void BuildMenuBar();
+  QAction* AddItem(QMenu& menu, const MenuItem& item);
+  void Choose(MenuCommand command);
+  void Perform(MenuCommand command);
+  void AskCodeAndPlay();
   void CopyCode();
   void PrintWorksheet();
   void SaveWorksheet();
@@ -62,11 +73,8 @@ class MainWindow : public FormWindow {
   Form1& form_;
   QMenuBar* menuBar_;
   GameFileMenu* gameFiles_;
-  QAction* copyCode_ = nullptr;
-  QAction* printWorksheet_ = nullptr;
-  QAction* saveWorksheet_ = nullptr;
+  std::vector<ShownItem> items_;
   QPointer<QWidget> howToPlay_;
-  std::optional<std::pair<bool, bool>> itemsShown_;  // Copy Puzzle Code's and the worksheets' enabled state
 };
 
 }  // namespace glyphmaze::platform

@@ -2,7 +2,7 @@
 
 #include <QPaintDevice>
 
-#include "engine/picture.h"
+#include "controls/controls.h"
 
 namespace glyphmaze::platform {
 

@@ -16,6 +16,7 @@
 #include "play/form3.h"
 #include "games/game.h"
 #include "games/worksheet.h"
+#include "play/menu.h"
 #include "seams/services.h"
 #include "storage/library.h"
 #include "text/messages.h"
@@ -98,6 +99,9 @@ class Form1 : public Form, public engine::GameState {
 
   // The board of the latest game, from which it can be made again.
   std::optional<games::BoardSource> Playing;
+
+  // The state of the menu bar's items, as their rules give it.
+  MenuBarModel MenuBar{*this};
 
   engine::Random& Rng() { return random_; }
   glyphmaze::Services& Services() { return services_; }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace glyphmaze {
+
+// A menu item as a window shows it: whether it can be chosen, and its tip
+// (empty: the platform's own). The item's caption, key and command are the
+// window's fixed design; only this state follows the form. Every change
+// bumps Revision(), so a mirror updates only what moved.
+class MenuItemModel {
+ public:
+  bool Enabled() const { return enabled_; }
+  const std::string& ToolTip() const { return toolTip_; }
+  unsigned Revision() const { return revision_; }
+
+  void Set(bool enabled, std::string toolTip) {
+    if (enabled == enabled_ && toolTip == toolTip_) return;
+    enabled_ = enabled;
+    toolTip_ = std::move(toolTip);
+    ++revision_;
+  }
+
+ private:
+  bool enabled_ = true;
+  std::string toolTip_;
+  unsigned revision_ = 0;
+};
+
+}  // namespace glyphmaze
