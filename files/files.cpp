@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,17 +15,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <thread>
 
 namespace glyphmaze::files {
 
 namespace {
-
-constexpr std::size_t kLargeBlock = std::size_t{256} << 10;
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
-std::size_t InHugePages(std::size_t size) { return (size + kHugePage - 1) & ~(kHugePage - 1); }
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -118,22 +111,6 @@ int MakeFolders(const std::string& folder) {
   }
   struct stat info {};
   return stat(folder.c_str(), &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? 0 : ENOTDIR);
-}
-
-void* AllocateLargeBlock(std::size_t size) {
-  if (size < kLargeBlock) return ::operator new(size);
-  const std::size_t rounded = InHugePages(size);
-  void* block = ::operator new (rounded, std::align_val_t{kHugePage});
-  madvise(block, rounded, MADV_HUGEPAGE);  // a hint: refused, the block stays in small pages
-  return block;
-}
-
-void FreeLargeBlock(void* block, std::size_t size) {
-  if (size < kLargeBlock) {
-    ::operator delete(block);
-  } else {
-    ::operator delete (block, std::align_val_t{kHugePage});
-  }
 }
 
 int CanLoadFile(const std::string& path, std::size_t maxSize) {

@@ -45,25 +45,8 @@ class Descriptor {
   int fd_ = -1;
 };
 
-// An allocator for memory that is filled at once, as a whole file's bytes
-// are: a block of 256 KiB or more lies in 2 MiB pages where the kernel gives
-// them (transparent huge pages), as the first touch of each fresh 4 KiB page
-// costs a fault of some microseconds, more than reading a file into it.
-// Smaller blocks come from the heap.
-void* AllocateLargeBlock(std::size_t size);
-void FreeLargeBlock(void* block, std::size_t size);
-template <typename T>
-struct LargeBlocks {
-  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-  using value_type = T;
-  LargeBlocks() = default;
-  template <typename U>
-  LargeBlocks(const LargeBlocks<U>& /*other*/) {}  // NOLINT(google-explicit-constructor): allocators convert
-  T* allocate(std::size_t n) { return static_cast<T*>(AllocateLargeBlock(n * sizeof(T))); }
-  void deallocate(T* block, std::size_t n) { FreeLargeBlock(block, n * sizeof(T)); }
-  friend bool operator==(LargeBlocks /*a*/, LargeBlocks /*b*/) { return true; }
-};
-using Bytes = std::basic_string<char, std::char_traits<char>, LargeBlocks<char>>;
+// A file's bytes, read whole.
+using Bytes = std::string;
 
 // False, with errno set, when not all of bytes could be written.
 using WriteBytes = std::function<bool(int fd, std::string_view bytes)>;
