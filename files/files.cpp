@@ -4,27 +4,22 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <thread>
 
 namespace glyphmaze::files {
 
 namespace {
-
-constexpr std::size_t kLargeBlock = std::size_t{256} << 10;
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
-std::size_t InHugePages(std::size_t size) { return (size + kHugePage - 1) & ~(kHugePage - 1); }
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -89,6 +84,18 @@ void KeepAccess(int fd, const struct stat& old) {
   fchmod(fd, mode);  // failing, the file keeps the 0600 it was made with
 }
 
+// Opens path for reading without blocking and looks at what it is; its size
+// in size, or why it cannot be read whole.
+std::pair<Descriptor, int> OpenRegular(const std::string& path, std::size_t maxSize, std::size_t& size) {
+  Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  struct stat info {};
+  if (fd.get() < 0 || fstat(fd.get(), &info) != 0) return {Descriptor(), errno};
+  if (!S_ISREG(info.st_mode)) return {Descriptor(), S_ISDIR(info.st_mode) ? EISDIR : kNotRegularFile};
+  if (static_cast<std::uint64_t>(info.st_size) > maxSize) return {Descriptor(), EFBIG};
+  size = static_cast<std::size_t>(info.st_size);
+  return {std::move(fd), 0};
+}
+
 }  // namespace
 
 int MakeFolders(const std::string& folder) {
@@ -106,37 +113,26 @@ int MakeFolders(const std::string& folder) {
   return stat(folder.c_str(), &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? 0 : ENOTDIR);
 }
 
-void* AllocateLargeBlock(std::size_t size) {
-  if (size < kLargeBlock) return ::operator new(size);
-  const std::size_t rounded = InHugePages(size);
-  void* block = ::operator new (rounded, std::align_val_t{kHugePage});
-  madvise(block, rounded, MADV_HUGEPAGE);  // a hint: refused, the block stays in small pages
-  return block;
-}
-
-void FreeLargeBlock(void* block, std::size_t size) {
-  if (size < kLargeBlock) {
-    ::operator delete(block);
-  } else {
-    ::operator delete (block, std::align_val_t{kHugePage});
-  }
+int CanLoadFile(const std::string& path, std::size_t maxSize) {
+  std::size_t size = 0;
+  return OpenRegular(path, maxSize, size).second;
 }
 
 int LoadFile(const std::string& path, std::size_t maxSize, Bytes& bytes) {
-  // Non-blocking, so that a FIFO in the file's place cannot hang the open.
-  const Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  struct stat info {};
-  if (fd.get() < 0 || fstat(fd.get(), &info) != 0) return errno;
-  if (!S_ISREG(info.st_mode)) return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-  if (static_cast<std::uint64_t>(info.st_size) > maxSize) return EFBIG;
-  bytes.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t size = 0;
+  const auto [fd, error] = OpenRegular(path, maxSize, size);
+  if (error != 0) return error;
+  // One byte more than the file held: the read that fills it tells that it grew.
+  bytes.resize(size + 1);
   std::size_t done = 0;
-  while (done < bytes.size()) {
+  while (true) {
     const ssize_t n = read(fd.get(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno;
     if (n == 0) break;  // shrunk while being read: keep what is there
     done += static_cast<std::size_t>(n);
+    if (done > maxSize) return EFBIG;
+    if (done == bytes.size()) bytes.resize(std::min(maxSize, 2 * done) + 1);
   }
   bytes.resize(done);
   return 0;
@@ -153,13 +149,15 @@ std::string FollowLinks(std::string path) {
   return path;
 }
 
-int ReplaceFile(const std::string& target, std::string_view bytes, const WriteBytes& writeBytes) {
+int ReplaceFile(const std::string& path, const FillFile& fill, Leftovers leftovers) {
+  const std::string target = FollowLinks(path);
   struct stat old {};
   const bool hadOld = stat(target.c_str(), &old) == 0;
+  if (hadOld && S_ISDIR(old.st_mode)) return EISDIR;
   // The rename would replace a file that this user may not write (its mode,
   // or the immutable flag); such a file stays as it is.
   if (hadOld && access(target.c_str(), W_OK) != 0) return errno;
-  RemoveLeftovers(target);
+  if (leftovers == Leftovers::Remove) RemoveLeftovers(target);
   std::string temporary;
   // Readable by its writer alone until it has the old file's access; a
   // first file takes the umask.
@@ -167,7 +165,8 @@ int ReplaceFile(const std::string& target, std::string_view bytes, const WriteBy
   if (fd.get() < 0) return errno;
   hadOld ? KeepAccess(fd.get(), old) : TakeFolderOwner(fd.get(), FolderOf(target));
   errno = EIO;
-  if (!writeBytes(fd.get(), bytes) || fsync(fd.get()) != 0 || rename(temporary.c_str(), target.c_str()) != 0) {
+  if (!fill(TemporaryFile{temporary, fd.get()}) || fsync(fd.get()) != 0 ||
+      rename(temporary.c_str(), target.c_str()) != 0) {
     const int error = errno;
     unlink(temporary.c_str());
     return error;
@@ -176,6 +175,11 @@ int ReplaceFile(const std::string& target, std::string_view bytes, const WriteBy
   const Descriptor folder(open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() >= 0) fsync(folder.get());
   return 0;
+}
+
+int ReplaceFile(const std::string& path, std::string_view text, Leftovers leftovers) {
+  return ReplaceFile(
+      path, [text](const TemporaryFile& file) { return WriteAll(file.fd, text); }, leftovers);
 }
 
 int TakeLock(const std::string& lockPath, std::chrono::milliseconds wait, Descriptor& lock) {
@@ -219,7 +223,7 @@ std::string ProfilePath(std::string_view fileName, std::string_view folder) {
   return std::string(folder).append(folder.ends_with('/') ? "" : "/").append(fileName);
 }
 
-std::string SystemError(int error) { return std::strerror(error); }
+std::string SystemError(int error) { return error == kNotRegularFile ? "Not a regular file" : std::strerror(error); }
 
 Descriptor::~Descriptor() {
   if (fd_ >= 0) close(fd_);

@@ -21,7 +21,11 @@ std::string DataFolder();
 // cannot be a file ("", ".", ".." or one ending in "/").
 std::string ProfilePath(std::string_view fileName, std::string_view folder);
 
-// The system's text for an errno value.
+// No errno value names a file that is neither a regular file nor a folder
+// (a FIFO, a device, a socket): SystemError gives "Not a regular file".
+inline constexpr int kNotRegularFile = -1;
+
+// The system's text for an errno value, or kNotRegularFile's.
 std::string SystemError(int error);
 
 // An open file descriptor, closed when the object goes.
@@ -41,33 +45,21 @@ class Descriptor {
   int fd_ = -1;
 };
 
-// An allocator for memory that is filled at once, as a whole file's bytes
-// are: a block of 256 KiB or more lies in 2 MiB pages where the kernel gives
-// them (transparent huge pages), as the first touch of each fresh 4 KiB page
-// costs a fault of some microseconds, more than reading a file into it.
-// Smaller blocks come from the heap.
-void* AllocateLargeBlock(std::size_t size);
-void FreeLargeBlock(void* block, std::size_t size);
-template <typename T>
-struct LargeBlocks {
-  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-  using value_type = T;
-  LargeBlocks() = default;
-  template <typename U>
-  LargeBlocks(const LargeBlocks<U>& /*other*/) {}  // NOLINT(google-explicit-constructor): allocators convert
-  T* allocate(std::size_t n) { return static_cast<T*>(AllocateLargeBlock(n * sizeof(T))); }
-  void deallocate(T* block, std::size_t n) { FreeLargeBlock(block, n * sizeof(T)); }
-  friend bool operator==(LargeBlocks /*a*/, LargeBlocks /*b*/) { return true; }
-};
-using Bytes = std::basic_string<char, std::char_traits<char>, LargeBlocks<char>>;
+// A file's bytes, read whole.
+using Bytes = std::string;
 
 // False, with errno set, when not all of bytes could be written.
 using WriteBytes = std::function<bool(int fd, std::string_view bytes)>;
 bool WriteAll(int fd, std::string_view bytes);
 
-// Reads the whole file into bytes: 0, ENOENT when there is none, or another
-// error for one larger than maxSize, no regular file, or one that cannot be
-// read. A FIFO in the file's place cannot hang it.
+// Reading a file whole. Both open path without blocking, so that a FIFO or
+// a device in its place cannot hang them, and look at what it is before any
+// read: 0, or ENOENT when there is none, EISDIR for a folder,
+// kNotRegularFile for any other file that is not a regular one, EFBIG for
+// one larger than maxSize, or the system's error. CanLoadFile reads
+// nothing; LoadFile puts the file's bytes in bytes, as many as it holds
+// when read (a file that grows past maxSize meanwhile is EFBIG).
+int CanLoadFile(const std::string& path, std::size_t maxSize);
 int LoadFile(const std::string& path, std::size_t maxSize, Bytes& bytes);
 
 // Where path leads once every symbolic link at its end is followed; the last
@@ -78,13 +70,32 @@ std::string FollowLinks(std::string path);
 // why it cannot be made or is no folder.
 int MakeFolders(const std::string& folder);
 
-// Puts bytes in target's place whole or not at all: a temporary file beside
-// it ("<target>.tmp-<pid>-<n>"), written by writeBytes, flushed and renamed
-// over it, with the old file's owner, group and mode where this process may
-// give them (never more access than the old file gave), else the umask's.
-// Leftovers of writers that ended are removed first, so call it under the
-// target's lock. 0, or why it failed; target is as it was then.
-int ReplaceFile(const std::string& target, std::string_view bytes, const WriteBytes& writeBytes);
+// Replacing a file whole or not at all. The file replaced is the target of
+// the links at path (FollowLinks), the links kept. A temporary file beside
+// it ("<target>.tmp-<pid>-<n>") is filled, flushed to the disk and renamed
+// over it. It has the old file's owner, group and mode where this process
+// may give them (never more access than the old file gave), else, for a
+// new file, the mode the umask allows. 0, or why it failed as an errno
+// value (SystemError); on any failure the temporary file is gone and the
+// target is as it was. A folder, or a file this user may not write, is
+// refused (EISDIR; access(2)'s error, as EACCES or EROFS) and kept.
+//
+// The temporary file as its filler gets it: open for writing, empty.
+struct TemporaryFile {
+  const std::string& path;
+  int fd;
+};
+// Writes the new content into file, through its descriptor or by its path
+// (a writer that opens the file by name, as Qt's PDF writer does): false,
+// with errno set where it knows why (else EIO), when it could not.
+using FillFile = std::function<bool(const TemporaryFile& file)>;
+// Remove: the temporary files of writers that ended (a killed process
+// leaves its own) go first. Only for a target whose every writer holds its
+// lock (TakeLock) while replacing it, and under that lock.
+enum class Leftovers { Keep, Remove };
+int ReplaceFile(const std::string& path, const FillFile& fill, Leftovers leftovers = Leftovers::Keep);
+// The same, the file's new content being text.
+int ReplaceFile(const std::string& path, std::string_view text, Leftovers leftovers = Leftovers::Keep);
 
 // An exclusive flock on lockPath, made if missing and opened for reading
 // only, so that every user who may read it can lock it; waits at most `wait`.

@@ -54,40 +54,15 @@ bool SameFile(const std::string& path, const std::string& library) {
 
 // The text at path whole or not at all: a temporary file beside it, then a rename.
 std::optional<std::string> WriteReplacing(const std::string& path, std::string_view text) {
-  std::string temporary = path + ".XXXXXX";
-  const files::Descriptor fd(mkstemp(temporary.data()));
-  if (fd.get() < 0) return std::strerror(errno);
-  int error = 0;
-  if (fchmod(fd.get(), 0644) != 0 || !files::WriteAll(fd.get(), text) || fsync(fd.get()) != 0 ||
-      rename(temporary.c_str(), path.c_str()) != 0) {
-    error = errno;
-  }
-  if (error == 0) return std::nullopt;
-  unlink(temporary.c_str());
-  return std::strerror(error);
+  if (const int error = files::ReplaceFile(path, text)) return files::SystemError(error);
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<std::string> ReadImportFile(const std::string& path, files::Bytes& bytes) {
-  const files::Descriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (fd.get() < 0) return std::strerror(errno);
-  struct stat info {};
-  if (fstat(fd.get(), &info) != 0) return std::strerror(errno);
-  if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
-  if (!S_ISREG(info.st_mode)) return std::string("Not a regular file");
-  if (static_cast<std::size_t>(info.st_size) > SizeLimit()) return std::strerror(EFBIG);
-  bytes.clear();
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[1 << 16];
-  while (true) {
-    const ssize_t got = read(fd.get(), buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::strerror(errno);
-    if (got == 0) return std::nullopt;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-    if (bytes.size() > SizeLimit()) return std::strerror(EFBIG);
-  }
+  if (const int error = files::LoadFile(path, SizeLimit(), bytes)) return files::SystemError(error);
+  return std::nullopt;
 }
 
 Outcome ImportFile(const std::string& path, std::string_view shownPath, storage::Library& into,

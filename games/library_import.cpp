@@ -287,16 +287,8 @@ ImportResult ImportWordList(const WordList& list, storage::Library& into) {
 }
 
 std::optional<std::string> WhyUnreadable(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return std::strerror(errno);
-  struct stat info {};
-  const int statError = fstat(fd, &info) == 0 ? 0 : errno;
-  close(fd);
-  if (statError != 0) return std::strerror(statError);
-  if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
-  if (!S_ISREG(info.st_mode)) return std::string("Not a regular file");
   const std::size_t limit = storage::FileProfileStore::Options{}.maxFileSize;
-  if (static_cast<std::size_t>(info.st_size) > limit) return std::strerror(EFBIG);
+  if (const int error = files::CanLoadFile(path, limit)) return files::SystemError(error);
   return std::nullopt;
 }
 

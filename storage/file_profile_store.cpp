@@ -79,9 +79,11 @@ bool FileProfileStore::Land(Open& open) {
     const files::Bytes text = open.document->Text();
     if (text.size() > options_.maxFileSize) {
       error = "the library would pass its size limit of " + std::to_string(options_.maxFileSize) + " bytes";
-    } else if (const int failed =
-                   files::ReplaceFile(open.target, text, options_.writeBytes ? options_.writeBytes : files::WriteAll)) {
-      error = SystemError(failed);
+    } else {
+      const files::WriteBytes& write = options_.writeBytes ? options_.writeBytes : files::WriteAll;
+      const auto fill = [&](const files::TemporaryFile& file) { return write(file.fd, text); };
+      const int failed = files::ReplaceFile(open.target, fill, files::Leftovers::Remove);
+      if (failed != 0) error = SystemError(failed);
     }
   }
   open.lock = files::Descriptor();

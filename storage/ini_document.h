@@ -104,8 +104,8 @@ class IniDocument {
   std::uint32_t fileSize_ = 0;
   char break_ = '\n';
   std::string_view lineEnd_ = "\n";
-  mutable std::vector<Section, files::LargeBlocks<Section>> sections_;  // in file order, then those Set added
-  mutable std::vector<Lines> lines_;                                    // of the sections read, in the order they were
+  mutable std::vector<Section> sections_;      // in file order, then those Set added
+  mutable std::vector<Lines> lines_;           // of the sections read, in the order they were
   mutable std::vector<std::uint32_t> byName_;  // sections_ by name, the first of a name first, once indexed_
   mutable bool indexed_ = false;
   mutable int lookups_ = 0;

@@ -119,6 +119,19 @@ TEST_F(GameFiles, anExportedGameImportsBackAsTheSameGame) {
   EXPECT_EQ(info.st_mode & 0777, 0644U);
 }
 
+// A link chosen as the file stays a link; the file it leads to is replaced.
+TEST_F(GameFiles, anExportThroughALinkWritesTheFileItLeadsTo) {
+  testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=A\n[A]\n1=ANT\n");
+  std::filesystem::create_directory(folder_ / "shared");
+  testing::WriteWholeFile(folder_ / "shared/a.ini", "old\n");
+  std::filesystem::create_symlink("shared/a.ini", folder_ / "a.ini");
+
+  EXPECT_EQ(ExportGame(player_, "A", folder_ / "a.ini", folder_ / "wsearch.ini").status, 0);
+
+  EXPECT_EQ(std::filesystem::read_symlink(folder_ / "a.ini"), "shared/a.ini");
+  EXPECT_EQ(testing::ReadWholeFile(folder_ / "shared/a.ini"), "[games]\n1=A\n[A]\n1=ANT\n");
+}
+
 TEST_F(GameFiles, anExportIsRefusedForAnUnlistedGameAndOverTheLibraryAndLeavesNoFileBehind) {
   const std::string library = folder_ / "wsearch.ini";
   testing::WriteWholeFile(library, "[games]\n1=A\n[A]\n1=ANT\n");

@@ -309,9 +309,9 @@ TEST_F(FileStore, valueHoldingANulReadsWholeAndTheCallCutsItThere) {
   EXPECT_EQ(out, std::string("FRU\0****", 8));
 }
 
-// A file of 256 KiB and more is read into memory of another kind, in blocks
-// of 2 MiB: files of sizes about those edges read whole and write back whole.
-TEST_F(FileStore, filesAboutTheEdgesOfLargeMemoryReadWholeAndWriteBackWhole) {
+// Large files, of sizes about 256 KiB, 2 MiB and 4 MiB, read whole and write
+// back whole.
+TEST_F(FileStore, largeFilesReadWholeAndWriteBackWhole) {
   constexpr std::size_t kKiB = 1024;
   for (const std::size_t size : {256 * kKiB - 2, 256 * kKiB - 1, 2048 * kKiB - 1, 2048 * kKiB, 4096 * kKiB + 1}) {
     const std::string head = "[s]\nk=";
