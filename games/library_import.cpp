@@ -16,6 +16,7 @@
 #include "games/word_list.h"
 #include "storage/file_profile_store.h"
 #include "storage/ini_document.h"
+#include "text/messages.h"
 
 namespace glyphmaze::games {
 
@@ -146,9 +147,9 @@ std::vector<std::string> StoredWords(const std::string& game, std::vector<std::s
     }
     std::string letters = StoredWord(word);
     if (letters.empty()) {
-      changed.push_back({game, word, "", "it has no letters A to Z"});
+      changed.push_back({game, word, "", text::Message(text::Msg::WordNoLetters)});
     } else if (letters.size() > kLongestListWord) {
-      changed.push_back({game, word, "", "it is longer than " + std::to_string(kLongestListWord) + " letters"});
+      changed.push_back({game, word, "", text::Message(text::Msg::WordTooLong, {std::to_string(kLongestListWord)})});
     } else {
       if (letters != word) changed.push_back({game, word, letters, ""});
       stored.push_back(std::move(letters));
@@ -301,7 +302,7 @@ std::optional<std::string> WhyUnreadable(const std::string& path) {
   close(fd);
   if (statError != 0) return std::strerror(statError);
   if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
-  if (!S_ISREG(info.st_mode)) return std::string("Not a regular file");
+  if (!S_ISREG(info.st_mode)) return text::Message(text::Msg::NotARegularFile);
   const std::size_t limit = storage::FileProfileStore::Options{}.maxFileSize;
   if (static_cast<std::size_t>(info.st_size) > limit) return std::strerror(EFBIG);
   return std::nullopt;
