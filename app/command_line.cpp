@@ -24,6 +24,8 @@ namespace glyphmaze::app {
 namespace {
 
 using Action = CommandLine::Action;
+using text::Message;
+using text::Msg;
 
 CommandLine Refused(std::string error) {
   CommandLine line;
@@ -40,18 +42,18 @@ struct Option {
   // What it makes the program do. An option without a value wins over the
   // options with one, and the first such option over later ones.
   Action action;
-  std::string_view what = "a file name";  // its value, for "needs ..."
+  Msg what = Msg::ValueFileName;  // its value, for "needs ..."
 };
 
 constexpr Option kOptions[] = {
     {"--library", "", &CommandLine::library, Action::Play},
     {"--import", "", &CommandLine::importFile, Action::Import},
-    {"--export", "", &CommandLine::exportGame, Action::Export, "a game's name and a file name"},
-    {"--puzzle", "", &CommandLine::puzzle, Action::Play, "a puzzle code"},
-    {"--worksheet", "", &CommandLine::worksheet, Action::Worksheet, "a game's name"},
+    {"--export", "", &CommandLine::exportGame, Action::Export, Msg::ValueGameAndFileName},
+    {"--puzzle", "", &CommandLine::puzzle, Action::Play, Msg::ValuePuzzleCode},
+    {"--worksheet", "", &CommandLine::worksheet, Action::Worksheet, Msg::ValueGameName},
     {"--output", "", &CommandLine::output, Action::Play},
-    {"--copies", "", &CommandLine::copiesText, Action::Play, "a number"},
-    {"--code", "", &CommandLine::code, Action::Play, "a puzzle code"},
+    {"--copies", "", &CommandLine::copiesText, Action::Play, Msg::ValueNumber},
+    {"--code", "", &CommandLine::code, Action::Play, Msg::ValuePuzzleCode},
     {"--help", "-h", nullptr, Action::Help},
     {"--version", "", nullptr, Action::Version},
 };
@@ -89,7 +91,7 @@ std::optional<std::string> WhyNotALibrary(const std::string& path) {
   if (errno != ENOENT) return std::strerror(errno);
   std::error_code error;
   if (!std::filesystem::is_directory(std::filesystem::path(path).parent_path(), error)) {
-    return "its folder does not exist";
+    return Message(Msg::FolderMissing);
   }
   return std::nullopt;
 }
@@ -100,7 +102,7 @@ void Print(const games::Outcome& outcome, std::string_view program, std::ostream
     if (outcome.status == 0) {
       out << outcome.lines[i] << "\n";
     } else {
-      err << (i == 0 ? std::string(program) + ": " : "") << outcome.lines[i] << "\n";
+      err << (i == 0 ? Message(Msg::ProgramFailed, {program, outcome.lines[i]}) : outcome.lines[i]) << "\n";
     }
   }
 }
@@ -130,32 +132,34 @@ int RunExport(const CommandLine& line, std::string_view program, storage::FilePr
 // The worksheet's options go together, and only with it.
 std::optional<std::string> WhyNotAWorksheetLine(CommandLine& line) {
   const bool worksheet = line.action == Action::Worksheet;
-  if (!line.worksheet.empty() && !line.importFile.empty()) return "--worksheet and --import cannot go together";
+  if (!line.worksheet.empty() && !line.importFile.empty()) {
+    return Message(Msg::OptionsApart, {"--worksheet", "--import"});
+  }
   if (!line.exportGame.empty() && (!line.importFile.empty() || !line.worksheet.empty() || !line.puzzle.empty())) {
-    return "--export goes with none of --import, --worksheet and --puzzle";
+    return Message(Msg::OptionWithNoneOf, {"--export", "--import", "--worksheet", "--puzzle"});
   }
   if (!line.puzzle.empty() && (!line.importFile.empty() || worksheet)) {
-    return "--puzzle goes with neither --import nor --worksheet";
+    return Message(Msg::OptionWithNeither, {"--puzzle", "--import", "--worksheet"});
   }
   if (!worksheet) {
     for (const auto& [given, name] : {std::pair{!line.output.empty(), "--output"},
                                       {!line.copiesText.empty(), "--copies"},
                                       {line.noAnswers, "--no-answers"},
                                       {!line.code.empty(), "--code"}}) {
-      if (given) return std::string(name) + " goes only with --worksheet";
+      if (given) return Message(Msg::OptionOnlyWith, {name, "--worksheet"});
     }
     return std::nullopt;
   }
-  if (line.output.empty()) return "--worksheet needs --output FILE";
+  if (line.output.empty()) return Message(Msg::OptionNeedsFile, {"--worksheet", "--output"});
   if (!line.copiesText.empty()) {
     const std::string& text = line.copiesText;
     const bool digits = text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
     line.copies = digits ? std::stoi(text) : 0;
     if (line.copies < 1 || line.copies > kMaxCopies) {
-      return "--copies needs a number from 1 to " + std::to_string(kMaxCopies);
+      return Message(Msg::OptionNeedsNumberUpTo, {"--copies", std::to_string(kMaxCopies)});
     }
   }
-  if (!line.code.empty() && line.copies != 1) return "--code makes one puzzle: --copies must then be 1";
+  if (!line.code.empty() && line.copies != 1) return Message(Msg::OptionMakesOnePuzzle, {"--code", "--copies"});
   return std::nullopt;
 }
 
@@ -172,8 +176,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     const Option* option = OptionOf(arg);
     if (option == nullptr) {
-      if (arg.size() > 1 && arg[0] == '-') return Refused("unknown option '" + arg + "'");
-      return Refused("unexpected argument '" + arg + "'");
+      return Refused(Message(arg.size() > 1 && arg[0] == '-' ? Msg::UnknownOption : Msg::UnexpectedArgument, {arg}));
     }
     if (option->value == nullptr) {
       wins = wins.value_or(option->action);
@@ -181,15 +184,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     const std::string name(option->name);
     std::string& value = line.*(option->value);
-    if (!value.empty()) return Refused(name + " given twice");
+    if (!value.empty()) return Refused(Message(Msg::OptionGivenTwice, {name}));
     if (arg.size() > option->name.size()) {
       value = arg.substr(option->name.size() + 1);
     } else if (i + 1 < args.size()) {
       value = args[++i];
     }
-    if (value.empty()) return Refused(name + " needs " + std::string(option->what));
+    const std::string needs = Message(Msg::OptionNeedsValue, {name, Message(option->what)});
+    if (value.empty()) return Refused(needs);
     if (option->value == &CommandLine::exportGame) {
-      if (i + 1 >= args.size() || args[i + 1].empty()) return Refused(name + " needs " + std::string(option->what));
+      if (i + 1 >= args.size() || args[i + 1].empty()) return Refused(needs);
       line.exportFile = args[++i];
     }
     if (option->action != Action::Play) line.action = option->action;
@@ -220,7 +224,9 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view pr
   switch (line.action) {
     case Action::Help: out << HelpText(program); return 0;
     case Action::Version: out << kVersionText << "\n"; return 0;
-    case Action::Refuse: err << program << ": " << line.error << "\n" << UsageText(program); return kUsageStatus;
+    case Action::Refuse:
+      err << Message(Msg::ProgramFailed, {program, line.error}) << "\n" << UsageText(program);
+      return kUsageStatus;
     case Action::Play:
     case Action::Import:
     case Action::Export:
@@ -228,7 +234,7 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view pr
   }
   if (!line.library.empty()) {
     if (const std::optional<std::string> why = WhyNotALibrary(LibraryFile(line))) {
-      err << program << ": cannot use " << line.library << " as the library: " << *why << "\n";
+      err << Message(Msg::ProgramFailed, {program, Message(Msg::CannotUseLibrary, {line.library, *why})}) << "\n";
       return 1;
     }
   }
@@ -237,7 +243,8 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view pr
   if (!line.puzzle.empty()) {
     const auto decoded = engine::DecodeCode(line.puzzle);
     if (const auto* error = std::get_if<engine::CodeError>(&decoded)) {
-      err << program << ": " << line.puzzle << ": " << engine::CodeErrorText(*error) << "\n";
+      const std::string refused = Message(Msg::CodeRefused, {line.puzzle, engine::CodeErrorText(*error)});
+      err << Message(Msg::ProgramFailed, {program, refused}) << "\n";
       return 1;
     }
   }

@@ -10,18 +10,22 @@
 #include "seams/system_clock.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
+#include "text/messages.h"
 
 namespace glyphmaze::app {
 
 namespace {
+
+using text::Message;
+using text::Msg;
 
 // The sheets asked for, or why there are none.
 std::variant<std::vector<games::Worksheet>, std::string> Sheets(const CommandLine& line,
                                                                 const storage::Library& library,
                                                                 const std::string& where) {
   const std::optional<games::Game> game = games::FindListedGame(library, line.worksheet);
-  if (!game) return "no game " + line.worksheet + " is listed in " + where;
-  if (game->words.empty()) return "the game " + game->name + " has no words";
+  if (!game) return Message(Msg::NoGameListedIn, {line.worksheet, where});
+  if (game->words.empty()) return Message(Msg::GameHasNoWords, {game->name});
   games::SheetRequest request{.game = *game, .puzzles = line.copies};
   if (!line.code.empty()) {
     auto board = games::BoardOfCode(*game, line.code);
@@ -34,6 +38,19 @@ std::variant<std::vector<games::Worksheet>, std::string> Sheets(const CommandLin
   return games::MakeSheets(request, random, clock.Ticks());
 }
 
+// "Wrote 2 worksheets with answer keys of ANIMALS to sheets.pdf: <code> <code>".
+std::string WroteLine(const std::vector<games::Worksheet>& made, const CommandLine& line) {
+  std::string codes;
+  for (const games::Worksheet& sheet : made) codes.append(codes.empty() ? "" : " ").append(sheet.code);
+  const std::string& title = made.front().title;
+  if (made.size() == 1) {
+    return Message(line.noAnswers ? Msg::WroteOneWorksheet : Msg::WroteOneWorksheetWithKeys,
+                   {title, line.output, codes});
+  }
+  return Message(line.noAnswers ? Msg::WroteManyWorksheets : Msg::WroteManyWorksheetsWithKeys,
+                 {std::to_string(made.size()), title, line.output, codes});
+}
+
 }  // namespace
 
 int RunWorksheet(const CommandLine& line, std::string_view program, storage::FileProfileStore& store, std::ostream& out,
@@ -41,18 +58,15 @@ int RunWorksheet(const CommandLine& line, std::string_view program, storage::Fil
   const storage::Library library(store, LibraryFile(line));
   const auto sheets = Sheets(line, library, store.PathOf(LibraryFile(line)));
   if (const auto* why = std::get_if<std::string>(&sheets)) {
-    err << program << ": " << *why << "\n";
+    err << Message(Msg::ProgramFailed, {program, *why}) << "\n";
     return 1;
   }
   const auto& made = std::get<std::vector<games::Worksheet>>(sheets);
   if (!platform::WriteWorksheetPdf(line.output, made, !line.noAnswers)) {
-    err << program << ": could not write " << line.output << "\n";
+    err << Message(Msg::ProgramFailed, {program, Message(Msg::CouldNotWrite, {line.output})}) << "\n";
     return 1;
   }
-  out << "Wrote " << made.size() << (made.size() == 1 ? " worksheet" : " worksheets")
-      << (line.noAnswers ? "" : " with answer keys") << " of " << made.front().title << " to " << line.output << ":";
-  for (const games::Worksheet& sheet : made) out << " " << sheet.code;
-  out << "\n";
+  out << WroteLine(made, line) << "\n";
   return 0;
 }
 

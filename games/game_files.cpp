@@ -17,6 +17,7 @@
 #include "storage/file_profile_store.h"
 #include "storage/ini_document.h"
 #include "text/letters.h"
+#include "text/messages.h"
 #include "text/utf8.h"
 
 namespace glyphmaze::games {
@@ -25,20 +26,26 @@ namespace {
 
 std::size_t SizeLimit() { return storage::FileProfileStore::Options{}.maxFileSize; }
 
+using text::Message;
+using text::Msg;
+
 Outcome Failed(std::string line) { return {1, {std::move(line)}}; }
+
+std::string CannotImport(std::string_view shownPath, std::string_view why) {
+  return Message(Msg::CannotImport, {text::Printable(shownPath), why});
+}
 
 Outcome ImportList(std::string_view bytes, const std::string& path, std::string_view shownPath, storage::Library& into,
                    std::string_view libraryPath) {
-  const std::string cannot = "cannot import " + text::Printable(shownPath) + ": ";
   const WordList list = ReadWordList(bytes, path, SizeLimit());
-  if (list.refusal) return Failed(cannot + *list.refusal);
+  if (list.refusal) return Failed(CannotImport(shownPath, *list.refusal));
   std::vector<std::string> notes = WordListNotes(list);
   if (list.games.empty()) {
-    notes.insert(notes.begin(), cannot + "none of its words can be played");
+    notes.insert(notes.begin(), CannotImport(shownPath, Message(Msg::NoWordPlayable)));
     return {1, notes};
   }
   const ImportResult result = ImportWordList(list, into);
-  if (!result.written) return Failed("could not write " + std::string(libraryPath) + ": " + result.error);
+  if (!result.written) return Failed(Message(Msg::LibraryNotWrittenWhy, {libraryPath, result.error}));
   std::vector<std::string> lines = ImportedLines(result, libraryPath);
   lines.insert(lines.begin() + 1, notes.begin(), notes.end());
   return {0, lines};
@@ -67,36 +74,37 @@ std::optional<std::string> ReadImportFile(const std::string& path, files::Bytes&
 
 Outcome ImportFile(const std::string& path, std::string_view shownPath, storage::Library& into,
                    std::string_view libraryPath) {
-  const std::string cannot = "cannot import " + text::Printable(shownPath) + ": ";
   files::Bytes bytes;
-  if (const std::optional<std::string> why = ReadImportFile(path, bytes)) return Failed(cannot + *why);
+  if (const std::optional<std::string> why = ReadImportFile(path, bytes)) return Failed(CannotImport(shownPath, *why));
   if (!IsLibraryText(bytes)) return ImportList(bytes, path, shownPath, into, libraryPath);
   const ImportResult result = ImportLibraryText(std::move(bytes), into);
-  if (result.listsNoGame) return Failed(cannot + "it lists no game");
+  if (result.listsNoGame) return Failed(CannotImport(shownPath, Message(Msg::ListsNoGame)));
   if (!result.written) {
-    return Failed("could not write " + std::string(libraryPath) + (result.error.empty() ? "" : ": " + result.error) +
-                  "; no game was added");
+    return Failed(result.error.empty() ? Message(Msg::NoGameAdded, {libraryPath})
+                                       : Message(Msg::NoGameAddedWhy, {libraryPath, result.error}));
   }
   return {0, ImportedLines(result, libraryPath)};
 }
 
 Outcome ExportGame(const storage::Library& from, std::string_view game, const std::string& path,
                    const std::string& libraryPath) {
-  const std::string cannot = "cannot export " + text::Printable(game) + " to " + text::Printable(path) + ": ";
+  const std::string shownGame = text::Printable(game);
+  const std::string shownPath = text::Printable(path);
+  const auto cannot = [&](std::string_view why) {
+    return Failed(Message(Msg::CannotExport, {shownGame, shownPath, why}));
+  };
   bool listed = false;
   for (const std::string& name : from.GamesList(storage::GamesListEnd::NoneOnly)) listed = listed || name == game;
-  if (!listed) return Failed(cannot + "no such game is listed");
-  if (SameFile(path, libraryPath)) return Failed(cannot + "it is the library itself");
+  if (!listed) return cannot(Message(Msg::NoSuchGameListed));
+  if (SameFile(path, libraryPath)) return cannot(Message(Msg::ExportIsLibrary));
   const Game exported = ReadGame(from, game);
   storage::IniDocument document = storage::IniDocument::Parse("");
   document.Set("games", "1", game);
   // A game of no words is still a section of its own.
   if (exported.words.empty()) document.Set(game, "1", "");
   document.Set(game, SectionEntries(exported, WordKeys::WordsOnly));
-  if (const std::optional<std::string> why = WriteReplacing(path, document.Text())) return Failed(cannot + *why);
-  return {0,
-          {"Exported " + text::Printable(game) + " (" + CountOfWords(exported.words.size()) + ") to " +
-           text::Printable(path) + "."}};
+  if (const std::optional<std::string> why = WriteReplacing(path, document.Text())) return cannot(*why);
+  return {0, {CountedWords(exported.words.size(), Msg::ExportedOneWord, Msg::ExportedManyWords, shownGame, shownPath)}};
 }
 
 std::string ExportFileName(std::string_view game) {

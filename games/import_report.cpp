@@ -9,30 +9,14 @@
 
 #include "games/word_list.h"
 #include "text/letters.h"
+#include "text/messages.h"
 
 namespace glyphmaze::games {
 
 namespace {
 
-// How each reason is told, in this order: "%" stands for the count of games.
-struct SkipText {
-  Skip why;
-  std::string_view text;
-  bool names;  // whether the names follow
-};
-
-constexpr SkipText kSkipTexts[] = {
-    {Skip::AlreadyListed, "Skipped % already listed", true},
-    {Skip::ListMark, "Skipped the entry \"games\" of its list: it ends the list for the designer and is no game",
-     false},
-    {Skip::FilesOwnSection, "Skipped % named like a section of the file itself", true},
-    {Skip::UnkeepableCharacter, "Skipped % whose name or words hold a character the library file cannot keep", true},
-    {Skip::Blank, "Skipped % with a blank name", false},
-    {Skip::TooLong, "Skipped % with a name longer than the 31 characters the library file gives back", true},
-    {Skip::ListFull, "Not added, the games list is full", true},
-};
-
-std::string Games(std::size_t count) { return std::to_string(count) + (count == 1 ? " game" : " games"); }
+using text::Message;
+using text::Msg;
 
 std::string Joined(const std::vector<std::string>& names) {
   std::string joined;
@@ -40,28 +24,60 @@ std::string Joined(const std::vector<std::string>& names) {
   return joined;
 }
 
+// How each reason is told, in this order: of one game and of many, the
+// message of many with the count as "%1" when counted, the names after.
+struct SkipText {
+  Skip why;
+  Msg one;
+  Msg many;
+  bool counted = true;
+};
+
+constexpr SkipText kSkipTexts[] = {
+    {Skip::AlreadyListed, Msg::SkippedListedOne, Msg::SkippedListedMany},
+    {Skip::ListMark, Msg::SkippedListMark, Msg::SkippedListMark, false},
+    {Skip::FilesOwnSection, Msg::SkippedSectionNameOne, Msg::SkippedSectionNameMany},
+    {Skip::UnkeepableCharacter, Msg::SkippedUnkeepableOne, Msg::SkippedUnkeepableMany},
+    {Skip::Blank, Msg::SkippedBlankOne, Msg::SkippedBlankMany},
+    {Skip::TooLong, Msg::SkippedTooLongOne, Msg::SkippedTooLongMany},
+    {Skip::ListFull, Msg::NotAddedListFull, Msg::NotAddedListFull, false},
+};
+
+std::string SkippedLine(const SkipText& skip, const std::vector<std::string>& names) {
+  const std::string joined = Joined(names);
+  if (names.size() == 1 || !skip.counted) return Message(names.size() == 1 ? skip.one : skip.many, {joined});
+  return Message(skip.many, {std::to_string(names.size()), joined});
+}
+
+std::string AddedLine(const ImportResult& result, std::string_view library) {
+  std::string joined;
+  for (std::size_t i = 0; i < result.added.size(); ++i) {
+    const std::string name = text::Printable(result.added[i]);
+    joined.append(i == 0 ? "" : ", ")
+        .append(i < result.wordCounts.size()
+                    ? CountedWords(result.wordCounts[i], Msg::AddedGameOneWord, Msg::AddedGameManyWords, name)
+                    : name);
+  }
+  switch (result.added.size()) {
+    case 0: return Message(Msg::AddedNoGames, {library});
+    case 1: return Message(Msg::AddedOneGame, {library, joined});
+    default: return Message(Msg::AddedManyGames, {std::to_string(result.added.size()), library, joined});
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> ImportedLines(const ImportResult& result, std::string_view library) {
-  std::string added;
-  for (std::size_t i = 0; i < result.added.size(); ++i) {
-    added.append(i == 0 ? ": " : ", ").append(text::Printable(result.added[i]));
-    if (i < result.wordCounts.size()) added.append(" (" + CountOfWords(result.wordCounts[i]) + ")");
-  }
-  std::vector<std::string> lines{"Added " + Games(result.added.size()) + " to " + std::string(library) + added + "."};
+  std::vector<std::string> lines{AddedLine(result, library)};
   for (const SkipText& skip : kSkipTexts) {
     const std::vector<std::string> names = result.Skipped(skip.why);
-    if (names.empty()) continue;
-    std::string line(skip.text);
-    const std::size_t count = line.find('%');
-    if (count != std::string::npos) line.replace(count, 1, Games(names.size()));
-    lines.push_back(line + (skip.names ? ": " + Joined(names) : "") + ".");
+    if (!names.empty()) lines.push_back(SkippedLine(skip, names));
   }
   for (const ChangedWord& word : result.changed) {
-    std::string what = "\"";
-    what.append(text::Printable(word.word)).append("\" of ").append(text::Printable(word.game));
-    lines.push_back(word.stored.empty() ? "Left out: " + what + ": " + word.why + "."
-                                        : "Stored " + what + " as " + word.stored + ".");
+    const std::string printed = text::Printable(word.word);
+    const std::string game = text::Printable(word.game);
+    lines.push_back(word.stored.empty() ? Message(Msg::ImportedWordLeftOut, {printed, game, word.why})
+                                        : Message(Msg::ImportedWordStored, {printed, game, word.stored}));
   }
   return lines;
 }

@@ -17,6 +17,7 @@
 #include "storage/file_profile_store.h"
 #include "storage/ini_document.h"
 #include "text/names.h"
+#include "text/messages.h"
 
 namespace glyphmaze::games {
 
@@ -139,9 +140,9 @@ std::vector<std::string> StoredWords(const std::string& game, std::vector<std::s
     }
     std::string letters = StoredWord(word);
     if (letters.empty()) {
-      changed.push_back({game, word, "", "it has no letters A to Z"});
+      changed.push_back({game, word, "", text::Message(text::Msg::WordNoLetters)});
     } else if (letters.size() > kLongestListWord) {
-      changed.push_back({game, word, "", "it is longer than " + std::to_string(kLongestListWord) + " letters"});
+      changed.push_back({game, word, "", text::Message(text::Msg::WordTooLong, {std::to_string(kLongestListWord)})});
     } else {
       if (letters != word) changed.push_back({game, word, letters, ""});
       stored.push_back(std::move(letters));

@@ -5,6 +5,7 @@
 
 #include "storage/library.h"
 #include "text/letters.h"
+#include "text/messages.h"
 #include "text/utf8.h"
 
 namespace glyphmaze::games {
@@ -37,11 +38,11 @@ bool LooksBinary(std::string_view bytes) {
 }
 
 std::optional<std::string> WhyNotAList(std::string_view bytes, std::size_t maxSize) {
-  if (bytes.size() > maxSize) return "it is larger than " + std::to_string(maxSize) + " bytes";
-  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
-    return "it is UTF-16 text; save it as UTF-8 and import it again";
-  }
-  if (LooksBinary(bytes)) return "it is not a text file";
+  using text::Message;
+  using text::Msg;
+  if (bytes.size() > maxSize) return Message(Msg::WordListTooLarge, {std::to_string(maxSize)});
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return Message(Msg::WordListUtf16);
+  if (LooksBinary(bytes)) return Message(Msg::NotATextFile);
   return std::nullopt;
 }
 
@@ -217,7 +218,7 @@ WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::si
     if (!Trimmed(line).starts_with('#')) TakeLine(words, line, number);
   }
   if (words.kept.empty() && words.leftOut.empty()) {
-    list.refusal = "it holds no words";
+    list.refusal = text::Message(text::Msg::WordListEmpty);
     return list;
   }
   list.name = StoredName(rawName);
@@ -229,39 +230,39 @@ WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::si
 
 namespace {
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  quoted.append(text::Printable(text)).append("\"");
-  return quoted;
-}
+using text::Message;
+using text::Msg;
 
 std::string ReasonText(const LeftOutWord& word) {
   switch (word.reason) {
-    case LeftOutReason::OtherAlphabet:
-      return "it has letters of another alphabet (" + text::Printable(word.letters) + ")";
-    case LeftOutReason::NoLetters: return "it has no letters A to Z";
-    case LeftOutReason::TooShort: return "it is shorter than " + std::to_string(kShortestListWord) + " letters";
-    case LeftOutReason::TooLong: return "it is longer than " + std::to_string(kLongestListWord) + " letters";
-    case LeftOutReason::Duplicate: return "it is " + word.letters + ", as an earlier word is";
+    case LeftOutReason::OtherAlphabet: return Message(Msg::WordOtherAlphabet, {text::Printable(word.letters)});
+    case LeftOutReason::NoLetters: return Message(Msg::WordNoLetters);
+    case LeftOutReason::TooShort: return Message(Msg::WordTooShort, {std::to_string(kShortestListWord)});
+    case LeftOutReason::TooLong: return Message(Msg::WordTooLong, {std::to_string(kLongestListWord)});
+    case LeftOutReason::Duplicate: return Message(Msg::WordDuplicate, {word.letters});
   }
   return {};
 }
 
 }  // namespace
 
-std::string CountOfWords(std::size_t count) { return std::to_string(count) + (count == 1 ? " word" : " words"); }
+std::string CountedWords(std::size_t count, text::Msg one, text::Msg many, std::string_view before,
+                         std::string_view after) {
+  if (count == 1) return Message(one, {before, after});
+  return Message(many, {before, std::to_string(count), after});
+}
 
 std::vector<std::string> WordListNotes(const WordList& list) {
   std::vector<std::string> lines;
   std::size_t kept = 0;
   for (const ListedGame& game : list.games) kept += game.words.size();
   if (list.games.size() > 1) {
-    lines.push_back("The list's " + CountOfWords(kept) + " are more than the " + std::to_string(kMaxWords) +
-                    " a game holds, so they make " + std::to_string(list.games.size()) + " games.");
+    lines.push_back(Message(Msg::ListSplitIntoGames,
+                            {std::to_string(kept), std::to_string(kMaxWords), std::to_string(list.games.size())}));
   }
   for (const LeftOutWord& word : list.leftOut) {
-    lines.push_back("Left out: " + Quoted(word.text) + " (line " + std::to_string(word.line) +
-                    "): " + ReasonText(word) + ".");
+    lines.push_back(
+        Message(Msg::ListWordLeftOut, {text::Printable(word.text), std::to_string(word.line), ReasonText(word)}));
   }
   return lines;
 }
@@ -269,7 +270,8 @@ std::vector<std::string> WordListNotes(const WordList& list) {
 std::vector<std::string> WordListReport(const WordList& list) {
   std::vector<std::string> lines;
   for (const ListedGame& game : list.games) {
-    lines.push_back(text::Printable(game.name) + ": " + CountOfWords(game.words.size()));
+    lines.push_back(
+        CountedWords(game.words.size(), Msg::ListGameOneWord, Msg::ListGameManyWords, text::Printable(game.name)));
   }
   const std::vector<std::string> notes = WordListNotes(list);
   lines.insert(lines.end(), notes.begin(), notes.end());

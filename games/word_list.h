@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "storage/library.h"
+#include "text/messages.h"
 
 // Plain-text word lists: the games a list gives and what it leaves out.
 namespace glyphmaze::games {
@@ -78,7 +79,9 @@ std::vector<std::string> WordListReport(const WordList& list);
 // The same without the games: why the list was split and the words left out.
 std::vector<std::string> WordListNotes(const WordList& list);
 
-// "1 word", "2 words".
-std::string CountOfWords(std::size_t count);
+// The message of one word or of many, as count says: "%1" of either is
+// before, the last mark after, and many's "%2" the count.
+std::string CountedWords(std::size_t count, text::Msg one, text::Msg many, std::string_view before,
+                         std::string_view after = {});
 
 }  // namespace glyphmaze::games

@@ -19,7 +19,9 @@ std::string JoinedWords(const std::vector<std::string>& words) {
   return joined;
 }
 
-std::string Worksheet::LeftOutLine() const { return leftOut.empty() ? "" : "Left out: " + JoinedWords(leftOut) + "."; }
+std::string Worksheet::LeftOutLine() const {
+  return leftOut.empty() ? "" : text::Message(text::Msg::WorksheetLeftOut, {JoinedWords(leftOut)});
+}
 
 std::string FileNamePart(const std::string& title) {
   std::string name;
@@ -38,9 +40,11 @@ std::string FileNamePart(const std::string& title) {
 }
 
 std::string DirectionWords(int direction) {
-  static const char* const kWords[] = {"right",          "left",        "down",         "up",
-                                       "down and right", "up and left", "up and right", "down and left"};
-  return direction >= 0 && direction < 8 ? kWords[direction] : "";
+  using text::Msg;
+  static constexpr Msg kWords[] = {Msg::DirectionRight,   Msg::DirectionLeft,      Msg::DirectionDown,
+                                   Msg::DirectionUp,      Msg::DirectionDownRight, Msg::DirectionUpLeft,
+                                   Msg::DirectionUpRight, Msg::DirectionDownLeft};
+  return direction >= 0 && direction < 8 ? text::Message(kWords[direction]) : "";
 }
 
 // The first letter lies one step from the anchor.
@@ -76,9 +80,10 @@ Worksheet MakeWorksheet(const BoardSource& source) {
   for (const std::size_t i : order) {
     const engine::WordPath& path = puzzle.paths[i];
     const auto first = PathCells(path, 1).front();
-    sheet.bank.push_back({puzzle.inPlay[i], path,
-                          "row " + std::to_string(first.first + 1) + ", column " + std::to_string(first.second + 1) +
-                              ", " + DirectionWords(path.direction)});
+    sheet.bank.push_back(
+        {puzzle.inPlay[i], path,
+         text::Message(text::Msg::WordPlace, {std::to_string(first.first + 1), std::to_string(first.second + 1),
+                                              DirectionWords(path.direction)})});
   }
   return sheet;
 }

@@ -41,10 +41,6 @@ struct Worksheet {
   std::string LeftOutLine() const;
 };
 
-inline constexpr const char* kNameDateLine = "Name ____________  Date ________";
-inline constexpr const char* kAnswerKeySuffix = " - Answer key";
-inline constexpr const char* kSheetFooterName = "Glyphmaze";
-
 // "A, B, C", control characters shown escaped.
 std::string JoinedWords(const std::vector<std::string>& words);
 

@@ -14,6 +14,7 @@
 #include <QPrinterInfo>
 
 #include "platform/pdf_file.h"
+#include "text/messages.h"
 
 namespace glyphmaze::platform {
 
@@ -113,12 +114,12 @@ double PaintBank(const Layout& at, const games::Worksheet& sheet, bool key, doub
   const double columnWidth = width / columns;
   for (std::size_t i = 0; i < sheet.bank.size(); ++i) {
     const games::BankWord& entry = sheet.bank[i];
-    const std::string text = key ? entry.word + " - " + entry.where : entry.word;
+    const std::string shown = key ? text::Message(text::Msg::AnswerKeyEntry, {entry.word, entry.where}) : entry.word;
     const int column = static_cast<int>(i) / rows;  // filled top to bottom, then the next column
     const int line = static_cast<int>(i) % rows;
     const double x = left + column * columnWidth;
     const double y = top + line * BankLineHeight(key);
-    at.Text(x, y, columnWidth, QString::fromStdString(text), BankPoints(key), false, Qt::AlignLeft);
+    at.Text(x, y, columnWidth, QString::fromStdString(shown), BankPoints(key), false, Qt::AlignLeft);
   }
   double bottom = top + rows * BankLineHeight(key);
   if (const std::string leftOut = sheet.LeftOutLine(); !leftOut.empty()) {
@@ -144,9 +145,13 @@ void PaintWorksheetPage(QPainter& painter, const games::Worksheet& sheet, bool k
   painter.save();
   painter.setPen(Qt::black);
   double y = kMargin;
-  const QString title = QString::fromStdString(key ? sheet.title + games::kAnswerKeySuffix : sheet.title);
+  const QString title =
+      QString::fromStdString(key ? text::Message(text::Msg::AnswerKeyTitle, {sheet.title}) : sheet.title);
   y += at.Text(kMargin, y, width, title, kTitlePoints, true, Qt::AlignHCenter) + 2;
-  if (!key) y += at.Text(kMargin, y, width, games::kNameDateLine, kTextPoints, false, Qt::AlignLeft);
+  if (!key) {
+    const QString line = QString::fromStdString(text::Message(text::Msg::NameDateLine));
+    y += at.Text(kMargin, y, width, line, kTextPoints, false, Qt::AlignLeft);
+  }
   y += 4;
   const double footer = kTextPoints * kMmPerPoint * 1.6;
   const double below = 6 + (kBankLines + 1) * BankLineHeight(true) + footer;
@@ -158,7 +163,8 @@ void PaintWorksheetPage(QPainter& painter, const games::Worksheet& sheet, bool k
   const double footerTop = at.Height() - kMargin - footer;
   painter.setPen(QColor(90, 90, 90));
   at.Text(kMargin, footerTop, width, QString::fromStdString(sheet.code), kTextPoints, false, Qt::AlignLeft);
-  at.Text(kMargin, footerTop, width, games::kSheetFooterName, kTextPoints, false, Qt::AlignRight);
+  at.Text(kMargin, footerTop, width, QString::fromStdString(text::Message(text::Msg::ApplicationName)), kTextPoints,
+          false, Qt::AlignRight);
   painter.restore();
 }
 
@@ -194,7 +200,7 @@ bool WriteWorksheetPdf(const std::string& path, const std::vector<games::Workshe
 }
 
 bool PrintWorksheets(QPrinter& printer, const std::vector<games::Worksheet>& sheets, bool withKeys) {
-  printer.setDocName("Glyphmaze worksheet");
+  printer.setDocName(QString::fromStdString(text::Message(text::Msg::WorksheetDocumentName)));
   return PaintWorksheets(printer, sheets, withKeys) && printer.printerState() != QPrinter::Error;
 }
 

@@ -4,6 +4,7 @@
 #include "play/form3.h"
 #include "games/worksheet.h"
 #include "seams/printer.h"
+#include "text/messages.h"
 
 namespace glyphmaze {
 
@@ -18,10 +19,8 @@ std::string PdfFileName(const Form1& form) {
   return name.empty() ? "glyphmaze.pdf" : "glyphmaze-" + name + ".pdf";
 }
 
-const char* NotPrintedText(PrintResult result) {
-  return result == PrintResult::NoPrinter
-             ? "There is no printer to print the puzzle on. Do you want to save it as a PDF file instead?"
-             : "The puzzle could not be printed. Do you want to save it as a PDF file instead?";
+std::string NotPrintedText(PrintResult result) {
+  return text::Message(result == PrintResult::NoPrinter ? text::Msg::NoPrinterQuestion : text::Msg::NotPrintedQuestion);
 }
 
 }  // namespace
@@ -45,7 +44,7 @@ void Form1::OfferPdf(const Form3& page, PrintResult result) {
   if (Services().messages.Show(NotPrintedText(result), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes) return;
   const auto path = Services().printer.ChoosePdfFile(PdfFileName(*this));
   if (!path || Services().printer.SavePdf(page, *path)) return;
-  Services().messages.Show("The PDF file " + *path + " could not be written.", MsgButtons::Ok, MsgIcon::Stop);
+  Services().messages.Show(text::Message(text::Msg::PdfNotWritten, {*path}), MsgButtons::Ok, MsgIcon::Stop);
 }
 
 }  // namespace glyphmaze

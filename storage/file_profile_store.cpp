@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "text/messages.h"
+
 namespace glyphmaze::storage {
 
 using files::DataFolder;
@@ -64,7 +66,7 @@ FileProfileStore::Open& FileProfileStore::Held(const std::string& path, std::str
   }
   open.target = files::FollowLinks(path);
   if (const int error = files::TakeLock(open.target + ".lock", options_.lockWait, open.lock)) {
-    open.error = error == EWOULDBLOCK ? "another program holds the library's lock" : SystemError(error);
+    open.error = error == EWOULDBLOCK ? text::Message(text::Msg::LibraryLocked) : SystemError(error);
   } else {
     open.error = Reload(open, path);
   }
@@ -78,7 +80,7 @@ bool FileProfileStore::Land(Open& open) {
   if (open.changed) {
     const files::Bytes text = open.document->Text();
     if (text.size() > options_.maxFileSize) {
-      error = "the library would pass its size limit of " + std::to_string(options_.maxFileSize) + " bytes";
+      error = text::Message(text::Msg::LibraryPastSizeLimit, {std::to_string(options_.maxFileSize)});
     } else {
       const files::WriteBytes& write = options_.writeBytes ? options_.writeBytes : files::WriteAll;
       const auto fill = [&](const files::TemporaryFile& file) { return write(file.fd, text); };
