@@ -62,6 +62,34 @@ take_turns() {
 # (bench/library_text.h).
 write_library() { "$bench_bin/glyphmaze_write_library" "$@"; }
 
+# against_version_setup DEFAULT_RUNS [GAME] is the first step of a script
+# that times one command of the game against --version: the bench preset
+# built, the game in app (the release build unless given), RUNS (default
+# DEFAULT_RUNS) in runs, and a scratch folder, removed at the end, holding
+# games.ini, a library of 4096 games.
+against_version_setup() {
+  bench_build
+  app=${2:-build/bench/app/glyphmaze}
+  runs=${RUNS:-$1}
+  [ -x "$app" ] || { echo "no game at $app" >&2; exit 1; }
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  write_library 4096 >"$scratch/games.ini"
+}
+
+# report_against_version TITLE NAME [TARGET] prints the medians and
+# quartiles of first_times (named NAME) and second_times (--version), and
+# the ratio of the medians, with its target if given.
+report_against_version() {
+  local first second q1 q3
+  echo "$1 / --version, whole process, $runs runs each ($app)"
+  read -r first q1 q3 <<<"$(stats "$first_times")"
+  printf '  %-22s median %6.1f ms (quartiles %.1f to %.1f)\n' "$2" "$first" "$q1" "$q3"
+  read -r second q1 q3 <<<"$(stats "$second_times")"
+  printf '  %-22s median %6.1f ms (quartiles %.1f to %.1f)\n' "--version" "$second" "$q1" "$q3"
+  awk -v a="$first" -v b="$second" -v t="${3:+ (target <= $3)}" 'BEGIN { printf "  ratio of the medians %.2fx%s\n", a / b, t }'
+}
+
 # bench_in_session SCRIPT ARGS... runs the script again inside a D-Bus session
 # of its own unless it already runs in one: a desktop has its session bus
 # running before any program starts, so no start pays for launching one.

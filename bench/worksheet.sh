@@ -13,14 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/desktop.sh
-bench_build
-app=${1:-build/bench/app/glyphmaze}
-runs=${RUNS:-21}
-[ -x "$app" ] || { echo "no game at $app" >&2; exit 1; }
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-write_library 4096 >"$scratch/games.ini"
+against_version_setup 21 "${1:-}"
 
 # One run of the game with the arguments given: prints its milliseconds.
 run_once() { XDG_CONFIG_HOME=$scratch/home ms_of "$app" "$@"; }
@@ -32,9 +25,4 @@ take_turns "$runs" run_class_set run_version
 pages=$(pdfinfo "$scratch/set.pdf" | awk '/^Pages:/ { print $2 }')
 [ "$pages" = 60 ] || { echo "the class set has $pages pages, not 60" >&2; exit 1; }
 
-echo "--worksheet with --copies 30 (60 pages) / --version, whole process, $runs runs each ($app)"
-read -r set q1 q3 <<<"$(stats "$first_times")"
-printf '  %-22s median %6.1f ms (quartiles %.1f to %.1f)\n' "class set of 30" "$set" "$q1" "$q3"
-read -r version q1 q3 <<<"$(stats "$second_times")"
-printf '  %-22s median %6.1f ms (quartiles %.1f to %.1f)\n' "--version" "$version" "$q1" "$q3"
-awk -v a="$set" -v b="$version" 'BEGIN { printf "  ratio of the medians %.2fx\n", a / b }'
+report_against_version "--worksheet with --copies 30 (60 pages)" "class set of 30"

@@ -1,7 +1,8 @@
 # The core is one library per folder, each linking only the folders below it:
 #
-#   text  <- engine  <--------------- controls <- seams <- play
-#   files <- storage <- games (and engine)      <-       <- designer
+#   text <- files  <- storage <- games <- seams <- play, designer
+#   text <- engine <- games
+#           engine <- controls <- seams
 #
 # The engine links text alone; storage reaches the forms through games.
 #

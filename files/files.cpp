@@ -17,6 +17,8 @@
 #include <cstring>
 #include <thread>
 
+#include "text/messages.h"
+
 namespace glyphmaze::files {
 
 namespace {
@@ -223,7 +225,9 @@ std::string ProfilePath(std::string_view fileName, std::string_view folder) {
   return std::string(folder).append(folder.ends_with('/') ? "" : "/").append(fileName);
 }
 
-std::string SystemError(int error) { return error == kNotRegularFile ? "Not a regular file" : std::strerror(error); }
+std::string SystemError(int error) {
+  return error == kNotRegularFile ? text::Message(text::Msg::NotARegularFile) : std::strerror(error);
+}
 
 Descriptor::~Descriptor() {
   if (fd_ >= 0) close(fd_);

@@ -1,12 +1,5 @@
 #include "games/game_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -59,16 +52,15 @@ bool SameFile(const std::string& path, const std::string& library) {
   return std::filesystem::weakly_canonical(path, error) == std::filesystem::weakly_canonical(library, error);
 }
 
-// The text at path whole or not at all: a temporary file beside it, then a rename.
-std::optional<std::string> WriteReplacing(const std::string& path, std::string_view text) {
-  if (const int error = files::ReplaceFile(path, text)) return files::SystemError(error);
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<std::string> ReadImportFile(const std::string& path, files::Bytes& bytes) {
   if (const int error = files::LoadFile(path, SizeLimit(), bytes)) return files::SystemError(error);
+  return std::nullopt;
+}
+
+std::optional<std::string> WhyUnreadable(const std::string& path) {
+  if (const int error = files::CanLoadFile(path, SizeLimit())) return files::SystemError(error);
   return std::nullopt;
 }
 
@@ -103,7 +95,8 @@ Outcome ExportGame(const storage::Library& from, std::string_view game, const st
   // A game of no words is still a section of its own.
   if (exported.words.empty()) document.Set(game, "1", "");
   document.Set(game, SectionEntries(exported, WordKeys::WordsOnly));
-  if (const std::optional<std::string> why = WriteReplacing(path, document.Text())) return cannot(*why);
+  // Through a link to the file, the link's target is replaced.
+  if (const int error = files::ReplaceFile(path, document.Text())) return cannot(files::SystemError(error));
   return {0, {CountedWords(exported.words.size(), Msg::ExportedOneWord, Msg::ExportedManyWords, shownGame, shownPath)}};
 }
 

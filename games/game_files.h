@@ -25,6 +25,12 @@ struct Outcome {
 // any read, so none blocks.
 std::optional<std::string> ReadImportFile(const std::string& path, files::Bytes& bytes);
 
+// Why the file at path cannot be read as a library, as ReadImportFile tells
+// it, without reading it; nothing when it can. The store reads a missing or
+// unreadable file as an empty library, so a command that names a library
+// asks this first.
+std::optional<std::string> WhyUnreadable(const std::string& path);
+
 // Adds the games of the file at path to into: a library file (it has a
 // "[games]" section) through ImportLibraryText, else a word list through
 // ReadWordList and ImportWordList. shownPath names the file in the lines,

@@ -1,20 +1,13 @@
 #include "games/library_import.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
 #include "games/game.h"
 #include "games/word_list.h"
-#include "storage/file_profile_store.h"
 #include "storage/ini_document.h"
 #include "text/names.h"
 #include "text/messages.h"
@@ -285,12 +278,6 @@ ImportResult ImportWordList(const WordList& list, storage::Library& into) {
       },
       into, batch, result);
   return result;
-}
-
-std::optional<std::string> WhyUnreadable(const std::string& path) {
-  const std::size_t limit = storage::FileProfileStore::Options{}.maxFileSize;
-  if (const int error = files::CanLoadFile(path, limit)) return files::SystemError(error);
-  return std::nullopt;
 }
 
 }  // namespace glyphmaze::games

@@ -78,10 +78,4 @@ ImportResult ImportLibraryText(files::Bytes bytes, storage::Library& into);
 // one batch; a game whose name is listed already is skipped.
 ImportResult ImportWordList(const WordList& list, storage::Library& into);
 
-// Why the file at path cannot be read as a library, in the words of the
-// system ("No such file or directory", "Is a directory", ...); nothing when
-// it can. The store reads a missing or unreadable file as an empty library,
-// so an import asks this first.
-std::optional<std::string> WhyUnreadable(const std::string& path);
-
 }  // namespace glyphmaze::games

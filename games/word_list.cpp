@@ -14,6 +14,8 @@ namespace {
 
 using storage::kMaxWords;
 using storage::SameName;
+using text::Message;
+using text::Msg;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t\f\v";
@@ -38,8 +40,6 @@ bool LooksBinary(std::string_view bytes) {
 }
 
 std::optional<std::string> WhyNotAList(std::string_view bytes, std::size_t maxSize) {
-  using text::Message;
-  using text::Msg;
   if (bytes.size() > maxSize) return Message(Msg::WordListTooLarge, {std::to_string(maxSize)});
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return Message(Msg::WordListUtf16);
   if (LooksBinary(bytes)) return Message(Msg::NotATextFile);
@@ -218,7 +218,7 @@ WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::si
     if (!Trimmed(line).starts_with('#')) TakeLine(words, line, number);
   }
   if (words.kept.empty() && words.leftOut.empty()) {
-    list.refusal = text::Message(text::Msg::WordListEmpty);
+    list.refusal = Message(Msg::WordListEmpty);
     return list;
   }
   list.name = StoredName(rawName);
@@ -229,9 +229,6 @@ WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::si
 }
 
 namespace {
-
-using text::Message;
-using text::Msg;
 
 std::string ReasonText(const LeftOutWord& word) {
   switch (word.reason) {

@@ -103,8 +103,9 @@ std::vector<Worksheet> MakeClassSet(const Game& game, int count, engine::Random&
 std::variant<std::vector<Worksheet>, std::string> MakeSheets(const SheetRequest& request, engine::Random& random,
                                                              std::uint64_t ticks) {
   std::vector<Worksheet> sheets;
+  if (request.puzzles < 1) return sheets;
   int count = request.puzzles;
-  if (request.first && count > 0) {
+  if (request.first) {
     sheets.push_back(MakeWorksheet(*request.first));
     --count;
   }

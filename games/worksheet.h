@@ -74,7 +74,8 @@ struct SheetRequest {
 
 // The sheets asked for, each board with a code of its own, or why there are
 // none, told as the player is told it: a game of no word that can be hidden
-// makes no sheet, since a bank of nothing would be handed out.
+// makes no sheet, since a bank of nothing would be handed out. No puzzle
+// asked for makes none, and no refusal.
 std::variant<std::vector<Worksheet>, std::string> MakeSheets(const SheetRequest& request, engine::Random& random,
                                                              std::uint64_t ticks);
 

@@ -86,28 +86,6 @@ FoldedWord FoldWord(std::string_view text) {
 
 namespace {
 
-// The length of the well-formed UTF-8 character that text begins with, 0
-// when its first byte begins none: a stray or overlong byte, a surrogate or
-// past the last code point.
-std::size_t CharacterLength(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned lead = byte(0);
-  if (lead < 0x80) return 1;
-  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                             : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                            : 0;
-  if (length == 0 || text.size() < length) return 0;
-  std::uint32_t code = lead & (0x7FU >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    code = code << 6 | (byte(i) & 0x3FU);
-  }
-  constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};  // shorter forms are overlong
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  return code < kLeast[length] || surrogate || code > 0x10FFFF ? 0 : length;
-}
-
 void AppendEscape(std::string& shown, unsigned value) {
   char escape[8];
   std::snprintf(escape, sizeof escape, "\\x%02X", value);
@@ -123,16 +101,12 @@ std::string Printable(std::string_view text) {
   }
   std::string shown;
   shown.reserve(text.size());
-  while (!text.empty()) {
-    const std::size_t length = CharacterLength(text);
-    if (length == 0) {
-      AppendEscape(shown, static_cast<unsigned char>(text[0]));
-      text.remove_prefix(1);
-      continue;
-    }
-    const char32_t c = Characters(text.substr(0, length)).front();
-    text.remove_prefix(length);
-    if (c == '\\') {
+  for (std::size_t at = 0; at < text.size();) {
+    const Decoded decoded = DecodeAt(text, at);
+    const char32_t c = decoded.character;
+    if (decoded.stray) {
+      AppendEscape(shown, static_cast<unsigned char>(text[at]));
+    } else if (c == '\\') {
       shown += "\\\\";
     } else if (c == '\t') {
       shown += "\\t";
@@ -145,6 +119,7 @@ std::string Printable(std::string_view text) {
     } else {
       shown += Utf8(c);
     }
+    at = decoded.next;
   }
   return shown;
 }

@@ -54,7 +54,7 @@ std::size_t WellFormedLength(std::string_view text, std::size_t at) {
 Decoded DecodeAt(std::string_view text, std::size_t at) {
   const std::size_t length = WellFormedLength(text, at);
   const auto lead = static_cast<unsigned char>(text[at]);
-  if (length == 0) return {StrayByte(lead), at + 1};
+  if (length == 0) return {StrayByte(lead), at + 1, true};
   if (length == 1) return {lead, at + 1};
   char32_t value = lead & (0x7Fu >> length);
   for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3Fu);

@@ -31,10 +31,13 @@ std::size_t CharacterCount(std::string_view text);
 // The first count characters of text, as Characters counts them.
 std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
-// The character that starts at text[at], and where the next one starts.
+// The character that starts at text[at], and where the next one starts;
+// stray when text[at] begins no well-formed character, which is then that
+// byte read as Windows-1252.
 struct Decoded {
   char32_t character;
   std::size_t next;
+  bool stray = false;
 };
 Decoded DecodeAt(std::string_view text, std::size_t at);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "games/game_files.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
