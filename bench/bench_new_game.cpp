@@ -52,9 +52,16 @@ class NullBeeper final : public Beeper {
 };
 class NullPrinter final : public Printer {
  public:
-  PrintResult Print(const Form& /*page*/) override { return PrintResult::Printed; }
+  PrintResult Print(const PrintedPage& /*page*/) override { return PrintResult::Printed; }
   std::optional<std::string> ChoosePdfFile(const std::string& /*fileName*/) override { return std::nullopt; }
-  bool SavePdf(const Form& /*page*/, const std::string& /*path*/) override { return false; }
+  bool SavePdf(const PrintedPage& /*page*/, const std::string& /*path*/) override { return false; }
+  PrintResult PrintWorksheets(const std::vector<games::Worksheet>& /*sheets*/, bool /*withKeys*/) override {
+    return PrintResult::Failed;
+  }
+  bool SaveWorksheets(const std::vector<games::Worksheet>& /*sheets*/, bool /*withKeys*/,
+                      const std::string& /*path*/) override {
+    return false;
+  }
 };
 
 // The library file of 4,096 games in a data folder of its own while it lives.

@@ -35,9 +35,19 @@ struct SoakServices final : glyphmaze::MessageBox, glyphmaze::MousePointer, glyp
   }
   void Set(glyphmaze::Pointer) override {}
   void Beep() override {}
-  glyphmaze::PrintResult Print(const glyphmaze::Form&) override { return glyphmaze::PrintResult::Printed; }
+  glyphmaze::PrintResult Print(const glyphmaze::PrintedPage& /*page*/) override {
+    return glyphmaze::PrintResult::Printed;
+  }
   std::optional<std::string> ChoosePdfFile(const std::string&) override { return std::nullopt; }
-  bool SavePdf(const glyphmaze::Form&, const std::string&) override { return false; }
+  bool SavePdf(const glyphmaze::PrintedPage& /*page*/, const std::string& /*path*/) override { return false; }
+  glyphmaze::PrintResult PrintWorksheets(const std::vector<glyphmaze::games::Worksheet>& /*sheets*/,
+                                         bool /*withKeys*/) override {
+    return glyphmaze::PrintResult::Failed;
+  }
+  bool SaveWorksheets(const std::vector<glyphmaze::games::Worksheet>& /*sheets*/, bool /*withKeys*/,
+                      const std::string& /*path*/) override {
+    return false;
+  }
 };
 
 long ResidentKiB() {

@@ -2,9 +2,11 @@
 #
 #   text <- files  <- storage <- games <- seams <- play, designer
 #   text <- engine <- games
-#           engine <- controls <- seams
+#           engine <- controls <------------ play, designer
 #
-# The engine links text alone; storage reaches the forms through games.
+# The engine links text alone; storage reaches the forms through games, and
+# the seams take pages and worksheets, not forms, so they sit beside the
+# controls.
 #
 # A folder's headers are found through a folder of the build tree that holds
 # a link to that folder alone, so a source sees only its own folder and the

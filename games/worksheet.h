@@ -64,6 +64,14 @@ Worksheet MakeWorksheet(const BoardSource& source);
 // The seeds are drawn from random, which takes the clock's reading ticks first.
 std::vector<Worksheet> MakeClassSet(const Game& game, int count, engine::Random& random, std::uint64_t ticks);
 
+// What the player chose for a class set: whether the answer keys come
+// after the sheets, and how many different puzzles it holds.
+struct WorksheetChoice {
+  bool withKey = true;
+  int puzzles = 1;
+  bool operator==(const WorksheetChoice&) const = default;
+};
+
 // What a class set is asked of: a game, and the board to put first (the
 // board on show, or a puzzle code's), then new boards up to puzzles in all.
 struct SheetRequest {

@@ -176,16 +176,17 @@ void PutLinesDown(Band& band, double pixelsPerTwip) {
 // copied in one go, which costs a fraction of a copy for each cell and a
 // fill for each line; at two, the band's copy in memory costs as much as it
 // saves. False, and nothing painted, for any other rectangle or device.
-bool PaintRowBand(QPainter& painter, const PictureBox& picture, const QRect& rect, double pixelsPerTwip) {
+bool PaintRowBand(QPainter& painter, const GridPicture& cells, const std::vector<Ring>& rings, const QRect& rect,
+                  double pixelsPerTwip) {
   if (painter.device()->devicePixelRatioF() != 1 || !painter.worldTransform().isIdentity()) return false;
-  for (const Ring& ring : picture.Rings()) {
+  for (const Ring& ring : rings) {
     if (rect.intersects(RingBox(ring, pixelsPerTwip))) return false;
   }
   LetterSprites& sprites = Sprites(painter.font(), 1, pixelsPerTwip);
   const int row = RowHolding(rect.top(), rect.bottom() + 1, sprites);
   if (row < 0) return false;
   Band band(rect);
-  if (!PutSprites(band, picture.Picture(), row, sprites)) return false;
+  if (!PutSprites(band, cells, row, sprites)) return false;
   PutLinesDown(band, pixelsPerTwip);
   // Clipped to the band alone, not to all of a paint event's region, the
   // copy is a plain one.
@@ -279,28 +280,33 @@ QSize BoardPixelSize(double pixelsPerTwip) {
 }
 
 void PaintBoard(QPainter& painter, const PictureBox& picture, double pixelsPerTwip) {
-  PaintBoard(painter, picture, WholeBoard(pixelsPerTwip), pixelsPerTwip);
+  PaintBoard(painter, picture.Picture(), picture.Rings(), WholeBoard(pixelsPerTwip), pixelsPerTwip);
+}
+
+void PaintBoard(QPainter& painter, const PictureBox& picture, const QRegion& area, double pixelsPerTwip) {
+  PaintBoard(painter, picture.Picture(), picture.Rings(), area, pixelsPerTwip);
 }
 
 // A copy of a sprite clipped to one rectangle is a plain copy; clipped to a
 // region of several, Qt blends it pixel by pixel, several times as slow. So
 // each rectangle of area is painted on its own, with it as the clip.
-void PaintBoard(QPainter& painter, const PictureBox& picture, const QRegion& area, double pixelsPerTwip) {
+void PaintBoard(QPainter& painter, const GridPicture& cells, const std::vector<Ring>& rings, const QRegion& area,
+                double pixelsPerTwip) {
   painter.save();
   if (painter.paintEngine()->type() == QPaintEngine::Raster) {
     for (const QRect& rect : area) {
-      if (PaintRowBand(painter, picture, rect, pixelsPerTwip)) continue;
+      if (PaintRowBand(painter, cells, rings, rect, pixelsPerTwip)) continue;
       painter.setClipRect(rect);
-      PaintCellSprites(painter, picture.Picture(), rect, pixelsPerTwip);
+      PaintCellSprites(painter, cells, rect, pixelsPerTwip);
       PaintLines(painter, rect, pixelsPerTwip);
-      PaintRings(painter, picture.Rings(), rect, pixelsPerTwip);
+      PaintRings(painter, rings, rect, pixelsPerTwip);
     }
   } else {
     const QRect whole = WholeBoard(pixelsPerTwip);
     painter.fillRect(whole, Qt::white);
     PaintLines(painter, whole, pixelsPerTwip);
-    PaintLetterText(painter, picture.Picture(), pixelsPerTwip);
-    PaintRings(painter, picture.Rings(), whole, pixelsPerTwip);
+    PaintLetterText(painter, cells, pixelsPerTwip);
+    PaintRings(painter, rings, whole, pixelsPerTwip);
   }
   painter.restore();
 }

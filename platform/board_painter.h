@@ -33,6 +33,9 @@ void PaintBoard(QPainter& painter, const PictureBox& picture, double pixelsPerTw
 // painter's logical units): pixels outside it may be left as they were, so
 // area must cover the painter's clip (a paint event's region does).
 void PaintBoard(QPainter& painter, const PictureBox& picture, const QRegion& area, double pixelsPerTwip);
+// The same for a picture and its rings as a page holds them.
+void PaintBoard(QPainter& painter, const GridPicture& cells, const std::vector<Ring>& rings, const QRegion& area,
+                double pixelsPerTwip);
 
 // The size PaintBoard covers: the cells and the last line.
 QSize BoardPixelSize(double pixelsPerTwip);

@@ -8,8 +8,6 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -19,7 +17,6 @@
 
 #include "glyphmaze_version.h"
 #include "platform/board_widget.h"
-#include "platform/worksheet_page.h"
 #include "text/messages.h"
 
 namespace glyphmaze::platform {
@@ -66,8 +63,14 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
   gameFiles_->HintOver(*Widget<QListView>(form_.List2));
   BuildMenuBar();
   SetMenuBar(menuBar_);
+  form_.AskWorksheet = [this](const std::string& title, WorksheetChoice start) {
+    const QString shown = QString::fromStdString(title);
+    return askWorksheet ? askWorksheet(shown, start) : WorksheetDialog::Ask(shown, start, this);
+  };
   AfterSync();
 }
+
+MainWindow::~MainWindow() { form_.AskWorksheet = nullptr; }
 
 BoardWidget& MainWindow::Board() const { return *static_cast<BoardWidget*>(WidgetOf(form_.Picture1)); }
 
@@ -120,8 +123,8 @@ void MainWindow::Perform(MenuCommand command) {
   switch (command) {
     case MenuCommand::PlayPuzzleCode: return AskCodeAndPlay();
     case MenuCommand::CopyPuzzleCode: return CopyCode();
-    case MenuCommand::PrintWorksheet: return PrintWorksheet();
-    case MenuCommand::SaveWorksheet: return SaveWorksheet();
+    case MenuCommand::PrintWorksheet: return form_.PrintWorksheet();
+    case MenuCommand::SaveWorksheet: return form_.SaveWorksheet();
     case MenuCommand::ImportGames:
     case MenuCommand::ExportGame:
     case MenuCommand::AddSampleGames: return;  // the game file menu's
@@ -152,50 +155,6 @@ void MainWindow::CopyCode() {
   if (const std::string code = form_.PuzzleCode(); !code.empty()) {
     QApplication::clipboard()->setText(QString::fromStdString(code));
   }
-}
-
-std::optional<WorksheetChoice> MainWindow::AskWorksheet(const QString& title) {
-  const WorksheetChoice start{form_.AnswerKeyChosen(), 1};
-  const auto choice = askWorksheet ? askWorksheet(title, start) : WorksheetDialog::Ask(title, start, this);
-  if (choice) form_.ChooseAnswerKey(choice->withKey);
-  return choice;
-}
-
-// The sheets of the player's choice, or nothing when there are none: the
-// player is told why.
-std::vector<games::Worksheet> MainWindow::Sheets(const WorksheetChoice& choice) {
-  auto sheets = form_.Worksheets(choice.puzzles);
-  if (const auto* why = std::get_if<std::string>(&sheets)) {
-    form_.Services().messages.Show(*why, MsgButtons::Ok, MsgIcon::Information);
-    return {};
-  }
-  return std::get<std::vector<games::Worksheet>>(std::move(sheets));
-}
-
-void MainWindow::PrintWorksheet() {
-  if (!form_.CanMakeWorksheet()) return;
-  const auto choice = AskWorksheet("Print Worksheet");
-  if (!choice) return;
-  const std::vector<games::Worksheet> sheets = Sheets(*choice);
-  if (sheets.empty()) return;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(WorksheetPaper());
-  const bool ready = askPrinter ? askPrinter(printer) : QPrintDialog(&printer, this).exec() == QDialog::Accepted;
-  if (!ready) return;
-  if (!PrintWorksheets(printer, sheets, choice->withKey)) {
-    form_.Services().messages.Show("The worksheet could not be printed.", MsgButtons::Ok, MsgIcon::Stop);
-  }
-}
-
-void MainWindow::SaveWorksheet() {
-  if (!form_.CanMakeWorksheet()) return;
-  const auto choice = AskWorksheet("Save Worksheet as PDF");
-  if (!choice) return;
-  const std::vector<games::Worksheet> sheets = Sheets(*choice);
-  if (sheets.empty()) return;
-  const auto path = form_.Services().printer.ChoosePdfFile(games::WorksheetFileName(sheets.front()));
-  if (!path || WriteWorksheetPdf(*path, sheets, choice->withKey)) return;
-  form_.Services().messages.Show("The PDF file " + *path + " could not be written.", MsgButtons::Ok, MsgIcon::Stop);
 }
 
 // Both help windows stay open beside the game, which goes on.

@@ -16,7 +16,6 @@
 class QAction;
 class QMenu;
 class QMenuBar;
-class QPrinter;
 
 namespace glyphmaze::platform {
 
@@ -29,6 +28,10 @@ class MainWindow : public FormWindow {
  public:
   // form outlives the window.
   explicit MainWindow(Form1& form, QWidget* parent = nullptr);
+  // The form asks no more questions of a window that is gone.
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
 
   BoardWidget& Board() const;
   QMenuBar& MenuBar() const { return *menuBar_; }
@@ -43,8 +46,6 @@ class MainWindow : public FormWindow {
   // a test answers them itself. No value: the player cancelled.
   std::function<std::optional<QString>()> askCode;
   std::function<std::optional<WorksheetChoice>(const QString& title, WorksheetChoice start)> askWorksheet;
-  // Sets up printer for the worksheet (the print dialog); false: cancelled.
-  std::function<bool(QPrinter& printer)> askPrinter;
 
  protected:
   void AfterSync() override;
@@ -63,10 +64,6 @@ class MainWindow : public FormWindow {
   void Perform(MenuCommand command);
   void AskCodeAndPlay();
   void CopyCode();
-  void PrintWorksheet();
-  void SaveWorksheet();
-  std::optional<WorksheetChoice> AskWorksheet(const QString& title);
-  std::vector<games::Worksheet> Sheets(const WorksheetChoice& choice);
   void ShowHowToPlay();
   void ShowAbout();
 

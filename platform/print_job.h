@@ -19,14 +19,14 @@ class PrintJobs {
  public:
   // What hands one page over; it runs on the job's thread and sees only a
   // copy of the page, made before the call.
-  using HandOver = std::function<PrintResult(const Form& page)>;
+  using HandOver = std::function<PrintResult(const PrintedPage& page)>;
 
   explicit PrintJobs(HandOver handOver, std::chrono::milliseconds wait = std::chrono::seconds(5));
   ~PrintJobs();
   PrintJobs(const PrintJobs&) = delete;
   PrintJobs& operator=(const PrintJobs&) = delete;
 
-  PrintResult Print(const Form& page);
+  PrintResult Print(const PrintedPage& page);
 
  private:
   struct Job;

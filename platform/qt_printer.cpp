@@ -10,14 +10,15 @@
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include "controls/controls.h"
-#include "controls/form.h"
 #include "platform/board_painter.h"
 #include "platform/pdf_file.h"
 #include "platform/twips.h"
+#include "platform/worksheet_page.h"
 #include "text/messages.h"
 
 namespace glyphmaze::platform {
@@ -36,14 +37,14 @@ QFont TextFont(const QPainter& painter, bool bold, double pixelsPerTwip) {
   return font;
 }
 
-void PaintCaption(QPainter& painter, const Label& label, QRect at, double pixelsPerTwip) {
-  painter.setFont(TextFont(painter, label.Bold(), pixelsPerTwip));
-  painter.drawText(at, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(label.Caption()));
+void PaintCaption(QPainter& painter, const PrintedPage::Text& caption, QRect at, double pixelsPerTwip) {
+  painter.setFont(TextFont(painter, caption.bold, pixelsPerTwip));
+  painter.drawText(at, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(caption.text));
 }
 
-// A thin frame and the items one a line from the top; what does not fit is
-// cut off, as in the list box.
-void PaintList(QPainter& painter, const ListBox& list, QRect at, double pixelsPerTwip) {
+// A thin frame and the lines one under the other from the top; what does
+// not fit is cut off, as in a list box.
+void PaintList(QPainter& painter, const PrintedPage::List& list, QRect at, double pixelsPerTwip) {
   const double line = std::max(1.0, std::round(pixelsPerTwip * 15.0));
   painter.setPen(QPen(Qt::black, line));
   painter.setBrush(Qt::NoBrush);
@@ -56,7 +57,7 @@ void PaintList(QPainter& painter, const ListBox& list, QRect at, double pixelsPe
   painter.save();
   painter.setClipRect(inside);
   QRect row(inside.left(), inside.top(), inside.width(), step);
-  for (const std::string& item : list.Items()) {
+  for (const std::string& item : list.lines) {
     if (row.top() >= inside.bottom()) break;
     painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromStdString(item));
     row.translate(0, step);
@@ -64,32 +65,32 @@ void PaintList(QPainter& painter, const ListBox& list, QRect at, double pixelsPe
   painter.restore();
 }
 
+QRect PlaceOn(const TwipScale& scale, const PagePlace& place) {
+  return scale.Rect(place.left, place.top, place.width, place.height);
+}
+
 }  // namespace
 
-void PaintPage(QPainter& painter, const Form& page, double pixelsPerTwip) {
+void PaintPage(QPainter& painter, const PrintedPage& page, double pixelsPerTwip) {
   const TwipScale scale(pixelsPerTwip);
   painter.save();
-  painter.setClipRect(scale.Rect(0, 0, page.ClientWidth(), page.ClientHeight()));
+  painter.setClipRect(scale.Rect(0, 0, page.width, page.height));
   painter.setPen(Qt::black);
-  for (const Control* control : page.Controls()) {
-    if (!control->Visible()) continue;
-    const QRect at = scale.Rect(control->Left(), control->Top(), control->Width(), control->Height());
-    switch (control->Kind()) {
-      case ControlKind::PictureBox:
-        painter.save();
-        painter.translate(at.topLeft());
-        PaintBoard(painter, static_cast<const PictureBox&>(*control), pixelsPerTwip);
-        painter.restore();
-        break;
-      case ControlKind::Label: PaintCaption(painter, static_cast<const Label&>(*control), at, pixelsPerTwip); break;
-      case ControlKind::ListBox: PaintList(painter, static_cast<const ListBox&>(*control), at, pixelsPerTwip); break;
-      default: break;
-    }
+  for (const PrintedPage::Board& board : page.boards) {
+    painter.save();
+    painter.translate(PlaceOn(scale, board.place).topLeft());
+    const QRegion whole(QRect(QPoint(0, 0), BoardPixelSize(pixelsPerTwip)));
+    PaintBoard(painter, board.picture, board.rings, whole, pixelsPerTwip);
+    painter.restore();
   }
+  for (const PrintedPage::Text& caption : page.texts) {
+    PaintCaption(painter, caption, PlaceOn(scale, caption.place), pixelsPerTwip);
+  }
+  for (const PrintedPage::List& list : page.lists) PaintList(painter, list, PlaceOn(scale, list.place), pixelsPerTwip);
   painter.restore();
 }
 
-bool PrintPage(QPrinter& printer, const Form& page) {
+bool PrintPage(QPrinter& printer, const PrintedPage& page) {
   printer.setFullPage(false);
   printer.setDocName(QString::fromStdString(text::Message(text::Msg::ApplicationName)));
   QPainter painter;
@@ -102,7 +103,7 @@ namespace {
 
 // No dialog: the page goes to the default printer with its own settings.
 // Each step may wait for the print server; runs on a job's thread.
-PrintResult PrintOnDefaultPrinter(const Form& page) {
+PrintResult PrintOnDefaultPrinter(const PrintedPage& page) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return PrintResult::NoPrinter;
   QPrinter printer(info, QPrinter::HighResolution);
@@ -114,7 +115,7 @@ PrintResult PrintOnDefaultPrinter(const Form& page) {
 
 QtPrinter::QtPrinter(std::chrono::milliseconds printWait) : jobs_(&PrintOnDefaultPrinter, printWait) {}
 
-PrintResult QtPrinter::Print(const Form& page) { return jobs_.Print(page); }
+PrintResult QtPrinter::Print(const PrintedPage& page) { return jobs_.Print(page); }
 
 std::optional<std::string> QtPrinter::ChoosePdfFile(const std::string& fileName) {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -137,13 +138,26 @@ std::optional<std::string> QtPrinter::ChoosePdfFile(const std::string& fileName)
   return chosen.toStdString();
 }
 
-bool QtPrinter::SavePdf(const Form& page, const std::string& path) {
+bool QtPrinter::SavePdf(const PrintedPage& page, const std::string& path) {
   return SavePdfFile(path, [&page](QPrinter& printer) {
     printer.setPageMargins(QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres,
                                      kPdfMarginMillimetres),
                            QPageLayout::Millimeter);
     return PrintPage(printer, page);
   });
+}
+
+PrintResult QtPrinter::PrintWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(WorksheetPaper());
+  const bool ready = askPrinter ? askPrinter(printer)
+                                : QPrintDialog(&printer, parent.data()).exec() == QDialog::Accepted;
+  if (!ready) return PrintResult::Cancelled;
+  return platform::PrintWorksheets(printer, sheets, withKeys) ? PrintResult::Printed : PrintResult::Failed;
+}
+
+bool QtPrinter::SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys, const std::string& path) {
+  return WriteWorksheetPdf(path, sheets, withKeys);
 }
 
 }  // namespace glyphmaze::platform

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QPointer>
 #include <QString>
@@ -17,16 +18,15 @@ class QPrinter;
 
 namespace glyphmaze::platform {
 
-// Draws a form's client area with its top-left corner at the painter's
-// origin, as vectors and text: picture boxes through the board painter,
-// labels and list boxes as text in the forms' 8.25-point font. Other kinds
-// of control are not drawn (the print layout has none). pixelsPerTwip is in
-// the painter's logical units.
-void PaintPage(QPainter& painter, const Form& page, double pixelsPerTwip);
+// Draws page with its top-left corner at the painter's origin, as vectors
+// and text: the boards through the board painter, the texts and the lists
+// in the forms' 8.25-point font. pixelsPerTwip is in the painter's logical
+// units.
+void PaintPage(QPainter& painter, const PrintedPage& page, double pixelsPerTwip);
 
 // Draws page onto printer at its natural size, from the top left of the
 // printable area; false when the printer could not take it.
-bool PrintPage(QPrinter& printer, const Form& page);
+bool PrintPage(QPrinter& printer, const PrintedPage& page);
 
 // Prints through Qt Print Support on the default printer (CUPS on Linux),
 // and saves pages as PDF files (through SavePdfFile: whole or not at all).
@@ -35,13 +35,20 @@ class QtPrinter final : public Printer {
   // A print still unanswered after printWait is reported as failed (see
   // PrintJobs).
   explicit QtPrinter(std::chrono::milliseconds printWait = std::chrono::seconds(5));
-  PrintResult Print(const Form& page) override;
+  PrintResult Print(const PrintedPage& page) override;
   std::optional<std::string> ChoosePdfFile(const std::string& fileName) override;
-  bool SavePdf(const Form& page, const std::string& path) override;
+  bool SavePdf(const PrintedPage& page, const std::string& path) override;
+  // On the paper of the locale (or the default printer), in the print
+  // dialog over parent.
+  PrintResult PrintWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys) override;
+  bool SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys, const std::string& path) override;
 
   // Asks for the PDF's path, starting from the one given; an empty answer
   // cancels. Unset, a file dialog over parent asks the player.
   std::function<QString(const QString& suggested)> askPath;
+  // Sets up printer for worksheets (the print dialog); false: cancelled.
+  // Unset, a print dialog over parent asks the player.
+  std::function<bool(QPrinter& printer)> askPrinter;
   QPointer<QWidget> parent;
 
  private:

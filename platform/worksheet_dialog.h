@@ -4,16 +4,14 @@
 
 #include <QDialog>
 
+#include "games/worksheet.h"
+
 class QCheckBox;
 class QSpinBox;
 
 namespace glyphmaze::platform {
 
-// What the player chose for a worksheet before it is printed or saved.
-struct WorksheetChoice {
-  bool withKey = true;
-  int puzzles = 1;  // different puzzles, each a sheet of its own
-};
+using games::WorksheetChoice;
 
 // Asks whether to add the answer key and how many different puzzles to make.
 class WorksheetDialog : public QDialog {

@@ -84,6 +84,16 @@ class Form1 : public Form, public engine::GameState {
   // choice, kept in the settings; yes at first.
   bool AnswerKeyChosen() const;
   void ChooseAnswerKey(bool withKey);
+  // Game > Print Worksheet... and Save Worksheet as PDF...: the player's
+  // choices, then the sheets of them on the printer the print dialog sets
+  // up, or in the PDF file the player names.
+  void PrintWorksheet();
+  void SaveWorksheet();
+  // Asks the worksheet's choices in a dialog titled title, starting from
+  // start; no value: the player cancelled. Set by whoever can ask; unset,
+  // start is taken as the answer.
+  std::function<std::optional<games::WorksheetChoice>(const std::string& title, games::WorksheetChoice start)>
+      AskWorksheet;
 
   // Makes the board's current letters visible: the picture takes a fresh
   // snapshot of the grid, which replaces every ring drawn over it.
@@ -120,7 +130,15 @@ class Form1 : public Form, public engine::GameState {
   void AfterDesignerClosed();
   // Empties the games list and lists the library's games; no selection after.
   void FillGamesList(storage::GamesListEnd end);
-  void OfferPdf(const Form3& page, PrintResult result);
+  void OfferPdf(const PrintedPage& page, PrintResult result);
+  // The worksheets of the player's choices asked under title, and the
+  // choices; nothing when the player cancelled or no sheet can be made
+  // (told in a message box).
+  struct ChosenSheets {
+    std::vector<games::Worksheet> sheets;
+    games::WorksheetChoice choice;
+  };
+  std::optional<ChosenSheets> AskSheets(text::Msg title);
 
   glyphmaze::Services services_;
   engine::Random random_;

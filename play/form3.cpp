@@ -17,4 +17,34 @@ void Form3::ShowPicture(const GridPicture& picture) {
   Picture1.SetGeometry({kPictureLeft, kPictureTop, kBoardSize * kCellTwips, kBoardSize * kCellTwips});
 }
 
+namespace {
+
+PagePlace PlaceOf(const Control& control) { return {control.Left(), control.Top(), control.Width(), control.Height()}; }
+
+}  // namespace
+
+PrintedPage PageOf(const Form& form) {
+  PrintedPage page{.width = form.ClientWidth(), .height = form.ClientHeight()};
+  for (const Control* control : form.Controls()) {
+    if (!control->Visible()) continue;
+    switch (control->Kind()) {
+      case ControlKind::PictureBox: {
+        const auto& picture = static_cast<const PictureBox&>(*control);
+        page.boards.push_back({PlaceOf(picture), picture.Picture(), picture.Rings()});
+        break;
+      }
+      case ControlKind::Label: {
+        const auto& label = static_cast<const Label&>(*control);
+        page.texts.push_back({PlaceOf(label), label.Caption(), label.Bold()});
+        break;
+      }
+      case ControlKind::ListBox:
+        page.lists.push_back({PlaceOf(*control), static_cast<const ListBox&>(*control).Items()});
+        break;
+      default: break;
+    }
+  }
+  return page;
+}
+
 }  // namespace glyphmaze

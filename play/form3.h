@@ -2,6 +2,7 @@
 
 #include "controls/controls.h"
 #include "controls/form.h"
+#include "seams/printer.h"
 #include "text/messages.h"
 
 namespace glyphmaze {
@@ -24,5 +25,11 @@ class Form3 : public Form {
   Label Label1{text::Message(text::Msg::WordListCaption)};  // bold
   ListBox List1{false};                                     // the words still to find, in the main window's order
 };
+
+// What the printer is handed of a form laid out as a page: its visible
+// picture boxes, labels and list boxes at their places, in the order they
+// were placed. Other kinds of control are not printed (the print layout has
+// none).
+PrintedPage PageOf(const Form& form);
 
 }  // namespace glyphmaze

@@ -34,13 +34,14 @@ void Form1::Command3_Click() {
   page.ShowPicture(Picture1.Picture());
   page.List1.Clear();
   for (const std::string& word : List1.Items()) page.List1.AddItem(word);
-  const PrintResult result = Services().printer.Print(page);
-  if (result != PrintResult::Printed) OfferPdf(page, result);
+  const PrintedPage printed = PageOf(page);
+  const PrintResult result = Services().printer.Print(printed);
+  if (result != PrintResult::Printed) OfferPdf(printed, result);
 }
 
 // A print that did not happen is not lost in silence: the player may keep
 // the page as a PDF. A cancelled save writes nothing.
-void Form1::OfferPdf(const Form3& page, PrintResult result) {
+void Form1::OfferPdf(const PrintedPage& page, PrintResult result) {
   if (Services().messages.Show(NotPrintedText(result), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes) return;
   const auto path = Services().printer.ChoosePdfFile(PdfFileName(*this));
   if (!path || Services().printer.SavePdf(page, *path)) return;

@@ -2,30 +2,76 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "controls/form.h"
+#include "engine/picture.h"
+#include "games/worksheet.h"
 
 namespace glyphmaze {
 
-enum class PrintResult { Printed, NoPrinter, Failed };
+enum class PrintResult {
+  Printed,    // handed to the printing system; whether paper comes out is its business
+  NoPrinter,  // there is no default printer
+  Failed,
+  Cancelled,  // the player closed the print dialog
+};
 
-// The way a page leaves the program: a form's client area, drawn at its
-// natural size (1440 twips to the inch) from the top left of the paper's
-// printable area, on the default printer or into a PDF file. The form itself
-// is never shown.
+// A place on a printed page, in twips from the top left of its printable area.
+struct PagePlace {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const PagePlace&) const = default;
+};
+
+// What one printed page shows, at its natural size (1440 twips to the
+// inch): board pictures, then one-line texts, then framed lists of lines
+// (what does not fit is cut off), each at its place.
+struct PrintedPage {
+  struct Board {
+    PagePlace place;
+    GridPicture picture;
+    std::vector<Ring> rings;
+    bool operator==(const Board&) const = default;
+  };
+  struct Text {
+    PagePlace place;
+    std::string text;
+    bool bold = false;
+    bool operator==(const Text&) const = default;
+  };
+  struct List {
+    PagePlace place;
+    std::vector<std::string> lines;
+    bool operator==(const List&) const = default;
+  };
+  int width = 0;
+  int height = 0;
+  std::vector<Board> boards{};
+  std::vector<Text> texts{};
+  std::vector<List> lists{};
+  bool operator==(const PrintedPage&) const = default;
+};
+
+// The way pages leave the program: on a printer or into a PDF file.
 class Printer {
  public:
   virtual ~Printer() = default;
-  // One page on the default printer, with no printer dialog. Printed means
-  // the job was handed to the printing system; whether paper comes out is
-  // its business.
-  virtual PrintResult Print(const Form& page) = 0;
+  // One page on the default printer, from the top left of the paper's
+  // printable area, with no printer dialog.
+  virtual PrintResult Print(const PrintedPage& page) = 0;
   // Asks the player where to save a PDF, offering fileName in the user's
   // documents folder. No value: the player cancelled.
   virtual std::optional<std::string> ChoosePdfFile(const std::string& fileName) = 0;
   // The same page as Print makes, into a PDF at path; false when the file
-  // could not be written.
-  virtual bool SavePdf(const Form& page, const std::string& path) = 0;
+  // could not be written, and then whatever was at path stays as it was.
+  virtual bool SavePdf(const PrintedPage& page, const std::string& path) = 0;
+  // Worksheets: the sheets, then with keys their answer keys in the same
+  // order, on the printer and paper the player sets up in the print dialog.
+  virtual PrintResult PrintWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys) = 0;
+  // The same pages into a PDF at path, as SavePdf writes one.
+  virtual bool SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys, const std::string& path) = 0;
 };
 
 }  // namespace glyphmaze

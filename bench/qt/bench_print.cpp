@@ -30,13 +30,17 @@ namespace {
 // Print's page goes into a PDF file through the printing code.
 class PdfFilePrinter final : public Printer {
  public:
-  PrintResult Print(const Form& page) override {
-    last = &page;
+  PrintResult Print(const PrintedPage& page) override {
+    last = page;
     return qt_.SavePdf(page, (folder_.path() + "/page.pdf").toStdString()) ? PrintResult::Printed : PrintResult::Failed;
   }
   std::optional<std::string> ChoosePdfFile(const std::string&) override { return std::nullopt; }
-  bool SavePdf(const Form& page, const std::string& path) override { return qt_.SavePdf(page, path); }
-  const Form* last = nullptr;  // the page of the last Print, which lives in its form
+  bool SavePdf(const PrintedPage& page, const std::string& path) override { return qt_.SavePdf(page, path); }
+  PrintResult PrintWorksheets(const std::vector<games::Worksheet>&, bool) override { return PrintResult::Failed; }
+  bool SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys, const std::string& path) override {
+    return qt_.SaveWorksheets(sheets, withKeys, path);
+  }
+  PrintedPage last;  // the page of the last Print
 
  private:
   QTemporaryDir folder_;
@@ -67,10 +71,10 @@ BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 void BM_SamePagePaintedOffscreen(benchmark::State& state) {
   GameForm game;
   game.form.Command3_Click();
-  const Form& page = *game.pdf.last;
+  const PrintedPage& page = game.pdf.last;
   constexpr double kPerTwip = 96.0 / kTwipsPerInch;
-  QImage image(static_cast<int>(page.ClientWidth() * kPerTwip) + 1,
-               static_cast<int>(page.ClientHeight() * kPerTwip) + 1, QImage::Format_RGB32);
+  QImage image(static_cast<int>(page.width * kPerTwip) + 1, static_cast<int>(page.height * kPerTwip) + 1,
+               QImage::Format_RGB32);
   for (auto _ : state) {
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -22,11 +22,32 @@
 namespace glyphmaze::platform::testing {
 namespace {
 
+// The fake printer, but worksheets go through the printing code: a real
+// PDF file, or the printer its dialog set up.
+class WorksheetPrinter final : public Printer {
+ public:
+  explicit WorksheetPrinter(Printer& fake) : fake_(fake) {}
+  PrintResult Print(const PrintedPage& page) override { return fake_.Print(page); }
+  std::optional<std::string> ChoosePdfFile(const std::string& name) override { return fake_.ChoosePdfFile(name); }
+  bool SavePdf(const PrintedPage& page, const std::string& path) override { return fake_.SavePdf(page, path); }
+  PrintResult PrintWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys) override {
+    return qt.PrintWorksheets(sheets, withKeys);
+  }
+  bool SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys, const std::string& path) override {
+    return qt.SaveWorksheets(sheets, withKeys, path);
+  }
+  QtPrinter qt;
+
+ private:
+  Printer& fake_;
+};
+
 class MenuTest : public WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     PrepareGames({"ANIMALS:CAT,HORSE,DOG", "FRUIT:PEAR,FIG", "EMPTY:"});
+    printer = &sheets;
     Start();
     QApplication::setActiveWindow(window.get());
     window->askWorksheet = [this](const QString& title, WorksheetChoice start) {
@@ -45,6 +66,7 @@ class MenuTest : public WindowTest {
   std::string File(const std::string& name) const { return folder.path().toStdString() + "/" + name; }
 
   QTemporaryDir folder;
+  WorksheetPrinter sheets{fakes.printer};
   std::vector<std::pair<QString, bool>> asked;  // the worksheet dialog's title and its answer key box
   std::optional<WorksheetChoice> answer = WorksheetChoice{true, 1};
 };
@@ -161,7 +183,7 @@ TEST_F(MenuTest, aGameWithNoWordToHideMakesNoWorksheet) {
 
 TEST_F(MenuTest, printWorksheetGoesToThePrinterTheDialogSetUp) {
   ClickGame("FRUIT");
-  window->askPrinter = [this](QPrinter& printer) {
+  sheets.qt.askPrinter = [this](QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(File("printed.pdf")));
     return true;

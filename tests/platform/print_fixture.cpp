@@ -48,7 +48,7 @@ const std::filesystem::path& PrivateCupsFolder() {
 
 std::filesystem::path PrivateCupsSocket() { return PrivateCupsFolder() / "cups.sock"; }
 
-PrintResult PdfPrinter::Print(const Form& page) {
+PrintResult PdfPrinter::Print(const PrintedPage& page) {
   const std::filesystem::path path = Page(pages_++);
   return printer_.SavePdf(page, path.string()) ? PrintResult::Printed : PrintResult::Failed;
 }

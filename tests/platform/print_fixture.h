@@ -22,9 +22,13 @@ std::filesystem::path PrivateCupsSocket();
 class PdfPrinter final : public Printer {
  public:
   explicit PdfPrinter(std::filesystem::path folder) : folder_(std::move(folder)) {}
-  PrintResult Print(const Form& page) override;
+  PrintResult Print(const PrintedPage& page) override;
   std::optional<std::string> ChoosePdfFile(const std::string&) override { return std::nullopt; }
-  bool SavePdf(const Form& page, const std::string& path) override { return printer_.SavePdf(page, path); }
+  bool SavePdf(const PrintedPage& page, const std::string& path) override { return printer_.SavePdf(page, path); }
+  PrintResult PrintWorksheets(const std::vector<games::Worksheet>&, bool) override { return PrintResult::Failed; }
+  bool SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys, const std::string& path) override {
+    return printer_.SaveWorksheets(sheets, withKeys, path);
+  }
   std::filesystem::path Page(int n) const;
   int Pages() const { return pages_; }
 

@@ -47,10 +47,10 @@ class PrintJobsTest : public ::testing::Test {
  protected:
   void TearDown() override { gate->Open(); }
   PrintJobs::HandOver Blocking() {
-    return [gate = gate](const Form& page) {
+    return [gate = gate](const PrintedPage& page) {
       std::unique_lock lock(gate->mutex);
       ++gate->handedOver;
-      gate->words = static_cast<const ListBox*>(page.Controls().back())->Items();
+      gate->words = page.lists.back().lines;
       gate->opened.wait(lock, [&] { return gate->open; });
       return PrintResult::Printed;
     };
@@ -63,7 +63,7 @@ TEST_F(PrintJobsTest, jobThatComesBackInTimeGivesItsResultAndSeesThePage) {
   gate->Open();
   PrintJobs jobs(Blocking());
   page.List1.AddItem("CAT");
-  EXPECT_EQ(jobs.Print(page), PrintResult::Printed);
+  EXPECT_EQ(jobs.Print(PageOf(page)), PrintResult::Printed);
   EXPECT_THAT(gate->words, ::testing::ElementsAre("CAT"));
 }
 
@@ -73,15 +73,15 @@ TEST_F(PrintJobsTest, jobThatHangsLetsTimersRunFailsAfterTheWaitAndBarsTheNextUn
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
   timer.start(20);
-  EXPECT_EQ(jobs.Print(page), PrintResult::Failed);
+  EXPECT_EQ(jobs.Print(PageOf(page)), PrintResult::Failed);
   EXPECT_GT(ticks, 0) << "the window's timers stood still while the job waited";
   // The page may be refilled at once: the job paints a copy.
   page.List1.AddItem("DOG");
-  EXPECT_EQ(jobs.Print(page), PrintResult::Failed);
+  EXPECT_EQ(jobs.Print(PageOf(page)), PrintResult::Failed);
   EXPECT_EQ(gate->handedOver, 1);
 
   gate->Open();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return jobs.Print(page) == PrintResult::Printed; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobs.Print(PageOf(page)) == PrintResult::Printed; }, 5000));
   EXPECT_EQ(gate->handedOver, 2);
   EXPECT_THAT(gate->words, ::testing::ElementsAre("DOG"));
 }

@@ -148,7 +148,7 @@ TEST_F(PrintedPage, isPrintedAtItsNaturalSize) {
 }
 
 TEST_F(PrintedPage, aPdfThatCannotBeWrittenIsNotReportedAsSaved) {
-  const Form3 page;
+  const glyphmaze::PrintedPage page = PageOf(Form3());
   EXPECT_FALSE(QtPrinter().SavePdf(page, folder.filePath("no-such-folder/page.pdf").toStdString()));
   EXPECT_TRUE(QtPrinter().SavePdf(page, folder.filePath("page.pdf").toStdString()));
 }

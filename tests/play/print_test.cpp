@@ -9,10 +9,9 @@ namespace {
 
 // What a printed page held at the moment it was printed.
 struct PageSeen {
-  const Form* form = nullptr;
   GridPicture picture;
   std::vector<Ring> rings;
-  Bounds pictureAt;
+  PagePlace pictureAt;
   std::vector<std::string> words;
   bool operator==(const PageSeen&) const = default;
 };
@@ -20,10 +19,11 @@ struct PageSeen {
 class Print : public PlayTest {
  protected:
   void SetUp() override {
-    fakes.printer.onPage = [this](const Form& page) {
-      const auto& layout = dynamic_cast<const Form3&>(page);
-      pages.push_back({&page, layout.Picture1.Picture(), layout.Picture1.Rings(), layout.Picture1.Geometry(),
-                       layout.List1.Items()});
+    fakes.printer.onPage = [this](const PrintedPage& page) {
+      ASSERT_EQ(page.boards.size(), 1u);
+      ASSERT_EQ(page.lists.size(), 1u);
+      const PrintedPage::Board& board = page.boards[0];
+      pages.push_back({board.picture, board.rings, board.place, page.lists[0].lines});
     };
     Start();
   }
@@ -34,21 +34,26 @@ TEST_F(Print, thePageIsLaidOutAsThePrintLayoutAndStaysForTheNextPrint) {
   StartGame(kAnimalsBoard, {"CAT", "DOG"});
   form.Command3_Click();
   ASSERT_EQ(fakes.printer.printed.size(), 1u);
-  const auto& page = dynamic_cast<const Form3&>(*fakes.printer.printed[0]);
-  EXPECT_EQ(page.ClientWidth(), 10380);
-  EXPECT_EQ(page.ClientHeight(), 7980);
-  EXPECT_EQ(page.Picture1.Geometry(), (Bounds{120, 120, 7500, 7500}));
-  EXPECT_EQ(page.Label1.Caption(), "Word List");
-  EXPECT_TRUE(page.Label1.Bold());
-  EXPECT_EQ(page.Label1.Geometry(), (Bounds{7800, 120, 1815, 255}));
-  EXPECT_EQ(page.List1.Geometry(), (Bounds{7800, 480, 1815, 4155}));
-  EXPECT_FALSE(page.List1.Sorted());
+  const PrintedPage page = fakes.printer.printed[0];
+  EXPECT_EQ(page.width, 10380);
+  EXPECT_EQ(page.height, 7980);
+  ASSERT_EQ(page.boards.size(), 1u);
+  EXPECT_EQ(page.boards[0].place, (PagePlace{120, 120, 7500, 7500}));
+  ASSERT_EQ(page.texts.size(), 1u);
+  EXPECT_EQ(page.texts[0].text, "Word List");
+  EXPECT_TRUE(page.texts[0].bold);
+  EXPECT_EQ(page.texts[0].place, (PagePlace{7800, 120, 1815, 255}));
+  ASSERT_EQ(page.lists.size(), 1u);
+  EXPECT_EQ(page.lists[0].place, (PagePlace{7800, 480, 1815, 4155}));
+  // In the main window's order, which is not the sorted one of a list of its own.
+  EXPECT_EQ(page.lists[0].lines, form.List1.Items());
   // The board ends left of the word list and above the page's bottom.
-  EXPECT_LT(page.Picture1.Left() + page.Picture1.Width(), page.List1.Left());
-  EXPECT_LT(page.Picture1.Top() + page.Picture1.Height(), page.ClientHeight());
+  const PagePlace& board = page.boards[0].place;
+  EXPECT_LT(board.left + board.width, page.lists[0].place.left);
+  EXPECT_LT(board.top + board.height, page.height);
   form.Command3_Click();
   ASSERT_EQ(fakes.printer.printed.size(), 2u);
-  EXPECT_EQ(fakes.printer.printed[1], &page);
+  EXPECT_EQ(fakes.printer.printed[1], page);
 }
 
 TEST_F(Print, copiesTheLastSnapshotWithoutRingsAndTheWordsLeftInOrder) {

@@ -1,6 +1,7 @@
 // The window's worksheets: of the chosen game, or of the board on show.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -46,6 +47,56 @@ TEST_F(WindowWorksheetTest, isOfTheChosenGameUntilAGameStartsThenOfItsBoard) {
   EXPECT_EQ(sheets[0].board, form.Grid1.Snapshot());
   EXPECT_NE(sheets[1].code, sheets[0].code);
   EXPECT_NE(sheets[2].code, sheets[1].code);
+}
+
+// Game > Print Worksheet... and Save Worksheet as PDF...: the choices asked,
+// the sheets of them handed to the printer, and what the player is told.
+TEST_F(WindowWorksheetTest, theCommandsAskTheChoicesThenPrintOrSaveTheSheetsAndTellAFailure) {
+  using games::WorksheetChoice;
+  const struct {
+    const char* name;
+    bool save;
+    std::optional<WorksheetChoice> answer;  // none: the dialog is cancelled
+    PrintResult printed;
+    bool saved;
+    std::size_t sheets;  // handed to the printer; 0: none
+    std::string told;
+  } cases[] = {
+      {"printed", false, WorksheetChoice{true, 2}, PrintResult::Printed, true, 2, ""},
+      {"printDialogCancelled", false, WorksheetChoice{true, 1}, PrintResult::Cancelled, true, 1, ""},
+      {"printFailed", false, WorksheetChoice{false, 1}, PrintResult::Failed, true, 1,
+       "The worksheet could not be printed."},
+      {"choicesCancelled", false, std::nullopt, PrintResult::Printed, true, 0, ""},
+      {"saved", true, WorksheetChoice{false, 3}, PrintResult::Printed, true, 3, ""},
+      {"saveFailed", true, WorksheetChoice{true, 1}, PrintResult::Printed, false, 1,
+       "The PDF file sheets.pdf could not be written."},
+  };
+  form.List2.SetListIndex(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> titles;
+    form.AskWorksheet = [&](const std::string& title, WorksheetChoice) {
+      titles.push_back(title);
+      return c.answer;
+    };
+    fakes.printer.result = c.printed;
+    fakes.printer.saveWorks = c.saved;
+    fakes.printer.chosenPath = "sheets.pdf";
+    fakes.printer.worksheets.clear();
+    fakes.messages.shown.clear();
+    c.save ? form.SaveWorksheet() : form.PrintWorksheet();
+    EXPECT_EQ(titles, std::vector<std::string>{c.save ? "Save Worksheet as PDF" : "Print Worksheet"});
+    ASSERT_EQ(fakes.printer.worksheets.size(), c.sheets == 0 ? 0U : 1U);
+    if (c.sheets > 0) {
+      EXPECT_EQ(fakes.printer.worksheets[0].sheets.size(), c.sheets);
+      EXPECT_EQ(fakes.printer.worksheets[0].withKeys, c.answer->withKey);
+      EXPECT_EQ(fakes.printer.worksheets[0].path, c.save ? "sheets.pdf" : "");
+      EXPECT_EQ(form.AnswerKeyChosen(), c.answer->withKey) << "the key choice is kept";
+    }
+    std::vector<std::string> told;
+    for (const auto& shown : fakes.messages.shown) told.push_back(shown.text);
+    EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+  }
 }
 
 }  // namespace

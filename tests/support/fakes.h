@@ -63,17 +63,22 @@ class FakeBeeper final : public Beeper {
   int beeps = 0;
 };
 
-// Prints on no paper: keeps each page it is handed (the page lives on in the
-// window that made it; onPage sees it as it was), answers the file dialog
-// from chosenPath and "saves" by recording the path.
+// Prints on no paper: keeps each page and each set of worksheets it is
+// handed (onPage sees each page as it comes), answers the file dialog from
+// chosenPath and "saves" by recording the path.
 class FakePrinter final : public Printer {
  public:
   struct Saved {
-    const Form* page;
+    PrintedPage page;
     std::string path;
   };
-  PrintResult Print(const Form& page) override {
-    printed.push_back(&page);
+  struct Sheets {
+    std::vector<games::Worksheet> sheets;
+    bool withKeys = false;
+    std::string path;  // empty: printed
+  };
+  PrintResult Print(const PrintedPage& page) override {
+    printed.push_back(page);
     if (onPage) onPage(page);
     return result;
   }
@@ -81,18 +86,27 @@ class FakePrinter final : public Printer {
     offered.push_back(fileName);
     return chosenPath;
   }
-  bool SavePdf(const Form& page, const std::string& path) override {
-    saved.push_back({&page, path});
+  bool SavePdf(const PrintedPage& page, const std::string& path) override {
+    saved.push_back({page, path});
     if (onPage) onPage(page);
+    return saveWorks;
+  }
+  PrintResult PrintWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys) override {
+    worksheets.push_back({sheets, withKeys, ""});
+    return result;
+  }
+  bool SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys, const std::string& path) override {
+    worksheets.push_back({sheets, withKeys, path});
     return saveWorks;
   }
   PrintResult result = PrintResult::Printed;
   std::optional<std::string> chosenPath;  // none: the player cancels the dialog
   bool saveWorks = true;
-  std::vector<const Form*> printed;
+  std::vector<PrintedPage> printed;
   std::vector<std::string> offered;  // the file names the dialog offered
   std::vector<Saved> saved;
-  std::function<void(const Form&)> onPage;
+  std::vector<Sheets> worksheets;
+  std::function<void(const PrintedPage&)> onPage;
 };
 
 // All the fakes a window needs, and the Services that point at them. The
