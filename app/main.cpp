@@ -31,12 +31,7 @@ glyphmaze::platform::GameFileCommands GameFiles(glyphmaze::storage::Library& lib
       .exportGame = [&library,
                      path](const std::string& game,
                            const std::string& file) { return Told(games::ExportGame(library, game, file, path)); },
-      .addSamples =
-          [&library, path] {
-            const std::string samples = games::SampleGamesFile();
-            if (samples.empty()) return Told({1, {"The sample games are not installed."}});
-            return Told(games::ImportFile(samples, "the sample games", library, path));
-          },
+      .addSamples = [&library, path] { return Told(games::AddSampleGames(library, path)); },
       .exportFileName = &games::ExportFileName,
   };
 }

@@ -100,6 +100,12 @@ Outcome ExportGame(const storage::Library& from, std::string_view game, const st
   return {0, {CountedWords(exported.words.size(), Msg::ExportedOneWord, Msg::ExportedManyWords, shownGame, shownPath)}};
 }
 
+Outcome AddSampleGames(storage::Library& into, std::string_view libraryPath) {
+  const std::string samples = SampleGamesFile();
+  if (samples.empty()) return Failed(Message(Msg::SampleGamesMissing));
+  return ImportFile(samples, Message(Msg::SampleGamesShownName), into, libraryPath);
+}
+
 std::string ExportFileName(std::string_view game) {
   std::string name;
   for (const char32_t c : text::Characters(game)) {

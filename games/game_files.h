@@ -45,6 +45,10 @@ Outcome ImportFile(const std::string& path, std::string_view shownPath, storage:
 Outcome ExportGame(const storage::Library& from, std::string_view game, const std::string& path,
                    const std::string& libraryPath);
 
+// Adds the installed sample games (SampleGamesFile) to into as ImportFile
+// adds a file's; refused when they are not installed.
+Outcome AddSampleGames(storage::Library& into, std::string_view libraryPath);
+
 // A plain file name for a game's export: "<name>.ini", without "/", NULs,
 // control characters or a leading dot.
 std::string ExportFileName(std::string_view game);

@@ -7,12 +7,13 @@
 #include <QLabel>
 
 #include "play/form1.h"
+#include "text/messages.h"
 
 namespace glyphmaze::platform {
 
 namespace {
 constexpr const char* kHintStyle = "QLabel { color: rgb(0, 255, 0); background: transparent; padding: 4px; }";
-constexpr const char* kFileFilter = "Word lists and libraries (*.txt *.ini *.csv);;All files (*)";
+QString Text(text::Msg message) { return QString::fromStdString(text::Message(message)); }
 }  // namespace
 
 GameFileMenu::GameFileMenu(Form1& form, QWidget& window, std::function<void(const std::function<void()>&)> run)
@@ -34,7 +35,7 @@ bool GameFileMenu::Choose(MenuCommand command) {
 // is no entry of the list. Only the label and the rows are looked at later,
 // so that nothing reaches the view while it is being destroyed.
 void GameFileMenu::HintOver(QAbstractItemView& list) {
-  auto* hint = new QLabel(kHint, list.viewport());
+  auto* hint = new QLabel(Text(text::Msg::NoGamesHint), list.viewport());
   hint->setObjectName("emptyGamesHint");
   hint->setWordWrap(true);
   hint->setAlignment(Qt::AlignCenter);
@@ -64,8 +65,8 @@ bool GameFileMenu::eventFilter(QObject* watched, QEvent* event) {
 
 std::optional<std::string> GameFileMenu::AskFile(const QString& title, const QString& offered, bool save) {
   if (askFile) return askFile(title, offered, save);
-  const QString path = save ? QFileDialog::getSaveFileName(&window_, title, offered, kFileFilter)
-                            : QFileDialog::getOpenFileName(&window_, title, offered, kFileFilter);
+  const QString path = save ? QFileDialog::getSaveFileName(&window_, title, offered, Text(text::Msg::GameFilesFilter))
+                            : QFileDialog::getOpenFileName(&window_, title, offered, Text(text::Msg::GameFilesFilter));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
 }
@@ -82,19 +83,19 @@ void GameFileMenu::Tell(const GameFileResult& result, bool changedGames) {
 
 void GameFileMenu::Import() {
   if (!commands.importFile) return;
-  const auto path = AskFile("Import Games", QDir::homePath(), false);
+  const auto path = AskFile(Text(text::Msg::ImportGamesTitle), QDir::homePath(), false);
   if (path) Tell(commands.importFile(*path), true);
 }
 
 void GameFileMenu::Export() {
   const std::string game = ChosenGame();
   if (game.empty() || !commands.exportGame) {
-    form_.Services().messages.Show("Choose a game in the list of available games first.", MsgButtons::Ok,
-                                   MsgIcon::Information);
+    form_.Services().messages.Show(text::Message(text::Msg::MenuNoGameTip), MsgButtons::Ok, MsgIcon::Information);
     return;
   }
   const std::string name = commands.exportFileName ? commands.exportFileName(game) : game + ".ini";
-  const auto path = AskFile("Export Game", QDir(QDir::homePath()).filePath(QString::fromStdString(name)), true);
+  const auto path =
+      AskFile(Text(text::Msg::ExportGameTitle), QDir(QDir::homePath()).filePath(QString::fromStdString(name)), true);
   if (path) Tell(commands.exportGame(game, *path), false);
 }
 

@@ -54,8 +54,6 @@ class GameFileMenu : public QObject {
   // for saving) -> the path chosen; no value: cancelled.
   std::function<std::optional<std::string>(const QString& title, const QString& offered, bool save)> askFile;
 
-  static constexpr const char* kHint = "No games yet. Choose Game > Add Sample Games, or make one with Designer.";
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

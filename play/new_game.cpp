@@ -9,6 +9,7 @@
 #include "games/worksheet.h"
 #include "storage/library.h"
 #include "text/letters.h"
+#include "text/messages.h"
 
 namespace glyphmaze {
 
@@ -17,15 +18,15 @@ namespace {
 // What the player is told once the new board is shown, if anything: the
 // words that found no room, and why no clock starts when none is in play.
 std::optional<std::string> NewGameNotice(const engine::Puzzle& puzzle, const ListBox& games) {
+  using text::Message;
+  using text::Msg;
   if (puzzle.inPlay.empty() && puzzle.leftOut.empty()) {
-    if (games.ListIndex() < 0) return "Click on a game in the list of available games to start it.";
-    return "The game " + text::Printable(games.Text()) + " has no words to find.";
+    if (games.ListIndex() < 0) return Message(Msg::ChooseAGameToStart);
+    return Message(Msg::NoWordsToFind, {text::Printable(games.Text())});
   }
   if (puzzle.leftOut.empty()) return std::nullopt;
-  std::string notice = "These words could not be hidden on the board and are not in the word list: " +
-                       games::JoinedWords(puzzle.leftOut) + ".";
-  if (puzzle.inPlay.empty()) notice += " No word is left to find, so the clock does not start.";
-  return notice;
+  const std::string leftOut = games::JoinedWords(puzzle.leftOut);
+  return Message(puzzle.inPlay.empty() ? Msg::WordsNotHiddenNoneLeft : Msg::WordsNotHidden, {leftOut});
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ void Form1::Command1_Click() {
 }
 
 bool Form1::ResignAccepted() {
-  return !GameInProgress() || Services().messages.Show("Do you want to resign this game?", MsgButtons::YesNo,
+  return !GameInProgress() || Services().messages.Show(text::Message(text::Msg::ResignQuestion), MsgButtons::YesNo,
                                                        MsgIcon::Question) == MsgAnswer::Yes;
 }
 
