@@ -2,8 +2,8 @@
 # Start-up of the whole game as a player waits for it: from the start of the
 # process to its window mapped on the display, with an empty library, with a
 # library of 4096 games, and with a file of 10,000 sections that lists 4096
-# games; and, as the floor, a Qt window of the same size holding one label,
-# built with the same Qt. Each is started STARTS times (default 40), the four
+# games; and, as the floor, a Qt window of the same size with the same menu
+# bar and one label, built with the same Qt. Each is started STARTS times (default 40), the four
 # taking turns in an order that turns each round, after two starts of each
 # that are not counted; prints the median and quartiles of each and the
 # ratios of the medians.
@@ -37,7 +37,7 @@ trap cleanup EXIT
 bench_start_display
 
 kinds=(floor empty games sections)
-declare -A label=([floor]="one-label Qt window" [empty]="empty library" [games]="4096 games"
+declare -A label=([floor]="one-label Qt window with the menu bar" [empty]="empty library" [games]="4096 games"
                   [sections]="10000 sections, 4096 games listed")
 mkdir -p "$scratch"/{floor,empty,games,sections}/glyphmaze
 write_library 0 >"$scratch/empty/glyphmaze/wsearch.ini"
@@ -107,4 +107,4 @@ done
 ratio() { awk -v a="${median[$1]}" -v b="${median[$2]}" -v t="$3" -v n="$4" 'BEGIN { printf "  %-40s %.3fx (target %s)\n", n, a / b, t }'; }
 ratio games empty "<= 1.06x" "4096 games / empty library"
 ratio sections empty "<= 1.1x" "10000 sections / empty library"
-ratio empty floor "<= 1.25x" "empty library / one-label Qt window"
+ratio empty floor "<= 1.25x" "empty library / one-label window"
