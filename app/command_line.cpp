@@ -17,6 +17,7 @@
 #include "glyphmaze_version.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
+#include "text/letters.h"
 #include "text/messages.h"
 
 namespace glyphmaze::app {
@@ -176,7 +177,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     const Option* option = OptionOf(arg);
     if (option == nullptr) {
-      return Refused(Message(arg.size() > 1 && arg[0] == '-' ? Msg::UnknownOption : Msg::UnexpectedArgument, {arg}));
+      return Refused(
+          Message(arg.size() > 1 && arg[0] == '-' ? Msg::UnknownOption : Msg::UnexpectedArgument, {text::Echoed(arg)}));
     }
     if (option->value == nullptr) {
       wins = wins.value_or(option->action);
@@ -234,7 +236,9 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view pr
   }
   if (!line.library.empty()) {
     if (const std::optional<std::string> why = WhyNotALibrary(LibraryFile(line))) {
-      err << Message(Msg::ProgramFailed, {program, Message(Msg::CannotUseLibrary, {line.library, *why})}) << "\n";
+      err << Message(Msg::ProgramFailed,
+                     {program, Message(Msg::CannotUseLibrary, {text::Printable(line.library), *why})})
+          << "\n";
       return 1;
     }
   }
@@ -243,7 +247,7 @@ std::optional<int> RunWithoutWindow(const CommandLine& line, std::string_view pr
   if (!line.puzzle.empty()) {
     const auto decoded = engine::DecodeCode(line.puzzle);
     if (const auto* error = std::get_if<engine::CodeError>(&decoded)) {
-      const std::string refused = Message(Msg::CodeRefused, {line.puzzle, engine::CodeErrorText(*error)});
+      const std::string refused = Message(Msg::CodeRefused, {text::Echoed(line.puzzle), engine::CodeErrorText(*error)});
       err << Message(Msg::ProgramFailed, {program, refused}) << "\n";
       return 1;
     }

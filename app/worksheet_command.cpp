@@ -10,6 +10,7 @@
 #include "seams/system_clock.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
+#include "text/letters.h"
 #include "text/messages.h"
 
 namespace glyphmaze::app {
@@ -23,12 +24,14 @@ using text::Msg;
 std::variant<std::vector<games::Worksheet>, std::string> Sheets(const CommandLine& line,
                                                                 const storage::Library& library,
                                                                 const std::string& where) {
-  const std::optional<games::Game> game = games::FindListedGame(library, line.worksheet);
-  if (!game) return Message(Msg::NoGameListedIn, {line.worksheet, where});
-  if (game->words.empty()) return Message(Msg::GameHasNoWords, {game->name});
-  games::SheetRequest request{.game = *game, .puzzles = line.copies};
+  const std::vector<std::string> named = games::GamesNamed(library, line.worksheet);
+  if (named.empty()) return Message(Msg::NoGameListedIn, {text::Echoed(line.worksheet), where});
+  if (named.size() > 1) return games::SeveralGamesNamed(line.worksheet, named);
+  const games::Game game = games::ReadGame(library, named.front());
+  if (game.words.empty()) return Message(Msg::GameHasNoWords, {text::Printable(game.name)});
+  games::SheetRequest request{.game = game, .puzzles = line.copies};
   if (!line.code.empty()) {
-    auto board = games::BoardOfCode(*game, line.code);
+    auto board = games::BoardOfCode(game, line.code);
     if (const auto* why = std::get_if<std::string>(&board)) return *why;
     request.first = std::get<games::BoardSource>(std::move(board));
   }
@@ -42,13 +45,13 @@ std::variant<std::vector<games::Worksheet>, std::string> Sheets(const CommandLin
 std::string WroteLine(const std::vector<games::Worksheet>& made, const CommandLine& line) {
   std::string codes;
   for (const games::Worksheet& sheet : made) codes.append(codes.empty() ? "" : " ").append(sheet.code);
-  const std::string& title = made.front().title;
+  const std::string title = text::Printable(made.front().title);
+  const std::string output = text::Printable(line.output);
   if (made.size() == 1) {
-    return Message(line.noAnswers ? Msg::WroteOneWorksheet : Msg::WroteOneWorksheetWithKeys,
-                   {title, line.output, codes});
+    return Message(line.noAnswers ? Msg::WroteOneWorksheet : Msg::WroteOneWorksheetWithKeys, {title, output, codes});
   }
   return Message(line.noAnswers ? Msg::WroteManyWorksheets : Msg::WroteManyWorksheetsWithKeys,
-                 {std::to_string(made.size()), title, line.output, codes});
+                 {std::to_string(made.size()), title, output, codes});
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ int RunWorksheet(const CommandLine& line, std::string_view program, storage::Fil
   }
   const auto& made = std::get<std::vector<games::Worksheet>>(sheets);
   if (!platform::WriteWorksheetPdf(line.output, made, !line.noAnswers)) {
-    err << Message(Msg::ProgramFailed, {program, Message(Msg::CouldNotWrite, {line.output})}) << "\n";
+    err << Message(Msg::ProgramFailed, {program, Message(Msg::CouldNotWrite, {text::Printable(line.output)})}) << "\n";
     return 1;
   }
   out << WroteLine(made, line) << "\n";

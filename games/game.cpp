@@ -1,6 +1,10 @@
 #include "games/game.h"
 
+#include <algorithm>
 #include <array>
+
+#include "text/letters.h"
+#include "text/messages.h"
 
 namespace glyphmaze::games {
 
@@ -35,6 +39,19 @@ bool WriteGame(storage::Library& library, std::string_view section, const Game& 
     entries.emplace_back(storage::kDirectionsKey, "");
   }
   return library.WriteSection(section, entries);
+}
+
+std::vector<std::string> GamesNamed(const storage::Library& library, std::string_view name) {
+  std::vector<std::string> listed = library.GamesList(storage::GamesListEnd::NoneOrGames);
+  if (std::ranges::find(listed, name) != listed.end()) return {std::string(name)};
+  std::erase_if(listed, [&](const std::string& game) { return !text::SameLetters(game, name); });
+  return listed;
+}
+
+std::string SeveralGamesNamed(std::string_view name, std::span<const std::string> games) {
+  std::string joined;
+  for (const std::string& game : games) joined += (joined.empty() ? "" : ", ") + text::Printable(game);
+  return text::Message(text::Msg::SeveralGamesNamed, {text::Echoed(name), joined});
 }
 
 }  // namespace glyphmaze::games

@@ -43,4 +43,14 @@ std::vector<storage::ProfileStore::KeyValue> SectionEntries(const Game& game, Wo
 // Whether the write was made (inside a batch: accepted).
 bool WriteGame(storage::Library& library, std::string_view section, const Game& game);
 
+// The listed games a name a player gives names, as the list spells them:
+// the game listed under exactly that name; failing that, every listed game
+// of the same name but for letter case and accents ("fête française" finds
+// FÊTE FRANÇAISE; "cafe" finds both CAFE and CAFÉ).
+std::vector<std::string> GamesNamed(const storage::Library& library, std::string_view name);
+
+// "<name> names more than one listed game: CAFE, CAFÉ": why a name that
+// GamesNamed found several games for is refused.
+std::string SeveralGamesNamed(std::string_view name, std::span<const std::string> games);
+
 }  // namespace glyphmaze::games

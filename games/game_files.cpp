@@ -80,24 +80,25 @@ Outcome ImportFile(const std::string& path, std::string_view shownPath, storage:
 
 Outcome ExportGame(const storage::Library& from, std::string_view game, const std::string& path,
                    const std::string& libraryPath) {
-  const std::string shownGame = text::Printable(game);
+  const std::string shownGame = text::Echoed(game);
   const std::string shownPath = text::Printable(path);
   const auto cannot = [&](std::string_view why) {
     return Failed(Message(Msg::CannotExport, {shownGame, shownPath, why}));
   };
-  bool listed = false;
-  for (const std::string& name : from.GamesList(storage::GamesListEnd::NoneOnly)) listed = listed || name == game;
-  if (!listed) return cannot(Message(Msg::NoSuchGameListed));
+  const std::vector<std::string> named = GamesNamed(from, game);
+  if (named.empty()) return cannot(Message(Msg::NoSuchGameListed));
+  if (named.size() > 1) return cannot(SeveralGamesNamed(game, named));
   if (SameFile(path, libraryPath)) return cannot(Message(Msg::ExportIsLibrary));
-  const Game exported = ReadGame(from, game);
+  const Game exported = ReadGame(from, named.front());
   storage::IniDocument document = storage::IniDocument::Parse("");
-  document.Set("games", "1", game);
+  document.Set("games", "1", exported.name);
   // A game of no words is still a section of its own.
-  if (exported.words.empty()) document.Set(game, "1", "");
-  document.Set(game, SectionEntries(exported, WordKeys::WordsOnly));
+  if (exported.words.empty()) document.Set(exported.name, "1", "");
+  document.Set(exported.name, SectionEntries(exported, WordKeys::WordsOnly));
   // Through a link to the file, the link's target is replaced.
   if (const int error = files::ReplaceFile(path, document.Text())) return cannot(files::SystemError(error));
-  return {0, {CountedWords(exported.words.size(), Msg::ExportedOneWord, Msg::ExportedManyWords, shownGame, shownPath)}};
+  const std::string shownName = text::Printable(exported.name);
+  return {0, {CountedWords(exported.words.size(), Msg::ExportedOneWord, Msg::ExportedManyWords, shownName, shownPath)}};
 }
 
 Outcome AddSampleGames(storage::Library& into, std::string_view libraryPath) {

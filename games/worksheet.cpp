@@ -119,17 +119,10 @@ std::variant<std::vector<Worksheet>, std::string> MakeSheets(const SheetRequest&
   return sheets;
 }
 
-std::optional<Game> FindListedGame(const storage::Library& library, std::string_view name) {
-  for (const std::string& game : library.GamesList(storage::GamesListEnd::NoneOrGames)) {
-    if (storage::SameName(game, name)) return ReadGame(library, game);
-  }
-  return std::nullopt;
-}
-
 std::variant<BoardSource, std::string> BoardOfCode(const Game& game, std::string_view code) {
   const auto decoded = engine::CodeForWords(code, game.words, game.Hides());
   if (const auto* error = std::get_if<engine::CodeError>(&decoded)) {
-    return text::Message(text::Msg::CodeRefused, {code, engine::CodeErrorText(*error)});
+    return text::Message(text::Msg::CodeRefused, {text::Echoed(code), engine::CodeErrorText(*error)});
   }
   return BoardSource{game, std::get<engine::PuzzleCode>(decoded).seed, false};
 }

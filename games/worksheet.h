@@ -87,9 +87,6 @@ struct SheetRequest {
 std::variant<std::vector<Worksheet>, std::string> MakeSheets(const SheetRequest& request, engine::Random& random,
                                                              std::uint64_t ticks);
 
-// The listed game of that name, letter case aside, as the list spells it.
-std::optional<Game> FindListedGame(const storage::Library& library, std::string_view name);
-
 // The board of a puzzle code of game, or why the code gives none ("<code>:
 // <what is wrong>").
 std::variant<BoardSource, std::string> BoardOfCode(const Game& game, std::string_view code);

@@ -124,6 +124,11 @@ std::string Printable(std::string_view text) {
   return shown;
 }
 
+std::string Echoed(std::string_view text, std::size_t maxCharacters) {
+  const std::string_view kept = FirstCharacters(text, maxCharacters);
+  return Printable(kept) + (kept.size() < text.size() ? "…" : "");
+}
+
 namespace {
 
 std::u32string SortKey(std::string_view item) {
@@ -144,5 +149,16 @@ std::u32string SortKey(std::string_view item) {
 }  // namespace
 
 bool AlphabeticallyBefore(std::string_view a, std::string_view b) { return SortKey(a) < SortKey(b); }
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  // The sort key folds Latin letters only; other alphabets' letters meet in
+  // their capitals.
+  const auto key = [](std::string_view name) {
+    std::u32string folded = SortKey(name);
+    for (char32_t& c : folded) c = Capital(c);
+    return folded;
+  };
+  return key(a) == key(b);
+}
 
 }  // namespace glyphmaze::text

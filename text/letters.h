@@ -40,6 +40,15 @@ FoldedWord FoldWord(std::string_view text);
 // sequence reaches a terminal.
 std::string Printable(std::string_view text);
 
+// A player's text echoed back in a message: Printable, and cut after
+// maxCharacters characters with "…", so that a long paste does not fill the
+// screen.
+std::string Echoed(std::string_view text, std::size_t maxCharacters = 40);
+
+// Whether two names are the same but for letter case and accents ("fête
+// française" and "FÊTE FRANÇAISE"; "CAFE" and "CAFÉ").
+bool SameLetters(std::string_view a, std::string_view b);
+
 // Whether a comes before b in a sorted list: character by character, a
 // Latin letter by its base letters ("É" beside "E"), letter case aside.
 bool AlphabeticallyBefore(std::string_view a, std::string_view b);

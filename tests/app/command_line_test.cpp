@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -176,6 +177,17 @@ TEST_F(RunWithoutWindowTest, aPuzzleCodeThatIsNoneIsRefusedWithStatusOne) {
             "glyphmaze: K7P2-MQX9-4DW: This is not a puzzle code. A puzzle code has twelve letters and digits, such "
             "as K7P2-MQX9-4DW3.\n");
   EXPECT_EQ(Run({"--puzzle", engine::EncodeCode({engine::kCodeFormat, 1, 2})}), std::nullopt);
+}
+
+// What the player typed comes back escaped and cut, never as it was typed.
+TEST_F(RunWithoutWindowTest, anEchoedArgumentHasItsControlCharactersEscapedAndIsCutShort) {
+  const std::string pasted = "\x1b]0;pwned\x07" + std::string(130000, 'K');
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--puzzle", pasted}, {pasted}}) {
+    Run(args);
+    EXPECT_THAT(err_.str(), ::testing::HasSubstr("\\x1B]0;pwned\\x07KKKK"));
+    EXPECT_EQ(err_.str().find('\x1b'), std::string::npos);
+    EXPECT_LT(err_.str().size(), 600U);
+  }
 }
 
 TEST_F(RunWithoutWindowTest, importTellsWhatWasAddedAndWhatWasSkipped) {

@@ -163,6 +163,30 @@ TEST_F(GameFiles, anExportIsRefusedForAnUnlistedGameAndOverTheLibraryAndLeavesNo
   EXPECT_EQ(left, (Lines{"dir", "link.ini", "wsearch.ini"}));
 }
 
+// A name the player gives finds the game listed under it, else the games of
+// the same name but for letter case and accents.
+TEST_F(GameFiles, aGivenNameFindsItsGameAsStoredFirstThenLetterCaseAndAccentsAside) {
+  testing::WriteWholeFile(folder_ / "wsearch.ini",
+                          "[games]\n1=FRUIT\n2=CAFE\n3=CAFÉ\n4=FÊTE FRANÇAISE\n[FÊTE FRANÇAISE]\n1=CAKE\n");
+  const struct {
+    const char* given;
+    Lines found;
+  } cases[] = {
+      {"FRUIT", {"FRUIT"}},
+      {"fruit", {"FRUIT"}},
+      {"CAFÉ", {"CAFÉ"}},
+      {"cafe", {"CAFE", "CAFÉ"}},
+      {"fête française", {"FÊTE FRANÇAISE"}},
+      {"FRUITS", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GamesNamed(player_, c.given), c.found) << c.given;
+  // The export finds games so too, and writes the game as the list spells it.
+  EXPECT_EQ(ExportGame(player_, "café", folder_ / "c.ini", "LIB").status, 1);
+  const Outcome outcome = ExportGame(player_, "fête française", folder_ / "f.ini", "LIB");
+  EXPECT_EQ(outcome.status, 0) << outcome.lines.front();
+  EXPECT_EQ(testing::ReadWholeFile(folder_ / "f.ini"), "[games]\n1=FÊTE FRANÇAISE\n[FÊTE FRANÇAISE]\n1=CAKE\n");
+}
+
 TEST(ExportFileName, isThePlainNameOfTheGame) {
   EXPECT_EQ(ExportFileName("CAFÉ ÖLÇÜ"), "CAFÉ ÖLÇÜ.ini");
   EXPECT_EQ(ExportFileName("A/B\\C"), "A-B-C.ini");

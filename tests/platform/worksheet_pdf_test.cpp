@@ -173,6 +173,10 @@ class WorksheetCommand : public WorksheetPdf {
     library.Write("games", "3", "LONG");
     library.Write("LONG", "1", "ABCDEFGHIJKLMNOP");  // a letter more than a row holds
     library.Write("games", "4", "EMPTY");
+    library.Write("games", "5", "CAFE");
+    library.Write("CAFE", "1", "TEA");
+    library.Write("games", "6", "CAFÉ");
+    library.Write("CAFÉ", "1", "TEA");
   }
   int Run(std::vector<std::string> args) {
     args.insert(args.begin(), {"--library", File("lib.ini").string()});
@@ -230,6 +234,10 @@ TEST_F(WorksheetCommand, aRefusalIsToldWithStatusOneAndWritesNothing) {
        {"--worksheet", "LONG", "--output", target},
        "The game LONG has no word that can be hidden on the board, so there is no worksheet to make."},
       {"no word at all", {"--worksheet", "EMPTY", "--output", target}, "the game EMPTY has no words"},
+      {"a name of two games",
+       {"--worksheet", "cafe", "--output", target},
+       "cafe names more than one listed game: CAFE, CAFÉ"},
+      {"a name with an escape", {"--worksheet", "\x1b[2J", "--output", target}, "no game \\x1B[2J is listed"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -75,5 +75,25 @@ TEST(Text, printableEscapesControlCharactersAndBackslashes) {
   EXPECT_EQ(Printable("caf\xE9 \xC0\xAF \xED\xA0\x80"), "caf\\xE9 \\xC0\\xAF \\xED\\xA0\\x80");
 }
 
+TEST(Text, echoedIsPrintableAndCutBetweenCharacters) {
+  EXPECT_EQ(Echoed("FRUIT"), "FRUIT");
+  EXPECT_EQ(Echoed("\x1b[2Jcode"), "\\x1B[2Jcode");
+  EXPECT_EQ(Echoed(std::string(130000, 'K')), std::string(40, 'K') + "…");
+  EXPECT_EQ(Echoed("ééé", 2), "éé…");
+}
+
+TEST(Text, sameLettersIgnoresLetterCaseAndAccentsOnly) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  };
+  for (const Case& c : {Case{"fête française", "FÊTE FRANÇAISE", true}, Case{"CAFE", "CAFÉ", true},
+                        Case{"straße", "STRASSE", true}, Case{"птицы", "ПТИЦЫ", true}, Case{"FRUIT", "FRUITS", false},
+                        Case{"FRUIT 1", "FRUIT 2", false}, Case{"BIRDS", "BIRDS ", false}}) {
+    EXPECT_EQ(SameLetters(c.a, c.b), c.same) << c.a << " / " << c.b;
+  }
+}
+
 }  // namespace
 }  // namespace glyphmaze::text
