@@ -41,6 +41,9 @@ class NullMessageBox final : public MessageBox {
   MsgAnswer Show(const std::string& /*text*/, MsgButtons buttons, MsgIcon /*icon*/) override {
     return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
   }
+  std::optional<std::size_t> Choose(const std::string& /*text*/, const std::vector<std::string>& /*items*/) override {
+    return 0;
+  }
 };
 class NullPointer final : public MousePointer {
  public:

@@ -33,6 +33,7 @@ struct SoakServices final : glyphmaze::MessageBox, glyphmaze::MousePointer, glyp
   glyphmaze::MsgAnswer Show(const std::string&, glyphmaze::MsgButtons buttons, glyphmaze::MsgIcon) override {
     return buttons == glyphmaze::MsgButtons::YesNo ? glyphmaze::MsgAnswer::Yes : glyphmaze::MsgAnswer::Ok;
   }
+  std::optional<std::size_t> Choose(const std::string&, const std::vector<std::string>&) override { return 0; }
   void Set(glyphmaze::Pointer) override {}
   void Beep() override {}
   glyphmaze::PrintResult Print(const glyphmaze::PrintedPage& /*page*/) override {

@@ -73,6 +73,10 @@ class InputBox final : public glyphmaze::MessageBox {
     if (buttons == glyphmaze::MsgButtons::Ok) return glyphmaze::MsgAnswer::Ok;
     return in_.remaining_bytes() > 0 && !in_.ConsumeBool() ? glyphmaze::MsgAnswer::No : glyphmaze::MsgAnswer::Yes;
   }
+  std::optional<std::size_t> Choose(const std::string& text, const std::vector<std::string>& items) override {
+    Trace() += "  choice: " + text + "\n";
+    return in_.ConsumeIntegralInRange<std::size_t>(0, items.size());  // items.size(): none chosen
+  }
 
  private:
   FuzzedDataProvider& in_;

@@ -1,8 +1,10 @@
 #include "platform/qt_seams.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
+#include "text/letters.h"
 #include "text/messages.h"
 
 namespace glyphmaze::platform {
@@ -39,6 +41,19 @@ MsgAnswer QtMessageBox::Show(const std::string& text, MsgButtons buttons, MsgIco
   const int answer = box.exec();
   if (!yesNo) return MsgAnswer::Ok;
   return answer == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+std::optional<std::size_t> QtMessageBox::Choose(const std::string& text, const std::vector<std::string>& items) {
+  if (beforeShow) beforeShow();
+  QStringList shown;
+  for (const std::string& item : items) shown << ShownText(text::Printable(item));
+  bool chosen = false;
+  const QString item = QInputDialog::getItem(parent.data(),
+                                             QString::fromStdString(text::Message(text::Msg::ApplicationName)),
+                                             ShownText(text), shown, 0, false, &chosen);
+  if (!chosen) return std::nullopt;
+  const auto at = shown.indexOf(item);
+  return at < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(at));
 }
 
 void QtMousePointer::Set(Pointer pointer) {

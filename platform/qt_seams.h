@@ -18,6 +18,8 @@ namespace glyphmaze::platform {
 class QtMessageBox final : public MessageBox {
  public:
   MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon) override;
+  // A list of the items to pick from, the first selected, with OK and Cancel.
+  std::optional<std::size_t> Choose(const std::string& text, const std::vector<std::string>& items) override;
   // Runs before each box opens: the window shows what the handler has drawn
   // so far while the player reads the box.
   std::function<void()> beforeShow;

@@ -1,4 +1,7 @@
+#include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/puzzle_code.h"
 #include "glyphmaze_version.h"
@@ -25,18 +28,28 @@ bool Form1::PlayPuzzleCode(const std::string& code) {
     Services().messages.Show(engine::CodeErrorText(*error), MsgButtons::Ok, MsgIcon::Stop);
     return false;
   }
-  const std::uint32_t check = std::get<engine::PuzzleCode>(decoded).wordsCheck;
+  const engine::PuzzleCode& read = std::get<engine::PuzzleCode>(decoded);
+  std::vector<int> fitting;
+  std::vector<std::string> names;
   for (int index = 0; index < List2.ListCount(); ++index) {
     const games::Game game = games::ReadGame(Services().library, List2.List(index));
-    if (engine::WordsCheck(game.words, game.Hides()) != check) continue;
-    Timer2.SetEnabled(false);
-    if (!ResignAccepted()) return false;
-    List2.SetListIndex(index);
-    PlayBoard(game, std::get<engine::PuzzleCode>(decoded).seed);
-    return true;
+    if (engine::WordsCheck(game.words, game.Hides()) != read.wordsCheck) continue;
+    fitting.push_back(index);
+    names.push_back(game.name);
   }
-  Services().messages.Show(text::Message(text::Msg::NoListedGameForCode), MsgButtons::Ok, MsgIcon::Stop);
-  return false;
+  if (fitting.empty()) {
+    Services().messages.Show(text::Message(text::Msg::NoListedGameForCode), MsgButtons::Ok, MsgIcon::Stop);
+    return false;
+  }
+  // Two games whose words share a check: the player knows which was meant.
+  std::optional<std::size_t> chosen = 0;
+  if (fitting.size() > 1) chosen = Services().messages.Choose(text::Message(text::Msg::CodeFitsSeveralGames), names);
+  if (!chosen || *chosen >= fitting.size()) return false;
+  Timer2.SetEnabled(false);
+  if (!ResignAccepted()) return false;
+  List2.SetListIndex(fitting[*chosen]);
+  PlayBoard(games::ReadGame(Services().library, names[*chosen]), read.seed);
+  return true;
 }
 
 std::string Form1::PuzzleCode() const { return Playing ? games::CodeOf(*Playing) : std::string(); }

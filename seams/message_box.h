@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace glyphmaze {
 
@@ -14,6 +16,9 @@ class MessageBox {
  public:
   virtual ~MessageBox() = default;
   virtual MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon) = 0;
+  // Asks the player to pick one of items (two or more), the first offered
+  // first; nothing when the player closes the box without a choice.
+  virtual std::optional<std::size_t> Choose(const std::string& text, const std::vector<std::string>& items) = 0;
 };
 
 }  // namespace glyphmaze

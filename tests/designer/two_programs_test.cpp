@@ -44,6 +44,9 @@ class Player final : public MessageBox {
     const bool no = text.starts_with("You already have a game called") || text == kKeepWords;
     return no ? MsgAnswer::No : MsgAnswer::Yes;
   }
+  std::optional<std::size_t> Choose(const std::string& /*text*/, const std::vector<std::string>& /*items*/) override {
+    return std::nullopt;
+  }
 };
 
 bool Listed(const storage::Library& library, const std::string& name) {

@@ -49,6 +49,9 @@ class ActivatingBox final : public MessageBox {
     }
     return answer;
   }
+  std::optional<std::size_t> Choose(const std::string& text, const std::vector<std::string>& items) override {
+    return answers.Choose(text, items);
+  }
   glyphmaze::testing::FakeMessageBox answers;
   QWidget* returnTo = nullptr;
 };

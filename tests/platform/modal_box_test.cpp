@@ -1,5 +1,6 @@
 // A real message box over the real window: what the player sees while it is open.
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -48,6 +49,30 @@ TEST_F(ModalBoxTest, theMismatchBoxOpensOverTheWindowWhileTheBoardShowsTheRings)
   EXPECT_TRUE(ringShownWhileOpen);
   EXPECT_EQ(parent, window.get());
   EXPECT_TRUE(WaitFor([&] { return OnScreenAtRingOf(wrong) == QColor(Qt::white); }));
+}
+
+// The question of which game a code means: a list over the window, the first
+// item offered, the names shown escaped; Cancel chooses nothing.
+TEST_F(ModalBoxTest, aChoiceIsAskedOverTheWindowAndCancelChoosesNothing) {
+  for (const bool accept : {true, false}) {
+    QStringList offered;
+    QWidget* parent = nullptr;
+    QTimer::singleShot(0, [&] {
+      auto* open = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(open, nullptr);
+      parent = open->parentWidget();
+      offered = open->comboBoxItems();
+      open->setTextValue(offered.value(1));
+      if (accept)
+        open->accept();
+      else
+        open->reject();
+    });
+    const std::optional<std::size_t> chosen = box.Choose("Which game?", {"CAFE", "CAF\x1b"});
+    EXPECT_EQ(offered, (QStringList{"CAFE", "CAF\\x1B"}));
+    EXPECT_EQ(parent, window.get());
+    EXPECT_EQ(chosen, accept ? std::optional<std::size_t>(1) : std::nullopt);
+  }
 }
 
 }  // namespace

@@ -109,6 +109,29 @@ TEST_F(PuzzleCodeTest, aRefusedCodeIsToldAndTheGameGoesOn) {
   }
 }
 
+// A copy of a game under another name has the same words, so its codes fit
+// both: the player picks the game, or plays none.
+TEST_F(PuzzleCodeTest, aCodeThatFitsTwoListedGamesAsksWhichAndClosingTheQuestionPlaysNone) {
+  AddGame("FRUIT COPY", {"PEAR", "APPLE", "MANGO", "FIG"});
+  Start("FRUIT");
+  const std::string code = form.PuzzleCode();
+  const GridPicture board = form.Grid1.Snapshot();
+  Start("BIRDS");
+  const GridPicture birds = form.Grid1.Snapshot();
+  fakes.messages.choices = {std::nullopt, 1};
+  EXPECT_FALSE(form.PlayPuzzleCode(code));
+  EXPECT_EQ(form.Grid1.Snapshot(), birds);
+  EXPECT_TRUE(Shown().empty()) << "no resign question when nothing was chosen";
+  ASSERT_TRUE(form.PlayPuzzleCode(code));
+  ASSERT_EQ(fakes.messages.asked.size(), 2U);
+  EXPECT_EQ(fakes.messages.asked[1].text,
+            "This puzzle code fits more than one game in the list. Which game do you want to play?");
+  EXPECT_EQ(fakes.messages.asked[1].items, (std::vector<std::string>{"FRUIT", "FRUIT COPY"}));
+  EXPECT_EQ(form.List2.Text(), "FRUIT COPY");
+  EXPECT_EQ(form.PlayingTitle, "FRUIT COPY");
+  EXPECT_EQ(form.Grid1.Snapshot(), board);
+}
+
 TEST_F(PuzzleCodeTest, aCodeNeedsNoGameChosenAndStopsTheIdleAnimation) {
   form.Form_Load();
   AddGame("FRUIT", {"PEAR", "APPLE", "MANGO", "FIG"});

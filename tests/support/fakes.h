@@ -32,8 +32,23 @@ class FakeMessageBox final : public MessageBox {
     }
     return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
   }
+  // Records the question as shown, then takes the next of choices: nothing
+  // once they are used up, as if the player closed the box.
+  std::optional<std::size_t> Choose(const std::string& text, const std::vector<std::string>& items) override {
+    asked.push_back({text, items});
+    if (choices.empty()) return std::nullopt;
+    const std::optional<std::size_t> choice = choices.front();
+    choices.pop_front();
+    return choice;
+  }
+  struct Asked {
+    std::string text;
+    std::vector<std::string> items;
+  };
   std::deque<MsgAnswer> answers;
   std::vector<Shown> shown;
+  std::deque<std::optional<std::size_t>> choices;
+  std::vector<Asked> asked;
   std::function<void()> onShow;  // runs while the box is "open"
 };
 
