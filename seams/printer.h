@@ -12,7 +12,7 @@ namespace glyphmaze {
 enum class PrintResult {
   Printed,        // handed to the printing system; whether paper comes out is its business
   NoPrinter,      // there is no default printer
-  Failed,         // not printed: what was handed over, if anything, was taken back
+  Failed,         // not printed; a job given up on before it sent the page sends nothing
   Cancelled,      // the player closed the print dialog
   MayStillPrint,  // given up on while the system was taking the job: it may still come out
   NoAnswer,       // the printing system did not answer in time, so no print dialog was shown
