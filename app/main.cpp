@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ glyphmaze::platform::GameFileCommands GameFiles(glyphmaze::storage::Library& lib
 // The composition root: the Qt adapters, the main form and its window.
 // Closing the window ends the program.
 int main(int argc, char* argv[]) {
+  // Past a file-size limit (ulimit -f) a write fails with EFBIG, which the
+  // program tells, instead of the signal ending it with no word.
+  std::signal(SIGXFSZ, SIG_IGN);
   const auto line = glyphmaze::app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   glyphmaze::storage::FileProfileStore store;
   if (const auto status = glyphmaze::app::RunWithoutWindow(line, "glyphmaze", store, std::cout, std::cerr)) {
@@ -67,6 +71,7 @@ int main(int argc, char* argv[]) {
   window.ShowMessagesOver(services.messages);
   window.GameFiles().commands = GameFiles(services.library, store.PathOf(glyphmaze::app::LibraryFile(line)));
   services.printer.parent = &window;  // its file dialog opens over the window
+  services.printer.keepOff = store.PathOf(glyphmaze::app::LibraryFile(line));
   // What the designer keeps between its openings lives as long as the
   // program, so it is owned here and handed to each designer window.
   glyphmaze::DesignerRun designerRun;

@@ -6,7 +6,8 @@
 #include <variant>
 
 #include "games/worksheet.h"
-#include "platform/worksheet_page.h"
+#include "files/files.h"
+#include "platform/pdf_file.h"
 #include "seams/system_clock.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
@@ -54,6 +55,16 @@ std::string WroteLine(const std::vector<games::Worksheet>& made, const CommandLi
                  {std::to_string(made.size()), title, output, codes});
 }
 
+// Writes the sheets to the output file, never over the library: why it could not.
+std::optional<std::string> Unwritten(const CommandLine& line, const std::vector<games::Worksheet>& made,
+                                     const std::string& libraryPath) {
+  if (files::SameFile(line.output, libraryPath)) return Message(Msg::ExportIsLibrary);
+  if (const int error = platform::WriteWorksheetsPdf(line.output, made, !line.noAnswers)) {
+    return files::SystemError(error);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunWorksheet(const CommandLine& line, std::string_view program, storage::FileProfileStore& store, std::ostream& out,
@@ -65,8 +76,9 @@ int RunWorksheet(const CommandLine& line, std::string_view program, storage::Fil
     return 1;
   }
   const auto& made = std::get<std::vector<games::Worksheet>>(sheets);
-  if (!platform::WriteWorksheetPdf(line.output, made, !line.noAnswers)) {
-    err << Message(Msg::ProgramFailed, {program, Message(Msg::CouldNotWrite, {text::Printable(line.output)})}) << "\n";
+  if (const std::optional<std::string> why = Unwritten(line, made, store.PathOf(LibraryFile(line)))) {
+    err << Message(Msg::ProgramFailed, {program, Message(Msg::CouldNotWriteWhy, {text::Printable(line.output), *why})})
+        << "\n";
     return 1;
   }
   out << WroteLine(made, line) << "\n";

@@ -57,13 +57,13 @@ class NullPrinter final : public Printer {
  public:
   PrintResult Print(const PrintedPage& /*page*/) override { return PrintResult::Printed; }
   std::optional<std::string> ChoosePdfFile(const std::string& /*fileName*/) override { return std::nullopt; }
-  bool SavePdf(const PrintedPage& /*page*/, const std::string& /*path*/) override { return false; }
+  PdfRefusal SavePdf(const PrintedPage& /*page*/, const std::string& /*path*/) override { return ""; }
   PrintResult PrintWorksheets(const std::vector<games::Worksheet>& /*sheets*/, bool /*withKeys*/) override {
     return PrintResult::Failed;
   }
-  bool SaveWorksheets(const std::vector<games::Worksheet>& /*sheets*/, bool /*withKeys*/,
-                      const std::string& /*path*/) override {
-    return false;
+  PdfRefusal SaveWorksheets(const std::vector<games::Worksheet>& /*sheets*/, bool /*withKeys*/,
+                            const std::string& /*path*/) override {
+    return "";
   }
 };
 

@@ -40,14 +40,16 @@ struct SoakServices final : glyphmaze::MessageBox, glyphmaze::MousePointer, glyp
     return glyphmaze::PrintResult::Printed;
   }
   std::optional<std::string> ChoosePdfFile(const std::string&) override { return std::nullopt; }
-  bool SavePdf(const glyphmaze::PrintedPage& /*page*/, const std::string& /*path*/) override { return false; }
+  glyphmaze::PdfRefusal SavePdf(const glyphmaze::PrintedPage& /*page*/, const std::string& /*path*/) override {
+    return "";
+  }
   glyphmaze::PrintResult PrintWorksheets(const std::vector<glyphmaze::games::Worksheet>& /*sheets*/,
                                          bool /*withKeys*/) override {
     return glyphmaze::PrintResult::Failed;
   }
-  bool SaveWorksheets(const std::vector<glyphmaze::games::Worksheet>& /*sheets*/, bool /*withKeys*/,
-                      const std::string& /*path*/) override {
-    return false;
+  glyphmaze::PdfRefusal SaveWorksheets(const std::vector<glyphmaze::games::Worksheet>& /*sheets*/, bool /*withKeys*/,
+                                       const std::string& /*path*/) override {
+    return "";
   }
 };
 

@@ -15,6 +15,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "text/messages.h"
@@ -99,6 +101,18 @@ std::pair<Descriptor, int> OpenRegular(const std::string& path, std::size_t maxS
 }
 
 }  // namespace
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  if (stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0) {
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  }
+  std::error_code error;
+  const std::filesystem::path one = std::filesystem::weakly_canonical(FollowLinks(a), error);
+  if (error) return false;
+  return one == std::filesystem::weakly_canonical(FollowLinks(b), error) && !error;
+}
 
 int MakeFolders(const std::string& folder) {
   for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {

@@ -66,6 +66,11 @@ int LoadFile(const std::string& path, std::size_t maxSize, Bytes& bytes);
 // target need not exist. A loop of links ends the walk where it stands.
 std::string FollowLinks(std::string path);
 
+// Whether a and b are one file: the same file once links are followed (its
+// device and inode), or, where either is not there, the same place once the
+// links and ".." of its folders are resolved.
+bool SameFile(const std::string& a, const std::string& b);
+
 // Makes folder and the folders above it that are missing (mode 0700): 0, or
 // why it cannot be made or is no folder.
 int MakeFolders(const std::string& folder);
@@ -90,8 +95,10 @@ struct TemporaryFile {
 // with errno set where it knows why (else EIO), when it could not.
 using FillFile = std::function<bool(const TemporaryFile& file)>;
 // Remove: the temporary files of writers that ended (a killed process
-// leaves its own) go first. Only for a target whose every writer holds its
-// lock (TakeLock) while replacing it, and under that lock.
+// leaves its own) go first. Under the lock (TakeLock) that every writer of
+// the target holds while replacing it, no living writer loses its file;
+// without one, a writer that this process cannot see (another pid
+// namespace) may find its temporary file gone and fail, the target kept.
 enum class Leftovers { Keep, Remove };
 int ReplaceFile(const std::string& path, const FillFile& fill, Leftovers leftovers = Leftovers::Keep);
 // The same, the file's new content being text.

@@ -44,14 +44,6 @@ Outcome ImportList(std::string_view bytes, const std::string& path, std::string_
   return {0, lines};
 }
 
-// path and the library's file are one file: the same path, or the same file
-// through links.
-bool SameFile(const std::string& path, const std::string& library) {
-  std::error_code error;
-  if (std::filesystem::equivalent(path, library, error) && !error) return true;
-  return std::filesystem::weakly_canonical(path, error) == std::filesystem::weakly_canonical(library, error);
-}
-
 }  // namespace
 
 std::optional<std::string> ReadImportFile(const std::string& path, files::Bytes& bytes) {
@@ -88,15 +80,18 @@ Outcome ExportGame(const storage::Library& from, std::string_view game, const st
   const std::vector<std::string> named = GamesNamed(from, game);
   if (named.empty()) return cannot(Message(Msg::NoSuchGameListed));
   if (named.size() > 1) return cannot(SeveralGamesNamed(game, named));
-  if (SameFile(path, libraryPath)) return cannot(Message(Msg::ExportIsLibrary));
+  if (files::SameFile(path, libraryPath)) return cannot(Message(Msg::ExportIsLibrary));
   const Game exported = ReadGame(from, named.front());
   storage::IniDocument document = storage::IniDocument::Parse("");
   document.Set("games", "1", exported.name);
   // A game of no words is still a section of its own.
   if (exported.words.empty()) document.Set(exported.name, "1", "");
   document.Set(exported.name, SectionEntries(exported, WordKeys::WordsOnly));
-  // Through a link to the file, the link's target is replaced.
-  if (const int error = files::ReplaceFile(path, document.Text())) return cannot(files::SystemError(error));
+  // Through a link to the file, the link's target is replaced; what killed
+  // exports of it left beside it goes.
+  if (const int error = files::ReplaceFile(path, document.Text(), files::Leftovers::Remove)) {
+    return cannot(files::SystemError(error));
+  }
   const std::string shownName = text::Printable(exported.name);
   return {0, {CountedWords(exported.words.size(), Msg::ExportedOneWord, Msg::ExportedManyWords, shownName, shownPath)}};
 }

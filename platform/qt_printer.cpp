@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 #include <QPrintDialog>
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 
 #include "controls/controls.h"
+#include "files/files.h"
 #include "platform/board_painter.h"
 #include "platform/pdf_file.h"
 #include "platform/twips.h"
@@ -90,30 +92,37 @@ void PaintPage(QPainter& painter, const PrintedPage& page, double pixelsPerTwip)
   painter.restore();
 }
 
+bool PaintPageOn(QPagedPaintDevice& device, const PrintedPage& page) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  PaintPage(painter, page, device.logicalDpiX() / static_cast<double>(kTwipsPerInch));
+  return painter.end();
+}
+
 bool PrintPage(QPrinter& printer, const PrintedPage& page) {
   printer.setFullPage(false);
   printer.setDocName(QString::fromStdString(text::Message(text::Msg::ApplicationName)));
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  PaintPage(painter, page, printer.logicalDpiX() / static_cast<double>(kTwipsPerInch));
-  return painter.end() && printer.printerState() != QPrinter::Error;
+  return PaintPageOn(printer, page) && printer.printerState() != QPrinter::Error;
 }
 
 namespace {
 
 // No dialog: the page goes to the default printer with its own settings.
-// Each step may wait for the print server; runs on a job's thread.
-PrintResult PrintOnDefaultPrinter(const PrintedPage& page) {
+// Finding the printer may wait for the print server, and so may sending the
+// page; runs on a job's thread, and sends nothing once the job is given up on.
+PrintResult PrintOnDefaultPrinter(const PrintedPage& page, const PrintJobs::MaySend& maySend) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return PrintResult::NoPrinter;
   QPrinter printer(info, QPrinter::HighResolution);
   if (!printer.isValid()) return PrintResult::Failed;
+  if (!maySend()) return PrintResult::Failed;
   return PrintPage(printer, page) ? PrintResult::Printed : PrintResult::Failed;
 }
 
 }  // namespace
 
-QtPrinter::QtPrinter(std::chrono::milliseconds printWait) : jobs_(&PrintOnDefaultPrinter, printWait) {}
+QtPrinter::QtPrinter(std::chrono::milliseconds printWait)
+    : jobs_(&PrintOnDefaultPrinter, printWait), printers_(printWait) {}
 
 PrintResult QtPrinter::Print(const PrintedPage& page) { return jobs_.Print(page); }
 
@@ -138,26 +147,40 @@ std::optional<std::string> QtPrinter::ChoosePdfFile(const std::string& fileName)
   return chosen.toStdString();
 }
 
-bool QtPrinter::SavePdf(const PrintedPage& page, const std::string& path) {
-  return SavePdfFile(path, [&page](QPrinter& printer) {
-    printer.setPageMargins(QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres,
-                                     kPdfMarginMillimetres),
-                           QPageLayout::Millimeter);
-    return PrintPage(printer, page);
+PdfRefusal QtPrinter::Written(const std::string& path, const std::function<int(const std::string&)>& write) const {
+  if (!keepOff.empty() && files::SameFile(path, keepOff)) return text::Message(text::Msg::ExportIsLibrary);
+  if (const int error = write(path)) return files::SystemError(error);
+  return std::nullopt;
+}
+
+PdfRefusal QtPrinter::SavePdf(const PrintedPage& page, const std::string& path) {
+  return Written(path, [&page](const std::string& to) {
+    return WritePdf(to, [&page](QPdfWriter& writer) {
+      writer.setPageMargins(QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres,
+                                      kPdfMarginMillimetres),
+                            QPageLayout::Millimeter);
+      writer.setTitle(QString::fromStdString(text::Message(text::Msg::ApplicationName)));
+      return PaintPageOn(writer, page);
+    });
   });
 }
 
+// The dialog opens only once the printing system has answered, on its
+// default printer (its own paper), else on the locale's paper.
 PrintResult QtPrinter::PrintWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(WorksheetPaper());
+  const std::optional<QPrinterInfo> info = printers_.DefaultPrinter();
+  if (!info) return PrintResult::NoAnswer;
+  QPrinter printer(*info, QPrinter::HighResolution);
+  if (info->isNull()) printer.setPageSize(LocalePaper());
   const bool ready = askPrinter ? askPrinter(printer)
                                 : QPrintDialog(&printer, parent.data()).exec() == QDialog::Accepted;
   if (!ready) return PrintResult::Cancelled;
   return platform::PrintWorksheets(printer, sheets, withKeys) ? PrintResult::Printed : PrintResult::Failed;
 }
 
-bool QtPrinter::SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys, const std::string& path) {
-  return WriteWorksheetPdf(path, sheets, withKeys);
+PdfRefusal QtPrinter::SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys,
+                                     const std::string& path) {
+  return Written(path, [&](const std::string& to) { return WriteWorksheetsPdf(to, sheets, withKeys); });
 }
 
 }  // namespace glyphmaze::platform

@@ -4,6 +4,7 @@
 #include "play/form3.h"
 #include "games/worksheet.h"
 #include "seams/printer.h"
+#include "text/letters.h"
 #include "text/messages.h"
 
 namespace glyphmaze {
@@ -20,7 +21,11 @@ std::string PdfFileName(const Form1& form) {
 }
 
 std::string NotPrintedText(PrintResult result) {
-  return text::Message(result == PrintResult::NoPrinter ? text::Msg::NoPrinterQuestion : text::Msg::NotPrintedQuestion);
+  switch (result) {
+    case PrintResult::NoPrinter: return text::Message(text::Msg::NoPrinterQuestion);
+    case PrintResult::MayStillPrint: return text::Message(text::Msg::MayStillPrintQuestion);
+    default: return text::Message(text::Msg::NotPrintedQuestion);
+  }
 }
 
 }  // namespace
@@ -44,8 +49,11 @@ void Form1::Command3_Click() {
 void Form1::OfferPdf(const PrintedPage& page, PrintResult result) {
   if (Services().messages.Show(NotPrintedText(result), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes) return;
   const auto path = Services().printer.ChoosePdfFile(PdfFileName(*this));
-  if (!path || Services().printer.SavePdf(page, *path)) return;
-  Services().messages.Show(text::Message(text::Msg::PdfNotWritten, {*path}), MsgButtons::Ok, MsgIcon::Stop);
+  if (!path) return;
+  if (const PdfRefusal why = Services().printer.SavePdf(page, *path)) {
+    Services().messages.Show(text::Message(text::Msg::PdfNotWrittenWhy, {text::Printable(*path), *why}), MsgButtons::Ok,
+                             MsgIcon::Stop);
+  }
 }
 
 }  // namespace glyphmaze

@@ -6,6 +6,7 @@
 #include "games/worksheet.h"
 #include "play/form1.h"
 #include "seams/printer.h"
+#include "text/letters.h"
 #include "text/messages.h"
 
 namespace glyphmaze {
@@ -33,7 +34,9 @@ void Form1::PrintWorksheet() {
   if (!asked) return;
   const PrintResult result = Services().printer.PrintWorksheets(asked->sheets, asked->choice.withKey);
   if (result == PrintResult::Printed || result == PrintResult::Cancelled) return;
-  Services().messages.Show(text::Message(text::Msg::WorksheetNotPrinted), MsgButtons::Ok, MsgIcon::Stop);
+  const text::Msg told = result == PrintResult::NoAnswer ? text::Msg::PrintSystemSilent
+                                                         : text::Msg::WorksheetNotPrinted;
+  Services().messages.Show(text::Message(told), MsgButtons::Ok, MsgIcon::Stop);
 }
 
 // A cancelled file dialog writes nothing.
@@ -41,8 +44,11 @@ void Form1::SaveWorksheet() {
   const std::optional<ChosenSheets> asked = AskSheets(text::Msg::SaveWorksheetTitle);
   if (!asked) return;
   const auto path = Services().printer.ChoosePdfFile(games::WorksheetFileName(asked->sheets.front()));
-  if (!path || Services().printer.SaveWorksheets(asked->sheets, asked->choice.withKey, *path)) return;
-  Services().messages.Show(text::Message(text::Msg::PdfNotWritten, {*path}), MsgButtons::Ok, MsgIcon::Stop);
+  if (!path) return;
+  if (const PdfRefusal why = Services().printer.SaveWorksheets(asked->sheets, asked->choice.withKey, *path)) {
+    Services().messages.Show(text::Message(text::Msg::PdfNotWrittenWhy, {text::Printable(*path), *why}), MsgButtons::Ok,
+                             MsgIcon::Stop);
+  }
 }
 
 }  // namespace glyphmaze

@@ -10,11 +10,16 @@
 namespace glyphmaze {
 
 enum class PrintResult {
-  Printed,    // handed to the printing system; whether paper comes out is its business
-  NoPrinter,  // there is no default printer
-  Failed,
-  Cancelled,  // the player closed the print dialog
+  Printed,        // handed to the printing system; whether paper comes out is its business
+  NoPrinter,      // there is no default printer
+  Failed,         // not printed; a job given up on before it sent the page sends nothing
+  Cancelled,      // the player closed the print dialog
+  MayStillPrint,  // given up on while the system was taking the job: it may still come out
+  NoAnswer,       // the printing system did not answer in time, so no print dialog was shown
 };
+
+// Why a PDF file was not written (the system's reason); none: it was.
+using PdfRefusal = std::optional<std::string>;
 
 // A place on a printed page, in twips from the top left of its printable area.
 struct PagePlace {
@@ -64,14 +69,17 @@ class Printer {
   // Asks the player where to save a PDF, offering fileName in the user's
   // documents folder. No value: the player cancelled.
   virtual std::optional<std::string> ChoosePdfFile(const std::string& fileName) = 0;
-  // The same page as Print makes, into a PDF at path; false when the file
-  // could not be written, and then whatever was at path stays as it was.
-  virtual bool SavePdf(const PrintedPage& page, const std::string& path) = 0;
+  // The same page as Print makes, into a PDF at path, without asking the
+  // printing system; a refusal when the file could not be written, and then
+  // whatever was at path stays as it was.
+  virtual PdfRefusal SavePdf(const PrintedPage& page, const std::string& path) = 0;
   // Worksheets: the sheets, then with keys their answer keys in the same
-  // order, on the printer and paper the player sets up in the print dialog.
+  // order, on the printer and paper the player sets up in the print dialog;
+  // NoAnswer when the printing system does not list its printers in time.
   virtual PrintResult PrintWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys) = 0;
   // The same pages into a PDF at path, as SavePdf writes one.
-  virtual bool SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys, const std::string& path) = 0;
+  virtual PdfRefusal SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys,
+                                    const std::string& path) = 0;
 };
 
 }  // namespace glyphmaze

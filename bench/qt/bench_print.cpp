@@ -32,12 +32,14 @@ class PdfFilePrinter final : public Printer {
  public:
   PrintResult Print(const PrintedPage& page) override {
     last = page;
-    return qt_.SavePdf(page, (folder_.path() + "/page.pdf").toStdString()) ? PrintResult::Printed : PrintResult::Failed;
+    return !qt_.SavePdf(page, (folder_.path() + "/page.pdf").toStdString()) ? PrintResult::Printed
+                                                                            : PrintResult::Failed;
   }
   std::optional<std::string> ChoosePdfFile(const std::string&) override { return std::nullopt; }
-  bool SavePdf(const PrintedPage& page, const std::string& path) override { return qt_.SavePdf(page, path); }
+  PdfRefusal SavePdf(const PrintedPage& page, const std::string& path) override { return qt_.SavePdf(page, path); }
   PrintResult PrintWorksheets(const std::vector<games::Worksheet>&, bool) override { return PrintResult::Failed; }
-  bool SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys, const std::string& path) override {
+  PdfRefusal SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys,
+                            const std::string& path) override {
     return qt_.SaveWorksheets(sheets, withKeys, path);
   }
   PrintedPage last;  // the page of the last Print

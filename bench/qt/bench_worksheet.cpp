@@ -13,7 +13,7 @@
 #include "bench/qt/run_with_qt.h"
 
 #include "seams/system_clock.h"
-#include "platform/worksheet_page.h"
+#include "platform/pdf_file.h"
 #include "games/worksheet.h"
 
 namespace glyphmaze::platform {
@@ -29,7 +29,8 @@ void WriteSet(benchmark::State& state) {
   engine::Random random(7, clock.Ticks());
   const int puzzles = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    if (!WriteWorksheetPdf(path, games::MakeClassSet({"ANIMALS", kAnimals}, puzzles, random, clock.Ticks()), true)) {
+    if (WriteWorksheetsPdf(path, games::MakeClassSet({"ANIMALS", kAnimals}, puzzles, random, clock.Ticks()), true) !=
+        0) {
       state.SkipWithError("the PDF was not written");
     }
   }

@@ -15,6 +15,7 @@
 #include "games/game.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
+#include "tests/support/leftovers.h"
 #include "tests/support/temp_folder.h"
 
 namespace glyphmaze::games {
@@ -130,6 +131,17 @@ TEST_F(GameFiles, anExportThroughALinkWritesTheFileItLeadsTo) {
 
   EXPECT_EQ(std::filesystem::read_symlink(folder_ / "a.ini"), "shared/a.ini");
   EXPECT_EQ(testing::ReadWholeFile(folder_ / "shared/a.ini"), "[games]\n1=A\n[A]\n1=ANT\n");
+}
+
+// What killed exports of the file left beside it goes; what a living writer
+// is writing stays.
+TEST_F(GameFiles, anExportRemovesWhatKilledExportsOfTheFileLeft) {
+  testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=A\n[A]\n1=ANT\n");
+  const testing::Leftovers left = testing::MakeLeftovers(folder_ / "a.ini", "[games]\n");
+  ASSERT_FALSE(left.ended.empty());
+  ASSERT_EQ(ExportGame(player_, "A", folder_ / "a.ini", folder_ / "wsearch.ini").status, 0);
+  EXPECT_FALSE(std::filesystem::exists(left.ended));
+  EXPECT_TRUE(std::filesystem::exists(left.living));
 }
 
 TEST_F(GameFiles, anExportIsRefusedForAnUnlistedGameAndOverTheLibraryAndLeavesNoFileBehind) {

@@ -29,11 +29,12 @@ class WorksheetPrinter final : public Printer {
   explicit WorksheetPrinter(Printer& fake) : fake_(fake) {}
   PrintResult Print(const PrintedPage& page) override { return fake_.Print(page); }
   std::optional<std::string> ChoosePdfFile(const std::string& name) override { return fake_.ChoosePdfFile(name); }
-  bool SavePdf(const PrintedPage& page, const std::string& path) override { return fake_.SavePdf(page, path); }
+  PdfRefusal SavePdf(const PrintedPage& page, const std::string& path) override { return fake_.SavePdf(page, path); }
   PrintResult PrintWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys) override {
     return qt.PrintWorksheets(sheets, withKeys);
   }
-  bool SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys, const std::string& path) override {
+  PdfRefusal SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys,
+                            const std::string& path) override {
     return qt.SaveWorksheets(sheets, withKeys, path);
   }
   QtPrinter qt;

@@ -44,7 +44,7 @@ class PdfFile : public ::testing::Test {
     ASSERT_TRUE(temporary.isValid());
     for (const char* word : {"CAT", "DOG", "HORSE"}) page.List1.AddItem(word);
   }
-  bool Save(const fs::path& path) { return printer.SavePdf(PageOf(page), path.string()); }
+  bool Save(const fs::path& path) { return !printer.SavePdf(PageOf(page), path.string()); }
 
   QTemporaryDir temporary;
   fs::path folder{temporary.path().toStdString()};

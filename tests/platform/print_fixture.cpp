@@ -1,5 +1,7 @@
 #include "print_fixture.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -48,9 +50,27 @@ const std::filesystem::path& PrivateCupsFolder() {
 
 std::filesystem::path PrivateCupsSocket() { return PrivateCupsFolder() / "cups.sock"; }
 
+SilentPrintServer::SilentPrintServer() {
+  std::filesystem::create_directories(PrivateCupsFolder());
+  const std::string path = PrivateCupsSocket().string();
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) return;
+  path.copy(address.sun_path, path.size());
+  fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  unlink(path.c_str());
+  listening_ = fd_ >= 0 && bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+               listen(fd_, 64) == 0;
+}
+
+SilentPrintServer::~SilentPrintServer() {
+  if (fd_ >= 0) close(fd_);
+  unlink(PrivateCupsSocket().c_str());
+}
+
 PrintResult PdfPrinter::Print(const PrintedPage& page) {
   const std::filesystem::path path = Page(pages_++);
-  return printer_.SavePdf(page, path.string()) ? PrintResult::Printed : PrintResult::Failed;
+  return !printer_.SavePdf(page, path.string()) ? PrintResult::Printed : PrintResult::Failed;
 }
 
 std::filesystem::path PdfPrinter::Page(int n) const { return folder_ / ("page-" + std::to_string(n) + ".pdf"); }

@@ -17,6 +17,22 @@ namespace glyphmaze::platform::testing {
 const std::filesystem::path& PrivateCupsFolder();
 std::filesystem::path PrivateCupsSocket();
 
+// The printing code's own print server: a socket at PrivateCupsSocket()
+// that takes connections and never answers one. Closing it ends the
+// waiting connections, and so the jobs.
+class SilentPrintServer {
+ public:
+  SilentPrintServer();
+  ~SilentPrintServer();
+  SilentPrintServer(const SilentPrintServer&) = delete;
+  SilentPrintServer& operator=(const SilentPrintServer&) = delete;
+  bool Listening() const { return listening_; }
+
+ private:
+  int fd_ = -1;
+  bool listening_ = false;
+};
+
 // A printer whose pages become PDF files through the printing code: page n
 // (from 0) is folder/page-n.pdf.
 class PdfPrinter final : public Printer {
@@ -24,9 +40,10 @@ class PdfPrinter final : public Printer {
   explicit PdfPrinter(std::filesystem::path folder) : folder_(std::move(folder)) {}
   PrintResult Print(const PrintedPage& page) override;
   std::optional<std::string> ChoosePdfFile(const std::string&) override { return std::nullopt; }
-  bool SavePdf(const PrintedPage& page, const std::string& path) override { return printer_.SavePdf(page, path); }
+  PdfRefusal SavePdf(const PrintedPage& page, const std::string& path) override { return printer_.SavePdf(page, path); }
   PrintResult PrintWorksheets(const std::vector<games::Worksheet>&, bool) override { return PrintResult::Failed; }
-  bool SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys, const std::string& path) override {
+  PdfRefusal SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys,
+                            const std::string& path) override {
     return printer_.SaveWorksheets(sheets, withKeys, path);
   }
   std::filesystem::path Page(int n) const;

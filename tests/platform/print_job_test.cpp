@@ -1,17 +1,17 @@
 // A print handed to a printing system that takes it and never answers: the
 // window goes on (its clock ticks while the job waits), and after a bounded
 // wait the player is offered the PDF instead.
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +20,7 @@
 #include "platform/print_job.h"
 #include "play/form3.h"
 #include "print_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "window_fixture.h"
 
 namespace glyphmaze::platform::testing {
@@ -34,7 +35,14 @@ struct Gate {
   std::mutex mutex;
   std::condition_variable opened;
   bool open = false;
+  bool sendFirst = false;  // asks to send before it waits at the gate
   int handedOver = 0;
+  int sent = 0;
+  int finished = 0;
+  int Finished() {
+    const std::lock_guard lock(mutex);
+    return finished;
+  }
   std::vector<std::string> words;  // of the last page handed over
   void Open() {
     const std::lock_guard lock(mutex);
@@ -47,11 +55,15 @@ class PrintJobsTest : public ::testing::Test {
  protected:
   void TearDown() override { gate->Open(); }
   PrintJobs::HandOver Blocking() {
-    return [gate = gate](const PrintedPage& page) {
+    return [gate = gate](const PrintedPage& page, const PrintJobs::MaySend& maySend) {
       std::unique_lock lock(gate->mutex);
       ++gate->handedOver;
       gate->words = page.lists.back().lines;
+      const bool sending = gate->sendFirst && maySend();
       gate->opened.wait(lock, [&] { return gate->open; });
+      ++gate->finished;
+      if (!sending && !maySend()) return PrintResult::Failed;
+      ++gate->sent;
       return PrintResult::Printed;
     };
   }
@@ -86,35 +98,29 @@ TEST_F(PrintJobsTest, jobThatHangsLetsTimersRunFailsAfterTheWaitAndBarsTheNextUn
   EXPECT_THAT(gate->words, ::testing::ElementsAre("DOG"));
 }
 
-// The printing code's own print server: a socket that takes connections and
-// never answers one.
-class SilentPrintServer {
- public:
-  SilentPrintServer() {
-    std::filesystem::create_directories(PrivateCupsFolder());
-    const std::string path = PrivateCupsSocket().string();
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path) return;
-    path.copy(address.sun_path, path.size());
-    fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    unlink(path.c_str());
-    listening_ = fd_ >= 0 && bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                 listen(fd_, 64) == 0;
+// Given up on, a job that had not begun to send sends nothing once it
+// could; one that was sending may still print, and the player is told so.
+TEST_F(PrintJobsTest, jobGivenUpOnIsCancelledUnlessItWasSending) {
+  const struct {
+    const char* name;
+    bool sendFirst;
+    PrintResult told;
+    int sent;
+  } cases[] = {
+      {"asking for the printer", false, PrintResult::Failed, 0},
+      {"sending the page", true, PrintResult::MayStillPrint, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gate = std::make_shared<Gate>();
+    gate->sendFirst = c.sendFirst;
+    PrintJobs jobs(Blocking(), 200ms);
+    EXPECT_EQ(jobs.Print(PageOf(page)), c.told);
+    gate->Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate->Finished() == 1; }, 5000));
+    EXPECT_EQ(gate->sent, c.sent);
   }
-  // Closing the socket ends the waiting connections, and so the jobs.
-  ~SilentPrintServer() {
-    if (fd_ >= 0) close(fd_);
-    unlink(PrivateCupsSocket().c_str());
-  }
-  SilentPrintServer(const SilentPrintServer&) = delete;
-  SilentPrintServer& operator=(const SilentPrintServer&) = delete;
-  bool Listening() const { return listening_; }
-
- private:
-  int fd_ = -1;
-  bool listening_ = false;
-};
+}
 
 class SilentServerPrint : public WindowTest {
  protected:
@@ -138,6 +144,59 @@ TEST_F(SilentServerPrint, clockTicksWhileThePrintWaitsAndThenThePdfIsOffered) {
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(fakes.messages.shown[0].text, kNotPrinted);
   EXPECT_EQ(clockAtTheBox, "Time Taken 00:00:02");
+}
+
+// A PDF asks the printing system nothing: both saves write at once, and
+// only the print before the offer waited.
+TEST_F(SilentServerPrint, pdfSavesWriteWithoutWaitingForTheServer) {
+  ClickGame("ANIMALS");
+  QTemporaryDir folder;
+  const std::string pdf = folder.filePath("puzzle.pdf").toStdString();
+  qt.askPath = [&](const QString&) { return QString::fromStdString(pdf); };
+  form->AskWorksheet = [](const std::string&, games::WorksheetChoice) { return games::WorksheetChoice{true, 1}; };
+  const struct {
+    const char* name;
+    std::function<void()> save;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"Print, then the PDF instead",
+       [&] {
+         fakes.messages.answers = {MsgAnswer::Yes};
+         form->Command3_Click();
+       },
+       {kNotPrinted}},
+      {"Save Worksheet as PDF", [&] { form->SaveWorksheet(); }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(pdf);
+    fakes.messages.shown.clear();
+    c.save();
+    std::vector<std::string> told;
+    for (const auto& shown : fakes.messages.shown) told.push_back(shown.text);
+    EXPECT_EQ(told, c.told);
+    EXPECT_TRUE(glyphmaze::testing::ReadWholeFile(pdf).starts_with("%PDF-"));
+  }
+}
+
+// Print Worksheet... asks for the printers before its dialog, and says so
+// when no answer comes, the window's timers going on meanwhile.
+TEST_F(SilentServerPrint, printWorksheetTellsThatTheServerDoesNotAnswerAndOpensNoDialog) {
+  ClickGame("ANIMALS");
+  form->AskWorksheet = [](const std::string&, games::WorksheetChoice) { return games::WorksheetChoice{true, 1}; };
+  bool dialog = false;
+  qt.askPrinter = [&](QPrinter&) { return dialog = true, false; };
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+  timer.start(20);
+  form->PrintWorksheet();
+  EXPECT_FALSE(dialog);
+  EXPECT_GT(ticks, 0);
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(fakes.messages.shown[0].text,
+            "The print system did not answer in time, so the worksheet could not be printed. You can save it as a "
+            "PDF file instead.");
 }
 
 }  // namespace

@@ -149,8 +149,9 @@ TEST_F(PrintedPage, isPrintedAtItsNaturalSize) {
 
 TEST_F(PrintedPage, aPdfThatCannotBeWrittenIsNotReportedAsSaved) {
   const glyphmaze::PrintedPage page = PageOf(Form3());
-  EXPECT_FALSE(QtPrinter().SavePdf(page, folder.filePath("no-such-folder/page.pdf").toStdString()));
-  EXPECT_TRUE(QtPrinter().SavePdf(page, folder.filePath("page.pdf").toStdString()));
+  EXPECT_EQ(QtPrinter().SavePdf(page, folder.filePath("no-such-folder/page.pdf").toStdString()),
+            "No such file or directory");
+  EXPECT_EQ(QtPrinter().SavePdf(page, folder.filePath("page.pdf").toStdString()), std::nullopt);
 }
 
 // With no printer at all, the real window's Print offers a PDF, and the page

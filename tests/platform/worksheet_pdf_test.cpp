@@ -11,10 +11,12 @@
 #include <gmock/gmock.h>
 
 #include "app/worksheet_command.h"
+#include "tests/support/leftovers.h"
 #include "tests/support/small_tmpfs.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/worksheet_text.h"
-#include "platform/worksheet_page.h"
+#include "platform/pdf_file.h"
+#include "platform/qt_printer.h"
 #include "games/worksheet.h"
 #include "print_fixture.h"
 #include "storage/file_profile_store.h"
@@ -101,7 +103,7 @@ class WorksheetPdf : public ::testing::Test {
 
 TEST_F(WorksheetPdf, theSheetShowsTitleNameLineBoardBankAndCode) {
   const Worksheet sheet = MakeWorksheet({{"ANIMALS", kAnimals}, 2024, false});
-  ASSERT_TRUE(WriteWorksheetPdf(File("one.pdf").string(), {sheet}, false));
+  ASSERT_EQ(WriteWorksheetsPdf(File("one.pdf").string(), {sheet}, false), 0);
   EXPECT_EQ(PageCount(File("one.pdf")), 1);
   const std::string text = PageText(File("one.pdf"), 1);
   EXPECT_EQ(BoardRows(text), RowsOf(sheet));
@@ -122,7 +124,7 @@ TEST_F(WorksheetPdf, theSheetShowsTitleNameLineBoardBankAndCode) {
 // sheet's page, spell each word.
 TEST_F(WorksheetPdf, theKeySaysWhereEachWordLiesOnTheSheetsBoard) {
   const Worksheet sheet = MakeWorksheet({{"ANIMALS", kAnimals}, 77, false});
-  ASSERT_TRUE(WriteWorksheetPdf(File("key.pdf").string(), {sheet}, true));
+  ASSERT_EQ(WriteWorksheetsPdf(File("key.pdf").string(), {sheet}, true), 0);
   ASSERT_EQ(PageCount(File("key.pdf")), 2);
   const std::vector<std::string> board = BoardRows(PageText(File("key.pdf"), 1));
   ASSERT_EQ(board.size(), 15U);
@@ -155,9 +157,31 @@ TEST_F(WorksheetPdf, aSetTheDiskCannotHoldKeepsTheOldFile) {
   std::vector<Worksheet> sheets;
   for (std::uint32_t seed = 1; seed <= 30; ++seed)
     sheets.push_back(MakeWorksheet({{"ANIMALS", kAnimals}, seed, false}));
-  EXPECT_FALSE(WriteWorksheetPdf((disk / "set.pdf").string(), sheets, true));
+  EXPECT_EQ(WriteWorksheetsPdf((disk / "set.pdf").string(), sheets, true), ENOSPC);
   EXPECT_EQ(glyphmaze::testing::ReadWholeFile((disk / "set.pdf").string()), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk), {}), 1) << "nothing is left beside it";
+}
+
+// What killed writes of the file left beside it goes; what a living writer
+// is writing stays.
+TEST_F(WorksheetPdf, aWriteRemovesWhatKilledWritesOfTheFileLeft) {
+  const glyphmaze::testing::Leftovers left = glyphmaze::testing::MakeLeftovers(File("set.pdf").string(), "%PDF-1.4");
+  ASSERT_FALSE(left.ended.empty());
+  ASSERT_EQ(WriteWorksheetsPdf(File("set.pdf").string(), {MakeWorksheet({{"ANIMALS", kAnimals}, 1, false})}, false), 0);
+  EXPECT_FALSE(std::filesystem::exists(left.ended));
+  EXPECT_TRUE(std::filesystem::exists(left.living));
+}
+
+TEST(LocalePaper, isLetterWhereTheLocaleUsesItElseA4) {
+  const struct {
+    const char* locale;
+    QPageSize::PageSizeId paper;
+  } cases[] = {
+      {"en_US", QPageSize::Letter}, {"en_CA", QPageSize::Letter}, {"fr_CA", QPageSize::Letter},
+      {"es_MX", QPageSize::Letter}, {"en_GB", QPageSize::A4},     {"de_DE", QPageSize::A4},
+      {"fr_FR", QPageSize::A4},     {"ja_JP", QPageSize::A4},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LocalePaper(QLocale(c.locale)).id(), c.paper) << c.locale;
 }
 
 // The command line over a library file of the test's own.
@@ -228,7 +252,9 @@ TEST_F(WorksheetCommand, aRefusalIsToldWithStatusOneAndWritesNothing) {
       {"a bad code",
        {"--worksheet", "ANIMALS", "--output", target, "--code", "K7P2-MQX9"},
        "This is not a puzzle code."},
-      {"an unwritable file", {"--worksheet", "ANIMALS", "--output", File("none/out.pdf").string()}, "could not write"},
+      {"an unwritable file",
+       {"--worksheet", "ANIMALS", "--output", File("none/out.pdf").string()},
+       "could not write " + File("none/out.pdf").string() + ": No such file or directory"},
       // The window refuses such a game too, with the same reason.
       {"no word that fits",
        {"--worksheet", "LONG", "--output", target},
@@ -246,6 +272,34 @@ TEST_F(WorksheetCommand, aRefusalIsToldWithStatusOneAndWritesNothing) {
     EXPECT_THAT(err.str(), ::testing::HasSubstr(c.told));
     EXPECT_FALSE(std::filesystem::exists(target));
     EXPECT_EQ(out.str(), "");
+  }
+}
+
+// The sheets ask the printing system nothing: a server that never answers
+// does not hold them up.
+TEST_F(WorksheetCommand, aPrintServerThatNeverAnswersDoesNotHoldTheSheetsUp) {
+  const SilentPrintServer server;
+  ASSERT_TRUE(server.Listening());
+  ASSERT_EQ(Run({"--worksheet", "ANIMALS", "--output", File("set.pdf").string()}), 0) << err.str();
+  EXPECT_EQ(PageCount(File("set.pdf")), 2);
+}
+
+// Neither the command line nor the window writes sheets over the library,
+// by whatever path leads to it; the library stays as it was.
+TEST_F(WorksheetCommand, noSheetIsWrittenOverTheLibrary) {
+  std::filesystem::create_symlink(File("lib.ini"), File("link.pdf"));
+  std::filesystem::create_directory(File("sub"));
+  const std::string library = glyphmaze::testing::ReadWholeFile(File("lib.ini").string());
+  QtPrinter window;
+  window.keepOff = File("lib.ini").string();
+  const std::vector<Worksheet> sheets{MakeWorksheet({{"ANIMALS", kAnimals}, 3, false})};
+  for (const std::string& path :
+       {File("lib.ini").string(), File("link.pdf").string(), File("sub/../lib.ini").string()}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(Run({"--worksheet", "ANIMALS", "--output", path}), 1);
+    EXPECT_EQ(err.str(), "glyphmaze: could not write " + path + ": it is the library itself\n");
+    EXPECT_EQ(window.SaveWorksheets(sheets, true, path), "it is the library itself");
+    EXPECT_EQ(glyphmaze::testing::ReadWholeFile(File("lib.ini").string()), library);
   }
 }
 

@@ -140,6 +140,9 @@ TEST_F(NotPrinted, theBoxSaysWhyAndOffersAPdf) {
       {PrintResult::NoPrinter,
        "There is no printer to print the puzzle on. Do you want to save it as a PDF file instead?"},
       {PrintResult::Failed, "The puzzle could not be printed. Do you want to save it as a PDF file instead?"},
+      {PrintResult::MayStillPrint,
+       "The printer did not answer in time, and the puzzle may still be printed. Do you want to save it as a PDF "
+       "file too?"},
   };
   for (const auto& c : cases) {
     fakes.printer.result = c.result;
@@ -180,7 +183,8 @@ TEST_F(NotPrinted, aSaveThatFailsIsReported) {
   fakes.printer.saveWorks = false;
   form.Command3_Click();
   ASSERT_EQ(fakes.messages.shown.size(), 2u);
-  EXPECT_EQ(fakes.messages.shown[1].text, "The PDF file gone/animals.pdf could not be written.");
+  EXPECT_EQ(fakes.messages.shown[1].text,
+            "The PDF file gone/animals.pdf could not be written: No space left on device.");
   EXPECT_EQ(fakes.messages.shown[1].buttons, MsgButtons::Ok);
   EXPECT_EQ(fakes.messages.shown[1].icon, MsgIcon::Stop);
 }

@@ -68,8 +68,11 @@ TEST_F(WindowWorksheetTest, theCommandsAskTheChoicesThenPrintOrSaveTheSheetsAndT
        "The worksheet could not be printed."},
       {"choicesCancelled", false, std::nullopt, PrintResult::Printed, true, 0, ""},
       {"saved", true, WorksheetChoice{false, 3}, PrintResult::Printed, true, 3, ""},
+      {"printSystemSilent", false, WorksheetChoice{true, 1}, PrintResult::NoAnswer, true, 1,
+       "The print system did not answer in time, so the worksheet could not be printed. You can save it as a PDF "
+       "file instead."},
       {"saveFailed", true, WorksheetChoice{true, 1}, PrintResult::Printed, false, 1,
-       "The PDF file sheets.pdf could not be written."},
+       "The PDF file sheets.pdf could not be written: No space left on device."},
   };
   form.List2.SetListIndex(0);
   for (const auto& c : cases) {

@@ -101,19 +101,21 @@ class FakePrinter final : public Printer {
     offered.push_back(fileName);
     return chosenPath;
   }
-  bool SavePdf(const PrintedPage& page, const std::string& path) override {
+  PdfRefusal SavePdf(const PrintedPage& page, const std::string& path) override {
     saved.push_back({page, path});
     if (onPage) onPage(page);
-    return saveWorks;
+    return Refusal();
   }
   PrintResult PrintWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys) override {
     worksheets.push_back({sheets, withKeys, ""});
     return result;
   }
-  bool SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys, const std::string& path) override {
+  PdfRefusal SaveWorksheets(const std::vector<games::Worksheet>& sheets, bool withKeys,
+                            const std::string& path) override {
     worksheets.push_back({sheets, withKeys, path});
-    return saveWorks;
+    return Refusal();
   }
+  PdfRefusal Refusal() const { return saveWorks ? PdfRefusal() : PdfRefusal("No space left on device"); }
   PrintResult result = PrintResult::Printed;
   std::optional<std::string> chosenPath;  // none: the player cancels the dialog
   bool saveWorks = true;
