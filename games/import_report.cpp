@@ -73,6 +73,12 @@ std::vector<std::string> ImportedLines(const ImportResult& result, std::string_v
     const std::vector<std::string> names = result.Skipped(skip.why);
     if (!names.empty()) lines.push_back(SkippedLine(skip, names));
   }
+  for (const Renamed& game : result.renamed) {
+    lines.push_back(Message(Msg::AddedUnderOtherName, {text::Printable(game.name), game.as, game.why}));
+  }
+  for (const UnkeptValue& value : result.unkept) {
+    lines.push_back(Message(Msg::SkippedUnkeptValue, {text::Printable(value.game), value.key, value.why}));
+  }
   for (const ChangedWord& word : result.changed) {
     const std::string printed = text::Printable(word.word);
     const std::string game = text::Printable(word.game);

@@ -11,6 +11,7 @@
 #include "storage/ini_document.h"
 #include "text/names.h"
 #include "text/messages.h"
+#include "text/utf8.h"
 
 namespace glyphmaze::games {
 
@@ -29,22 +30,20 @@ struct Entry {
 };
 
 // The name as the file would name its section: without the blanks at its ends.
-std::string_view WithoutEdgeBlanks(std::string_view name) {
-  const std::size_t first = name.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return name.substr(first, name.find_last_not_of(" \t") - first + 1);
-}
+std::string_view WithoutEdgeBlanks(std::string_view name) { return storage::Library::SectionNameOf(name); }
 
 // value: all that the file holds, past the 31 characters a read gives back
 // and past a NUL, so that a name the game would read cut short is seen.
 Entry Classify(std::string_view value) {
   if (value == "games") return {std::string(value), Skip::ListMark};
-  if (!storage::IsStorableText(value)) {
+  if (!storage::IsStorableText(WithoutEdgeBlanks(value))) {
     return {std::string(value.substr(0, kReadBufferSize)), Skip::UnkeepableCharacter};
   }
   const std::string_view name = WithoutEdgeBlanks(value);
   if (name.empty()) return {std::string(value), Skip::Blank};
-  if (name.size() >= kReadBufferSize) return {std::string(name.substr(0, kReadBufferSize - 1)) + "...", Skip::TooLong};
+  if (text::CharacterCount(name) > storage::kReadCharacters) {
+    return {std::string(text::FirstCharacters(name, storage::kReadCharacters)) + "...", Skip::TooLong};
+  }
   if (storage::SameName(name, "games") || storage::SameName(name, "settings")) {
     return {std::string(name), Skip::FilesOwnSection};
   }
@@ -73,8 +72,24 @@ struct Candidate {
   Game game;
   std::string shownName{};  // as the other file has it, for the report of a skip; empty: the game's name
   std::optional<Skip> skip{};
-  std::vector<ChangedWord> changed{};  // told only if the game is added
+  std::vector<ChangedWord> changed{};   // told only if the game is added
+  std::optional<UnkeptValue> unkept{};  // not added then
 };
+
+UnkeptValue DirectionsUnkept(std::string_view game, std::string_view value) {
+  const std::string why = storage::IsStorableText(value)
+                              ? text::Message(text::Msg::ValueTooLong, {std::to_string(storage::kReadCharacters)})
+                              : text::Message(text::Msg::ValueLineBreak);
+  return {std::string(game), storage::kDirectionsKey, why};
+}
+
+// The name a game is added under: not one of a section the file uses for itself.
+std::string AddedName(const std::string& name, ImportResult& result) {
+  std::string why = storage::Library::OwnSectionReason(name);
+  if (why.empty()) return name;
+  result.renamed.push_back({name, name + " LIST", std::move(why)});
+  return result.renamed.back().as;
+}
 
 // The key at which every reader of the games list has stopped: its first
 // "none" or missing key; past kMaxGames when the list never stops.
@@ -146,7 +161,7 @@ std::vector<std::string> StoredWords(const std::string& game, std::vector<std::s
 
 // The game an entry of the other file's list names, as it would be added.
 Candidate ReadCandidate(const storage::Library& from, const Entry& listed) {
-  Candidate candidate{.game = {.name = listed.skip ? listed.name : StoredName(listed.name)},
+  Candidate candidate{.game = {.name = listed.skip ? listed.name : StoredName(listed.name, storage::kReadCharacters)},
                       .shownName = listed.name,
                       .skip = listed.skip};
   Game& game = candidate.game;
@@ -157,6 +172,7 @@ Candidate ReadCandidate(const storage::Library& from, const Entry& listed) {
       candidate.skip = Skip::UnkeepableCharacter;
     }
     game.directions = std::move(read.directions);
+    if (!candidate.skip && !game.KeepsDirections()) candidate.unkept = DirectionsUnkept(listed.name, game.directions);
     if (!candidate.skip) game.words = StoredWords(game.name, std::move(read.words), candidate.changed);
   }
   return candidate;
@@ -188,8 +204,13 @@ void AddGames(Next next, storage::Library& into, storage::Library::Batch& batch,
     run.clear();
   };
   for (std::optional<Candidate> candidate = next(); candidate; candidate = next()) {
-    const Game& game = candidate->game;
+    if (candidate->unkept) {
+      result.unkept.push_back(std::move(*candidate->unkept));
+      continue;
+    }
+    Game& game = candidate->game;
     std::optional<Skip> skip = candidate->skip;
+    if (!skip) game.name = AddedName(game.name, result);
     if (!skip && listed.contains(text::FoldedName(game.name))) skip = Skip::AlreadyListed;
     if (!skip && key > kMaxGames) skip = Skip::ListFull;
     if (skip) {

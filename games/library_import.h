@@ -23,6 +23,20 @@ enum class Skip {
   ListFull,             // the games list holds key 4096 already
 };
 
+// A game added under another name than its own, and why.
+struct Renamed {
+  std::string name;  // its own, as stored
+  std::string as;    // the name it was added under
+  std::string why;
+};
+
+// A game not added since a value of it cannot be kept as it is.
+struct UnkeptValue {
+  std::string game;  // as the other file has it
+  std::string key;
+  std::string why;
+};
+
 // A word of an added game that is not stored as the other file has it.
 struct ChangedWord {
   std::string game;    // as added
@@ -40,6 +54,8 @@ struct ImportResult {
   // first characters and "...".
   std::vector<std::pair<Skip, std::string>> skipped;
   std::vector<ChangedWord> changed;
+  std::vector<Renamed> renamed;
+  std::vector<UnkeptValue> unkept;
   bool listsNoGame = false;  // the other file's list holds no entry but "games": nothing was written
   bool written = true;       // whether the writes reached the file
   std::string error;         // why they did not (Library::LastError)
@@ -64,10 +80,13 @@ struct WordList;
 // game's section gets all 16 keys, the unused ones empty, so that the words
 // of an earlier game of that name left in the file do not come back, and
 // its directions key what the other file holds. Names and words are stored
-// as the designer's Save stores them (StoredName, StoredWord); a word that
-// gives no letters or more than a word cell holds is left out. All reads and
-// writes of into are one batch, all or nothing: written false means into is
-// as it was.
+// as the designer's Save stores them (StoredName, StoredWord, but up to the
+// 31 characters a read gives back); a word that gives no letters or more
+// than a word cell holds is left out. A name that is, once stored, that of a
+// section the file uses for itself is added as that name and " LIST"; a game
+// whose directions the file could not give back whole is not added. Every
+// value is checked before the first write, and all reads and writes of into
+// are one batch, all or nothing: written false means into is as it was.
 ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFile, storage::Library& into);
 
 // Adds the games of a library file, given as its bytes, to into as

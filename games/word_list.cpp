@@ -185,7 +185,7 @@ std::string StoredWord(std::string_view word) {
   return text::Capitals(text::FoldWord(word).letters);
 }
 
-std::string StoredName(std::string_view name) { return GameName(name, kLongestListName); }
+std::string StoredName(std::string_view name, std::size_t length) { return GameName(name, length); }
 
 // The header is ASCII, which Windows-1252 text holds as it is: the bytes are
 // looked at as they are.

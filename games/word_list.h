@@ -56,9 +56,9 @@ struct WordList {
 std::string StoredWord(std::string_view word);
 
 // A name as a game is listed under: in capitals, control characters and
-// runs of blanks made one blank, no blanks around it, at most 30
+// runs of blanks made one blank, no blanks around it, at most length
 // characters. The empty text for a name of blanks only.
-std::string StoredName(std::string_view name);
+std::string StoredName(std::string_view name, std::size_t length = kLongestListName);
 
 // Reads a word list from a file's bytes; fileName names the game when no
 // title line does. The text is UTF-8 (a byte-order mark skipped) or, when it
