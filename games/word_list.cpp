@@ -46,9 +46,25 @@ std::optional<std::string> WhyNotAList(std::string_view bytes, std::size_t maxSi
   return std::nullopt;
 }
 
-std::string AsUtf8(std::string_view bytes) {
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  return text::IsWellFormed(bytes) ? std::string(bytes) : text::FromWindows1252(bytes);
+// Whether the text holds a well-formed character of more than one byte.
+bool HoldsUtf8(std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (static_cast<unsigned char>(bytes[at]) < 0x80) continue;
+    const text::Decoded decoded = text::DecodeAt(bytes, at);
+    if (!decoded.stray) return true;
+  }
+  return false;
+}
+
+// How the text's lines are read: all as they are (UTF-8), all as
+// Windows-1252 (a file with no UTF-8 character of more than one byte), or
+// each line by itself, where a line that is not UTF-8 is read as
+// Windows-1252 and told.
+enum class Encoding { Utf8, Windows1252, ByLine };
+
+Encoding EncodingOf(std::string_view bytes) {
+  if (text::IsWellFormed(bytes)) return Encoding::Utf8;
+  return HoldsUtf8(bytes) ? Encoding::ByLine : Encoding::Windows1252;
 }
 
 std::vector<std::string_view> Lines(std::string_view text) {
@@ -131,7 +147,9 @@ class Words {
     } else if (!seen_.insert(letters).second) {
       reason = LeftOutReason::Duplicate;
     }
-    if (reason) {
+    if (reason && named_[static_cast<std::size_t>(*reason)]++ >= kNamedNotes) {
+      ++more[static_cast<std::size_t>(*reason)];
+    } else if (reason) {
       leftOut.push_back({text::WellFormed(piece), *reason, line, std::move(letters)});
     } else {
       kept.push_back(std::move(letters));
@@ -140,9 +158,11 @@ class Words {
 
   std::vector<std::string> kept;
   std::vector<LeftOutWord> leftOut;
+  std::array<std::size_t, kLeftOutReasons> more{};
 
  private:
   std::unordered_set<std::string> seen_;
+  std::array<std::size_t, kLeftOutReasons> named_{};
 };
 
 void TakeLine(Words& words, std::string_view line, int number) {
@@ -205,15 +225,28 @@ WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::si
   WordList list;
   list.refusal = WhyNotAList(bytes, maxSize);
   if (list.refusal) return list;
-  const std::string text = AsUtf8(bytes);
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  const Encoding encoding = EncodingOf(bytes);
+  const std::string whole = encoding == Encoding::Windows1252 ? text::FromWindows1252(bytes) : std::string();
+  std::string decoded;  // the line read as Windows-1252
+  std::string title;
   std::string_view rawName = Stem(fileName);
   Words words;
   bool first = true;
   int number = 0;
-  for (const std::string_view line : Lines(text)) {
+  for (std::string_view line : Lines(whole.empty() ? bytes : std::string_view(whole))) {
     ++number;
+    if (encoding == Encoding::ByLine && !text::IsWellFormed(line)) {
+      decoded = text::FromWindows1252(line);
+      line = decoded;
+      if (list.otherEncoding.size() < kNamedNotes) {
+        list.otherEncoding.push_back(number);
+      } else {
+        ++list.moreOtherEncoding;
+      }
+    }
     if (Trimmed(line).empty()) continue;
-    if (const auto title = TitleOf(line); first && title && !title->empty()) rawName = *title;
+    if (const auto titled = TitleOf(line); first && titled && !titled->empty()) rawName = title = *titled;
     first = false;
     if (!Trimmed(line).starts_with('#')) TakeLine(words, line, number);
   }
@@ -224,6 +257,7 @@ WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::si
   list.name = StoredName(rawName);
   if (list.name.empty()) list.name = rawName = "WORD LIST";
   list.leftOut = std::move(words.leftOut);
+  list.moreLeftOut = words.more;
   list.games = Split(list.name, rawName, std::move(words.kept));
   return list;
 }
@@ -243,6 +277,20 @@ std::string ReasonText(const LeftOutWord& word) {
 
 }  // namespace
 
+std::string GroupedNumber(std::size_t count) {
+  const std::string digits = std::to_string(count);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+std::string Counted(std::size_t count, text::Msg one, text::Msg many) {
+  return count == 1 ? Message(one) : Message(many, {GroupedNumber(count)});
+}
+
 std::string CountedWords(std::size_t count, text::Msg one, text::Msg many, std::string_view before,
                          std::string_view after) {
   if (count == 1) return Message(one, {before, after});
@@ -257,9 +305,22 @@ std::vector<std::string> WordListNotes(const WordList& list) {
     lines.push_back(Message(Msg::ListSplitIntoGames,
                             {std::to_string(kept), std::to_string(kMaxWords), std::to_string(list.games.size())}));
   }
-  for (const LeftOutWord& word : list.leftOut) {
+  for (const int line : list.otherEncoding) lines.push_back(Message(Msg::ListLineWindows1252, {std::to_string(line)}));
+  if (list.moreOtherEncoding > 0) {
+    lines.push_back(Counted(list.moreOtherEncoding, Msg::MoreLinesWindows1252One, Msg::MoreLinesWindows1252Many));
+  }
+  // The words in the list's order; those a reason has past the named ones
+  // are counted after the last named word of that reason.
+  std::array<std::size_t, kLeftOutReasons> last{};
+  for (std::size_t i = 0; i < list.leftOut.size(); ++i) last[static_cast<std::size_t>(list.leftOut[i].reason)] = i;
+  for (std::size_t i = 0; i < list.leftOut.size(); ++i) {
+    const LeftOutWord& word = list.leftOut[i];
     lines.push_back(
         Message(Msg::ListWordLeftOut, {text::Printable(word.text), std::to_string(word.line), ReasonText(word)}));
+    const auto reason = static_cast<std::size_t>(word.reason);
+    if (last[reason] == i && list.moreLeftOut[reason] > 0) {
+      lines.push_back(Counted(list.moreLeftOut[reason], Msg::MoreLeftOutOne, Msg::MoreLeftOutMany));
+    }
   }
   return lines;
 }
