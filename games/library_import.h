@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/files.h"
+#include "games/import_progress.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
 
@@ -58,6 +59,7 @@ struct ImportResult {
   std::vector<UnkeptValue> unkept;
   bool listsNoGame = false;  // the other file's list holds no entry but "games": nothing was written
   bool written = true;       // whether the writes reached the file
+  bool cancelled = false;    // stopped before any write: nothing else is set
   std::string error;         // why they did not (Library::LastError)
 
   std::vector<std::string> Skipped(Skip why) const;
@@ -87,14 +89,17 @@ struct WordList;
 // whose directions the file could not give back whole is not added. Every
 // value is checked before the first write, and all reads and writes of into
 // are one batch, all or nothing: written false means into is as it was.
-ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFile, storage::Library& into);
+// It tells progress how far it has gone; when progress says stop, nothing is
+// written and the result is only cancelled.
+ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFile, storage::Library& into,
+                         const ImportProgress& progress = {});
 
 // Adds the games of a library file, given as its bytes, to into as
 // ImportGames adds them: the file is read once, by whoever read the bytes.
-ImportResult ImportLibraryText(files::Bytes bytes, storage::Library& into);
+ImportResult ImportLibraryText(files::Bytes bytes, storage::Library& into, const ImportProgress& progress = {});
 
 // Adds the games of a word list to into as ImportGames adds a library's, in
 // one batch; a game whose name is listed already is skipped.
-ImportResult ImportWordList(const WordList& list, storage::Library& into);
+ImportResult ImportWordList(const WordList& list, storage::Library& into, const ImportProgress& progress = {});
 
 }  // namespace glyphmaze::games

@@ -67,16 +67,15 @@ Encoding EncodingOf(std::string_view bytes) {
   return HoldsUtf8(bytes) ? Encoding::ByLine : Encoding::Windows1252;
 }
 
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
+// Calls take(line) for each line of text, without its line end, while it gives true.
+template <typename Take>
+void EachLine(std::string_view text, Take take) {
   while (!text.empty()) {
     const std::size_t end = text.find_first_of("\r\n");
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
+    if (!take(text.substr(0, end)) || end == std::string_view::npos) return;
     const std::size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
     text.remove_prefix(next);
   }
-  return lines;
 }
 
 // The name of "# Title: NAME" ("#title:NAME" too); nothing for another line.
@@ -221,39 +220,83 @@ bool IsLibraryText(std::string_view bytes) {
   return false;
 }
 
-WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::size_t maxSize) {
+namespace {
+
+// The lines of a list, read one by one into its words and its notes.
+class ListReader {
+ public:
+  ListReader(WordList& list, std::string_view fileName) : rawName(Stem(fileName)), list_(list) {}
+
+  // Whether the reading went to the end.
+  bool Read(std::string_view bytes, const ImportProgress& progress) {
+    const Encoding encoding = EncodingOf(bytes);
+    const std::string whole = encoding == Encoding::Windows1252 ? text::FromWindows1252(bytes) : std::string();
+    const std::string_view text = whole.empty() ? bytes : std::string_view(whole);
+    const char* const start = text.data();
+    bool going = true;
+    EachLine(text, [&](std::string_view line) {
+      if (++number_ % kLinesBetweenReports == 0) {
+        progress.Report(static_cast<std::size_t>(line.data() - start), text.size());
+        going = !progress.Cancelled();
+      }
+      if (encoding == Encoding::ByLine && !text::IsWellFormed(line)) line = OtherEncoding(line);
+      Take(line);
+      return going;
+    });
+    return going;
+  }
+
+  Words words;
+  std::string_view rawName;  // the file's stem, or the title
+
+ private:
+  static constexpr int kLinesBetweenReports = 1 << 14;
+
+  std::string_view OtherEncoding(std::string_view line) {
+    decoded_ = text::FromWindows1252(line);
+    if (list_.otherEncoding.size() < kNamedNotes) {
+      list_.otherEncoding.push_back(number_);
+    } else {
+      ++list_.moreOtherEncoding;
+    }
+    return decoded_;
+  }
+
+  void Take(std::string_view line) {
+    const std::string_view trimmed = Trimmed(line);
+    if (trimmed.empty()) return;
+    if (const auto titled = TitleOf(line); first_ && titled && !titled->empty()) rawName = title_ = *titled;
+    first_ = false;
+    if (!trimmed.starts_with('#')) TakeLine(words, line, number_);
+  }
+
+  WordList& list_;
+  std::string decoded_;  // the line read as Windows-1252
+  std::string title_;
+  bool first_ = true;
+  int number_ = 0;
+};
+
+}  // namespace
+
+WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::size_t maxSize,
+                      const ImportProgress& progress) {
   WordList list;
   list.refusal = WhyNotAList(bytes, maxSize);
   if (list.refusal) return list;
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  const Encoding encoding = EncodingOf(bytes);
-  const std::string whole = encoding == Encoding::Windows1252 ? text::FromWindows1252(bytes) : std::string();
-  std::string decoded;  // the line read as Windows-1252
-  std::string title;
-  std::string_view rawName = Stem(fileName);
-  Words words;
-  bool first = true;
-  int number = 0;
-  for (std::string_view line : Lines(whole.empty() ? bytes : std::string_view(whole))) {
-    ++number;
-    if (encoding == Encoding::ByLine && !text::IsWellFormed(line)) {
-      decoded = text::FromWindows1252(line);
-      line = decoded;
-      if (list.otherEncoding.size() < kNamedNotes) {
-        list.otherEncoding.push_back(number);
-      } else {
-        ++list.moreOtherEncoding;
-      }
-    }
-    if (Trimmed(line).empty()) continue;
-    if (const auto titled = TitleOf(line); first && titled && !titled->empty()) rawName = title = *titled;
-    first = false;
-    if (!Trimmed(line).starts_with('#')) TakeLine(words, line, number);
+  ListReader reader(list, fileName);
+  if (!reader.Read(bytes, progress)) {
+    WordList stopped;
+    stopped.cancelled = true;
+    return stopped;
   }
+  Words& words = reader.words;
   if (words.kept.empty() && words.leftOut.empty()) {
     list.refusal = Message(Msg::WordListEmpty);
     return list;
   }
+  std::string_view rawName = reader.rawName;
   list.name = StoredName(rawName);
   if (list.name.empty()) list.name = rawName = "WORD LIST";
   list.leftOut = std::move(words.leftOut);

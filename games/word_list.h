@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "games/import_progress.h"
 #include "storage/library.h"
 #include "text/messages.h"
 
@@ -60,6 +61,7 @@ struct WordList {
   // is UTF-8 elsewhere, and how many more were.
   std::vector<int> otherEncoding;
   std::size_t moreOtherEncoding = 0;
+  bool cancelled = false;  // the reading was stopped: nothing else is set
 };
 
 // A word as the designer's Save stores it: accents folded, letters A to Z
@@ -84,7 +86,9 @@ std::string StoredName(std::string_view name, std::size_t length = kLongestListN
 // A to Z only, in capitals. The games take at most 16 words each, as evenly
 // as they can; more than one are named "NAME 1", "NAME 2", ... Names are in
 // capitals, at most 30 characters, with control characters made blanks.
-WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::size_t maxSize);
+// It tells progress how far it has read, and stops when asked (cancelled).
+WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::size_t maxSize,
+                      const ImportProgress& progress = {});
 
 // The lines a player is shown: each game with its number of words, why the
 // list was split, the lines read as Windows-1252 and the words left out with
