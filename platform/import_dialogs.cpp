@@ -112,6 +112,18 @@ void GameFileMenu::Import() {
   if (path) Tell(ImportAside(*path), true);
 }
 
+namespace {
+
+// Busy at first, modal to the window, open until the import ends.
+void SetUpProgressBox(QProgressDialog& box) {
+  box.setWindowTitle(Text(text::Msg::ImportGamesTitle));
+  box.setWindowModality(Qt::WindowModal);
+  box.setAutoClose(false);
+  box.setAutoReset(false);
+}
+
+}  // namespace
+
 // The window's thread waits in an event loop of its own, so the clock ticks
 // and the window repaints; the box is modal to the window, so no other action
 // reaches the library while the import holds it.
@@ -132,11 +144,8 @@ GameFileResult GameFileMenu::ImportAside(const std::string& path) {
                                        .cancel = &cancel};
   GameFileResult result;
   const std::unique_ptr<QThread> worker(QThread::create([&] { result = import(path, progress); }));
-  QProgressDialog box(Text(text::Msg::ImportInProgress), Text(text::Msg::CancelButton), 0, kProgressSteps, &window_);
-  box.setWindowTitle(Text(text::Msg::ImportGamesTitle));
-  box.setWindowModality(Qt::WindowModal);
-  box.setAutoClose(false);
-  box.setAutoReset(false);
+  QProgressDialog box(Text(text::Msg::ImportInProgress), Text(text::Msg::CancelButton), 0, 0, &window_);
+  SetUpProgressBox(box);
   const auto stop = [&] {
     if (!cancel.exchange(true)) box.setLabelText(Text(text::Msg::ImportStopping));
   };
@@ -144,6 +153,8 @@ GameFileResult GameFileMenu::ImportAside(const std::string& path) {
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &box, [&] {
     const std::size_t t = total;
+    // Busy until the import tells how far it has gone.
+    if (t > 0 && box.maximum() == 0) box.setRange(0, kProgressSteps);
     if (t > 0) box.setValue(static_cast<int>(std::min<std::size_t>(done, t) * kProgressSteps / t));
     if (onProgress) onProgress(box);
     // Escape cancels the box without its signal.
