@@ -65,6 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Left out: \"42\" of ZOO: it has no letters."}}),
     [](const auto& info) { return info.param.name; });
 
+TEST(ImportReport, tellsAGameAddedUnderAnotherNameAndOneWhoseValueCannotBeKept) {
+  ImportResult result;
+  result.added = {"GAMES LIST"};
+  result.renamed = {{"GAMES", "GAMES LIST", "the library file keeps its list of games under that name"}};
+  result.unkept = {{"BEES\x1B", "Directions", "it holds a line break or a NUL"}};
+  EXPECT_EQ(ImportedLines(result, "lib.ini"),
+            (Lines{"Added 1 game to lib.ini: GAMES LIST.",
+                   "Added GAMES as GAMES LIST: the library file keeps its list of games under that name.",
+                   "Skipped BEES\\x1B: its key Directions cannot be kept: it holds a line break or a NUL."}));
+}
+
 TEST(ImportReport, namesTheFirstHundredOfEachKindAndCountsTheRest) {
   ImportResult result;
   for (int i = 1; i <= 150; ++i) {
