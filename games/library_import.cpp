@@ -83,12 +83,11 @@ UnkeptValue DirectionsUnkept(std::string_view game, std::string_view value) {
   return {std::string(game), storage::kDirectionsKey, why};
 }
 
-// The name a game is added under: not one of a section the file uses for itself.
-std::string AddedName(const std::string& name, ImportResult& result) {
+// The name a game is added under, not one of a section the file uses for
+// itself; why it is not its own, else empty.
+Renamed AddedName(const std::string& name) {
   std::string why = storage::Library::OwnSectionReason(name);
-  if (why.empty()) return name;
-  result.renamed.push_back({name, name + " LIST", std::move(why)});
-  return result.renamed.back().as;
+  return {name, why.empty() ? name : name + " LIST", std::move(why)};
 }
 
 // The key at which every reader of the games list has stopped: its first
@@ -194,7 +193,8 @@ std::vector<Candidate> Chosen(Next next, const storage::Library& into, int first
     }
     Game& game = candidate->game;
     std::optional<Skip> skip = candidate->skip;
-    if (!skip) game.name = AddedName(game.name, result);
+    Renamed named = AddedName(game.name);
+    if (!skip) game.name = named.as;
     if (!skip && listed.contains(text::FoldedName(game.name))) skip = Skip::AlreadyListed;
     if (!skip && firstKey + static_cast<int>(added.size()) > kMaxGames) skip = Skip::ListFull;
     if (skip) {
@@ -202,6 +202,7 @@ std::vector<Candidate> Chosen(Next next, const storage::Library& into, int first
       continue;
     }
     listed.insert(text::FoldedName(game.name));
+    if (!named.why.empty()) result.renamed.push_back(std::move(named));
     result.added.push_back(game.name);
     result.wordCounts.push_back(game.words.size());
     result.changed.insert(result.changed.end(), candidate->changed.begin(), candidate->changed.end());

@@ -200,7 +200,8 @@ TEST_P(LibraryImport, namesThatAreTheFilesOwnSectionsOnceStoredAreAddedUnderAnot
 
   EXPECT_EQ(result.added, (Names{"GAMES LIST", "SETTINGS LIST"}));
   EXPECT_EQ(result.Skipped(Skip::AlreadyListed), (Names{"games\xC2\xA0"}));
-  ASSERT_EQ(result.renamed.size(), 3U);
+  ASSERT_EQ(result.renamed.size(), 2U) << "a game skipped is not renamed";
+  EXPECT_EQ(result.renamed[1].name, "SETTINGS");
   EXPECT_EQ(result.renamed[1].why, "the library file keeps its options under that name");
   EXPECT_EQ(fromList.added, Names{});
   EXPECT_EQ(fromList.Skipped(Skip::AlreadyListed), Names{"SETTINGS LIST"});
