@@ -29,6 +29,10 @@ glyphmaze::platform::GameFileCommands GameFiles(glyphmaze::storage::Library& lib
   return {
       .importFile = [&library,
                      path](const std::string& file) { return Told(games::ImportFile(file, file, library, path)); },
+      .importWithProgress =
+          [&library, path](const std::string& file, const games::ImportProgress& progress) {
+            return Told(games::ImportFile(file, file, library, path, progress));
+          },
       .exportGame = [&library,
                      path](const std::string& game,
                            const std::string& file) { return Told(games::ExportGame(library, game, file, path)); },

@@ -3,17 +3,14 @@
 
 #include "designer/form2.h"
 #include "designer/words.h"
+#include "games/game.h"
 #include "storage/library.h"
+#include "text/letters.h"
 #include "text/messages.h"
 
 namespace glyphmaze {
 
-std::string Form2::GameName() const {
-  const std::string& typed = Text1.Text();
-  const std::size_t first = typed.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return typed.substr(first, typed.find_last_not_of(" \t") - first + 1);
-}
+std::string Form2::GameName() const { return std::string(storage::Library::SectionNameOf(Text1.Text())); }
 
 // An empty name with an empty cell 1 passes: that is how a game is removed.
 // The other refusals keep a game's words from landing on the games list or
@@ -26,11 +23,16 @@ bool Form2::NameIsUsable(const std::string& name) {
   if (name.empty()) {
     return Text[1].Text().empty() || refuse(text::Message(text::Msg::GameNameMissing));
   }
-  if (designer::UpperCase(name) == "GAMES") {
-    return refuse(text::Message(text::Msg::GameNameReserved, {name}));
+  if (const std::string why = storage::Library::OwnSectionReason(designer::UpperCase(name)); !why.empty()) {
+    const bool list = storage::SameName(designer::UpperCase(name), "games");
+    return refuse(list ? text::Message(text::Msg::GameNameReserved, {name})
+                       : text::Message(text::Msg::GameNameOwnSection, {name, why}));
   }
   if (!storage::Library::CanNameSection(name)) {
     return refuse(text::Message(text::Msg::GameNameLineBreak));
+  }
+  if (!games::Game{.directions = directions_}.KeepsDirections()) {
+    return refuse(text::Message(text::Msg::DirectionsNotKept, {text::Printable(directions_)}));
   }
   if (KeyForSave(name) == 0) {
     return refuse(text::Message(text::Msg::LibraryFull, {std::to_string(storage::kMaxGames)}));

@@ -8,6 +8,7 @@
 #include "engine/directions.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
+#include "text/utf8.h"
 
 // A game as the library holds it: what a new game, a puzzle code, a
 // worksheet, the import, the export and the designer's save take.
@@ -16,16 +17,23 @@ namespace glyphmaze::games {
 struct Game {
   std::string name{};                // as the games list names it
   std::vector<std::string> words{};  // in the order a new game plays them
-  std::string directions{};          // its key storage::kDirectionsKey as stored; empty: the key is missing
+  std::string directions{};          // its key storage::kDirectionsKey as stored, whole; empty: the key is missing
 
-  // The directions its words are hidden in.
-  engine::Directions Hides() const { return engine::DirectionsOf(directions); }
+  // The directions its words are hidden in: of the value as every read of
+  // the file gives it, cut to 31 characters, so that all builds play alike.
+  engine::Directions Hides() const {
+    return engine::DirectionsOf(text::FirstCharacters(directions, storage::kReadCharacters));
+  }
+  // Whether directions can be written so that every read gives them back whole.
+  bool KeepsDirections() const {
+    return storage::IsStorableText(directions) && text::CharacterCount(directions) <= storage::kReadCharacters;
+  }
   bool operator==(const Game&) const = default;
 };
 
 // The game of that name from one reading of its section: the words a new
 // game plays (keys "1" to "16" up to the first "none", missing key or empty
-// value, each read as at most 31 characters) and its directions.
+// value, each read as at most 31 characters) and its directions, whole.
 Game ReadGame(const storage::Library& library, std::string_view name);
 
 // How a write leaves the word keys a game does not fill.

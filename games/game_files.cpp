@@ -28,16 +28,20 @@ std::string CannotImport(std::string_view shownPath, std::string_view why) {
   return Message(Msg::CannotImport, {text::Printable(shownPath), why});
 }
 
+Outcome Cancelled() { return Failed(Message(Msg::ImportCancelled)); }
+
 Outcome ImportList(std::string_view bytes, const std::string& path, std::string_view shownPath, storage::Library& into,
-                   std::string_view libraryPath) {
-  const WordList list = ReadWordList(bytes, path, SizeLimit());
+                   std::string_view libraryPath, const ImportProgress& progress) {
+  const WordList list = ReadWordList(bytes, path, SizeLimit(), progress);
+  if (list.cancelled) return Cancelled();
   if (list.refusal) return Failed(CannotImport(shownPath, *list.refusal));
   std::vector<std::string> notes = WordListNotes(list);
   if (list.games.empty()) {
     notes.insert(notes.begin(), CannotImport(shownPath, Message(Msg::NoWordPlayable)));
     return {1, notes};
   }
-  const ImportResult result = ImportWordList(list, into);
+  const ImportResult result = ImportWordList(list, into, progress);
+  if (result.cancelled) return Cancelled();
   if (!result.written) return Failed(Message(Msg::LibraryNotWrittenWhy, {libraryPath, result.error}));
   std::vector<std::string> lines = ImportedLines(result, libraryPath);
   lines.insert(lines.begin() + 1, notes.begin(), notes.end());
@@ -57,11 +61,12 @@ std::optional<std::string> WhyUnreadable(const std::string& path) {
 }
 
 Outcome ImportFile(const std::string& path, std::string_view shownPath, storage::Library& into,
-                   std::string_view libraryPath) {
+                   std::string_view libraryPath, const ImportProgress& progress) {
   files::Bytes bytes;
   if (const std::optional<std::string> why = ReadImportFile(path, bytes)) return Failed(CannotImport(shownPath, *why));
-  if (!IsLibraryText(bytes)) return ImportList(bytes, path, shownPath, into, libraryPath);
-  const ImportResult result = ImportLibraryText(std::move(bytes), into);
+  if (!IsLibraryText(bytes)) return ImportList(bytes, path, shownPath, into, libraryPath, progress);
+  const ImportResult result = ImportLibraryText(std::move(bytes), into, progress);
+  if (result.cancelled) return Cancelled();
   if (result.listsNoGame) return Failed(CannotImport(shownPath, Message(Msg::ListsNoGame)));
   if (!result.written) {
     return Failed(result.error.empty() ? Message(Msg::NoGameAdded, {libraryPath})

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/files.h"
+#include "games/import_progress.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
 
@@ -34,9 +35,10 @@ std::optional<std::string> WhyUnreadable(const std::string& path);
 // Adds the games of the file at path to into: a library file (it has a
 // "[games]" section) through ImportLibraryText, else a word list through
 // ReadWordList and ImportWordList. shownPath names the file in the lines,
-// libraryPath the library. Nothing is written when nothing can be added.
+// libraryPath the library. Nothing is written when nothing can be added, or
+// when progress says stop (status 1, "The import was cancelled").
 Outcome ImportFile(const std::string& path, std::string_view shownPath, storage::Library& into,
-                   std::string_view libraryPath);
+                   std::string_view libraryPath, const ImportProgress& progress = {});
 
 // Writes a library file holding game alone (its name, the words a new game
 // of it plays, its directions) to path: a temporary file beside it, then a

@@ -18,10 +18,14 @@ namespace {
 using text::Message;
 using text::Msg;
 
+// The first kNamedNotes names, and how many more there are.
 std::string Joined(const std::vector<std::string>& names) {
   std::string joined;
-  for (const std::string& name : names) joined.append(joined.empty() ? "" : ", ").append(text::Printable(name));
-  return joined;
+  for (std::size_t i = 0; i < names.size() && i < kNamedNotes; ++i) {
+    joined.append(i == 0 ? "" : ", ").append(text::Printable(names[i]));
+  }
+  if (names.size() <= kNamedNotes) return joined;
+  return Message(Msg::NamesAndMore, {joined, GroupedNumber(names.size() - kNamedNotes)});
 }
 
 // How each reason is told, in this order: of one game and of many, the
@@ -50,14 +54,15 @@ std::string SkippedLine(const SkipText& skip, const std::vector<std::string>& na
 }
 
 std::string AddedLine(const ImportResult& result, std::string_view library) {
-  std::string joined;
-  for (std::size_t i = 0; i < result.added.size(); ++i) {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < result.added.size() && i < kNamedNotes; ++i) {
     const std::string name = text::Printable(result.added[i]);
-    joined.append(i == 0 ? "" : ", ")
-        .append(i < result.wordCounts.size()
-                    ? CountedWords(result.wordCounts[i], Msg::AddedGameOneWord, Msg::AddedGameManyWords, name)
-                    : name);
+    names.push_back(i < result.wordCounts.size()
+                        ? CountedWords(result.wordCounts[i], Msg::AddedGameOneWord, Msg::AddedGameManyWords, name)
+                        : name);
   }
+  names.resize(result.added.size());  // names past the first are counted alone
+  const std::string joined = Joined(names);
   switch (result.added.size()) {
     case 0: return Message(Msg::AddedNoGames, {library});
     case 1: return Message(Msg::AddedOneGame, {library, joined});
@@ -73,11 +78,24 @@ std::vector<std::string> ImportedLines(const ImportResult& result, std::string_v
     const std::vector<std::string> names = result.Skipped(skip.why);
     if (!names.empty()) lines.push_back(SkippedLine(skip, names));
   }
+  for (const Renamed& game : result.renamed) {
+    lines.push_back(Message(Msg::AddedUnderOtherName, {text::Printable(game.name), game.as, game.why}));
+  }
+  for (const UnkeptValue& value : result.unkept) {
+    lines.push_back(Message(Msg::SkippedUnkeptValue, {text::Printable(value.game), value.key, value.why}));
+  }
+  std::size_t stored = 0;
+  std::size_t leftOut = 0;
   for (const ChangedWord& word : result.changed) {
+    if (word.stored.empty() ? leftOut++ >= kNamedNotes : stored++ >= kNamedNotes) continue;
     const std::string printed = text::Printable(word.word);
     const std::string game = text::Printable(word.game);
     lines.push_back(word.stored.empty() ? Message(Msg::ImportedWordLeftOut, {printed, game, word.why})
                                         : Message(Msg::ImportedWordStored, {printed, game, word.stored}));
+  }
+  if (stored > kNamedNotes) lines.push_back(Counted(stored - kNamedNotes, Msg::MoreStoredOne, Msg::MoreStoredMany));
+  if (leftOut > kNamedNotes) {
+    lines.push_back(Counted(leftOut - kNamedNotes, Msg::MoreImportedLeftOutOne, Msg::MoreImportedLeftOutMany));
   }
   return lines;
 }

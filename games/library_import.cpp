@@ -11,6 +11,7 @@
 #include "storage/ini_document.h"
 #include "text/names.h"
 #include "text/messages.h"
+#include "text/utf8.h"
 
 namespace glyphmaze::games {
 
@@ -29,22 +30,20 @@ struct Entry {
 };
 
 // The name as the file would name its section: without the blanks at its ends.
-std::string_view WithoutEdgeBlanks(std::string_view name) {
-  const std::size_t first = name.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return name.substr(first, name.find_last_not_of(" \t") - first + 1);
-}
+std::string_view WithoutEdgeBlanks(std::string_view name) { return storage::Library::SectionNameOf(name); }
 
 // value: all that the file holds, past the 31 characters a read gives back
 // and past a NUL, so that a name the game would read cut short is seen.
 Entry Classify(std::string_view value) {
   if (value == "games") return {std::string(value), Skip::ListMark};
-  if (!storage::IsStorableText(value)) {
+  if (!storage::IsStorableText(WithoutEdgeBlanks(value))) {
     return {std::string(value.substr(0, kReadBufferSize)), Skip::UnkeepableCharacter};
   }
   const std::string_view name = WithoutEdgeBlanks(value);
   if (name.empty()) return {std::string(value), Skip::Blank};
-  if (name.size() >= kReadBufferSize) return {std::string(name.substr(0, kReadBufferSize - 1)) + "...", Skip::TooLong};
+  if (text::CharacterCount(name) > storage::kReadCharacters) {
+    return {std::string(text::FirstCharacters(name, storage::kReadCharacters)) + "...", Skip::TooLong};
+  }
   if (storage::SameName(name, "games") || storage::SameName(name, "settings")) {
     return {std::string(name), Skip::FilesOwnSection};
   }
@@ -73,8 +72,23 @@ struct Candidate {
   Game game;
   std::string shownName{};  // as the other file has it, for the report of a skip; empty: the game's name
   std::optional<Skip> skip{};
-  std::vector<ChangedWord> changed{};  // told only if the game is added
+  std::vector<ChangedWord> changed{};   // told only if the game is added
+  std::optional<UnkeptValue> unkept{};  // not added then
 };
+
+UnkeptValue DirectionsUnkept(std::string_view game, std::string_view value) {
+  const std::string why = storage::IsStorableText(value)
+                              ? text::Message(text::Msg::ValueTooLong, {std::to_string(storage::kReadCharacters)})
+                              : text::Message(text::Msg::ValueLineBreak);
+  return {std::string(game), storage::kDirectionsKey, why};
+}
+
+// The name a game is added under, not one of a section the file uses for
+// itself; why it is not its own, else empty.
+Renamed AddedName(const std::string& name) {
+  std::string why = storage::Library::OwnSectionReason(name);
+  return {name, why.empty() ? name : name + " LIST", std::move(why)};
+}
 
 // The key at which every reader of the games list has stopped: its first
 // "none" or missing key; past kMaxGames when the list never stops.
@@ -146,7 +160,7 @@ std::vector<std::string> StoredWords(const std::string& game, std::vector<std::s
 
 // The game an entry of the other file's list names, as it would be added.
 Candidate ReadCandidate(const storage::Library& from, const Entry& listed) {
-  Candidate candidate{.game = {.name = listed.skip ? listed.name : StoredName(listed.name)},
+  Candidate candidate{.game = {.name = listed.skip ? listed.name : StoredName(listed.name, storage::kReadCharacters)},
                       .shownName = listed.name,
                       .skip = listed.skip};
   Game& game = candidate.game;
@@ -157,61 +171,87 @@ Candidate ReadCandidate(const storage::Library& from, const Entry& listed) {
       candidate.skip = Skip::UnkeepableCharacter;
     }
     game.directions = std::move(read.directions);
+    if (!candidate.skip && !game.KeepsDirections()) candidate.unkept = DirectionsUnkept(listed.name, game.directions);
     if (!candidate.skip) game.words = StoredWords(game.name, std::move(read.words), candidate.changed);
   }
   return candidate;
 }
 
-// Adds each candidate that next gives, in turn, unless it is skipped or
-// listed already, from the key where into's list ends; then commits the
-// batch. The games are written a run at a time, the run's keys in the list
-// before their words: the keys stay together in the list's section whatever
-// comes between them.
+// The candidates that next gives, in turn, that are added: not skipped, not
+// listed already, while the list has room; told in result. Every value is
+// looked at here, before the first write. Empty when progress says stop.
 template <typename Next>
-void AddGames(Next next, storage::Library& into, storage::Library::Batch& batch, ImportResult& result) {
+std::vector<Candidate> Chosen(Next next, const storage::Library& into, int firstKey, ImportResult& result,
+                              const ImportProgress& progress) {
   NameSet listed = ListedNames(into);
-  const int firstKey = EndOfList(into);
-  int key = firstKey;
-  Writes writes{.into = into};
-  std::vector<Candidate> run;  // added, not yet written: theirs are the keys just before key
-  const auto write = [&] {
-    const int first = key - static_cast<int>(run.size());
-    std::vector<std::string> numbers;
-    std::vector<storage::ProfileStore::KeyValue> keys;
-    numbers.reserve(run.size());
-    for (const Candidate& candidate : run) {
-      numbers.push_back(std::to_string(first + static_cast<int>(numbers.size())));
-      keys.emplace_back(numbers.back(), candidate.game.name);
-    }
-    writes.Write("games", keys);
-    for (const Candidate& candidate : run) writes.AddWords(candidate.game);
-    run.clear();
-  };
+  std::vector<Candidate> added;
   for (std::optional<Candidate> candidate = next(); candidate; candidate = next()) {
-    const Game& game = candidate->game;
+    if (progress.Cancelled()) return {};
+    if (candidate->unkept) {
+      result.unkept.push_back(std::move(*candidate->unkept));
+      continue;
+    }
+    Game& game = candidate->game;
     std::optional<Skip> skip = candidate->skip;
+    Renamed named = AddedName(game.name);
+    if (!skip) game.name = named.as;
     if (!skip && listed.contains(text::FoldedName(game.name))) skip = Skip::AlreadyListed;
-    if (!skip && key > kMaxGames) skip = Skip::ListFull;
+    if (!skip && firstKey + static_cast<int>(added.size()) > kMaxGames) skip = Skip::ListFull;
     if (skip) {
       result.skipped.emplace_back(*skip, candidate->shownName.empty() ? game.name : candidate->shownName);
       continue;
     }
-    ++key;
     listed.insert(text::FoldedName(game.name));
+    if (!named.why.empty()) result.renamed.push_back(std::move(named));
     result.added.push_back(game.name);
     result.wordCounts.push_back(game.words.size());
     result.changed.insert(result.changed.end(), candidate->changed.begin(), candidate->changed.end());
-    run.push_back(std::move(*candidate));
-    if (run.size() == kRun) write();
+    added.push_back(std::move(*candidate));
   }
-  if (!run.empty()) write();
+  return added;
+}
+
+// Writes the games of added from the key where into's list ends, then
+// commits the batch. The games are written a run at a time, the run's keys
+// in the list before their words: the keys stay together in the list's
+// section whatever comes between them.
+void WriteAdded(const std::vector<Candidate>& added, int firstKey, storage::Library& into,
+                storage::Library::Batch& batch, ImportResult& result) {
+  Writes writes{.into = into};
+  for (std::size_t from = 0; from < added.size(); from += kRun) {
+    const std::size_t to = std::min(added.size(), from + kRun);
+    std::vector<std::string> numbers;
+    std::vector<storage::ProfileStore::KeyValue> keys;
+    numbers.reserve(to - from);
+    for (std::size_t i = from; i < to; ++i) {
+      numbers.push_back(std::to_string(firstKey + static_cast<int>(i)));
+      keys.emplace_back(numbers.back(), added[i].game.name);
+    }
+    writes.Write("games", keys);
+    for (std::size_t i = from; i < to; ++i) writes.AddWords(added[i].game);
+  }
   // A free slot or an unlisted name after the new ones would let the list go on.
+  const int key = firstKey + static_cast<int>(added.size());
   if (key > firstKey && key <= kMaxGames && into.Read("games", std::to_string(key), "none") != "none") {
     writes.Write("games", key, "none");
   }
   const bool committed = batch.Commit();
   result.written = committed && writes.accepted;
   if (!result.written) result.error = committed ? writes.refusal : into.LastError();
+}
+
+// Adds each candidate that next gives as Chosen chooses them, unless progress says stop.
+template <typename Next>
+void AddGames(Next next, storage::Library& into, storage::Library::Batch& batch, ImportResult& result,
+              const ImportProgress& progress) {
+  const int firstKey = EndOfList(into);
+  const std::vector<Candidate> added = Chosen(next, into, firstKey, result, progress);
+  if (progress.Cancelled()) {
+    result = ImportResult{};
+    result.cancelled = true;
+    return;
+  }
+  WriteAdded(added, firstKey, into, batch, result);
 }
 
 // A library file already read, as a store that reads it and writes nothing.
@@ -242,7 +282,8 @@ std::vector<std::string> ImportResult::Skipped(Skip why) const {
   return names;
 }
 
-ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFile, storage::Library& into) {
+ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFile, storage::Library& into,
+                         const ImportProgress& progress) {
   ImportResult result;
   // Every read of into sees the file as the batch's writes will find it.
   storage::Library::Batch batch(into);
@@ -255,28 +296,30 @@ ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFi
   AddGames(
       [&]() -> std::optional<Candidate> {
         if (entry == entries.end()) return std::nullopt;
+        progress.Report(static_cast<std::size_t>(entry - entries.begin()), entries.size());
         return ReadCandidate(from, *entry++);
       },
-      into, batch, result);
+      into, batch, result, progress);
   return result;
 }
 
-ImportResult ImportLibraryText(files::Bytes bytes, storage::Library& into) {
+ImportResult ImportLibraryText(files::Bytes bytes, storage::Library& into, const ImportProgress& progress) {
   ReadFile other(std::move(bytes));
-  return ImportGames(other, "the other file", into);
+  return ImportGames(other, "the other file", into, progress);
 }
 
-ImportResult ImportWordList(const WordList& list, storage::Library& into) {
+ImportResult ImportWordList(const WordList& list, storage::Library& into, const ImportProgress& progress) {
   ImportResult result;
   storage::Library::Batch batch(into);
   auto game = list.games.begin();
   AddGames(
       [&]() -> std::optional<Candidate> {
         if (game == list.games.end()) return std::nullopt;
+        progress.Report(static_cast<std::size_t>(game - list.games.begin()), list.games.size());
         const ListedGame& listed = *game++;
         return Candidate{.game = {.name = listed.name, .words = listed.words}};
       },
-      into, batch, result);
+      into, batch, result, progress);
   return result;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/files.h"
+#include "games/import_progress.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
 
@@ -21,6 +22,20 @@ enum class Skip {
   Blank,                // nothing but blanks
   TooLong,              // more than the 31 characters a read gives back: its words could not be found
   ListFull,             // the games list holds key 4096 already
+};
+
+// A game added under another name than its own, and why.
+struct Renamed {
+  std::string name;  // its own, as stored
+  std::string as;    // the name it was added under
+  std::string why;
+};
+
+// A game not added since a value of it cannot be kept as it is.
+struct UnkeptValue {
+  std::string game;  // as the other file has it
+  std::string key;
+  std::string why;
 };
 
 // A word of an added game that is not stored as the other file has it.
@@ -40,8 +55,11 @@ struct ImportResult {
   // first characters and "...".
   std::vector<std::pair<Skip, std::string>> skipped;
   std::vector<ChangedWord> changed;
+  std::vector<Renamed> renamed;
+  std::vector<UnkeptValue> unkept;
   bool listsNoGame = false;  // the other file's list holds no entry but "games": nothing was written
   bool written = true;       // whether the writes reached the file
+  bool cancelled = false;    // stopped before any write: nothing else is set
   std::string error;         // why they did not (Library::LastError)
 
   std::vector<std::string> Skipped(Skip why) const;
@@ -64,18 +82,24 @@ struct WordList;
 // game's section gets all 16 keys, the unused ones empty, so that the words
 // of an earlier game of that name left in the file do not come back, and
 // its directions key what the other file holds. Names and words are stored
-// as the designer's Save stores them (StoredName, StoredWord); a word that
-// gives no letters or more than a word cell holds is left out. All reads and
-// writes of into are one batch, all or nothing: written false means into is
-// as it was.
-ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFile, storage::Library& into);
+// as the designer's Save stores them (StoredName, StoredWord, but up to the
+// 31 characters a read gives back); a word that gives no letters or more
+// than a word cell holds is left out. A name that is, once stored, that of a
+// section the file uses for itself is added as that name and " LIST"; a game
+// whose directions the file could not give back whole is not added. Every
+// value is checked before the first write, and all reads and writes of into
+// are one batch, all or nothing: written false means into is as it was.
+// It tells progress how far it has gone; when progress says stop, nothing is
+// written and the result is only cancelled.
+ImportResult ImportGames(storage::ProfileStore& store, const std::string& fromFile, storage::Library& into,
+                         const ImportProgress& progress = {});
 
 // Adds the games of a library file, given as its bytes, to into as
 // ImportGames adds them: the file is read once, by whoever read the bytes.
-ImportResult ImportLibraryText(files::Bytes bytes, storage::Library& into);
+ImportResult ImportLibraryText(files::Bytes bytes, storage::Library& into, const ImportProgress& progress = {});
 
 // Adds the games of a word list to into as ImportGames adds a library's, in
 // one batch; a game whose name is listed already is skipped.
-ImportResult ImportWordList(const WordList& list, storage::Library& into);
+ImportResult ImportWordList(const WordList& list, storage::Library& into, const ImportProgress& progress = {});
 
 }  // namespace glyphmaze::games

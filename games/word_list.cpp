@@ -46,21 +46,36 @@ std::optional<std::string> WhyNotAList(std::string_view bytes, std::size_t maxSi
   return std::nullopt;
 }
 
-std::string AsUtf8(std::string_view bytes) {
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  return text::IsWellFormed(bytes) ? std::string(bytes) : text::FromWindows1252(bytes);
+// Whether the text holds a well-formed character of more than one byte.
+bool HoldsUtf8(std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (static_cast<unsigned char>(bytes[at]) < 0x80) continue;
+    const text::Decoded decoded = text::DecodeAt(bytes, at);
+    if (!decoded.stray) return true;
+  }
+  return false;
 }
 
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
+// How the text's lines are read: all as they are (UTF-8), all as
+// Windows-1252 (a file with no UTF-8 character of more than one byte), or
+// each line by itself, where a line that is not UTF-8 is read as
+// Windows-1252 and told.
+enum class Encoding { Utf8, Windows1252, ByLine };
+
+Encoding EncodingOf(std::string_view bytes) {
+  if (text::IsWellFormed(bytes)) return Encoding::Utf8;
+  return HoldsUtf8(bytes) ? Encoding::ByLine : Encoding::Windows1252;
+}
+
+// Calls take(line) for each line of text, without its line end, while it gives true.
+template <typename Take>
+void EachLine(std::string_view text, Take take) {
   while (!text.empty()) {
     const std::size_t end = text.find_first_of("\r\n");
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
+    if (!take(text.substr(0, end)) || end == std::string_view::npos) return;
     const std::size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
     text.remove_prefix(next);
   }
-  return lines;
 }
 
 // The name of "# Title: NAME" ("#title:NAME" too); nothing for another line.
@@ -131,7 +146,9 @@ class Words {
     } else if (!seen_.insert(letters).second) {
       reason = LeftOutReason::Duplicate;
     }
-    if (reason) {
+    if (reason && named_[static_cast<std::size_t>(*reason)]++ >= kNamedNotes) {
+      ++more[static_cast<std::size_t>(*reason)];
+    } else if (reason) {
       leftOut.push_back({text::WellFormed(piece), *reason, line, std::move(letters)});
     } else {
       kept.push_back(std::move(letters));
@@ -140,9 +157,11 @@ class Words {
 
   std::vector<std::string> kept;
   std::vector<LeftOutWord> leftOut;
+  std::array<std::size_t, kLeftOutReasons> more{};
 
  private:
   std::unordered_set<std::string> seen_;
+  std::array<std::size_t, kLeftOutReasons> named_{};
 };
 
 void TakeLine(Words& words, std::string_view line, int number) {
@@ -185,7 +204,7 @@ std::string StoredWord(std::string_view word) {
   return text::Capitals(text::FoldWord(word).letters);
 }
 
-std::string StoredName(std::string_view name) { return GameName(name, kLongestListName); }
+std::string StoredName(std::string_view name, std::size_t length) { return GameName(name, length); }
 
 // The header is ASCII, which Windows-1252 text holds as it is: the bytes are
 // looked at as they are.
@@ -201,29 +220,87 @@ bool IsLibraryText(std::string_view bytes) {
   return false;
 }
 
-WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::size_t maxSize) {
+namespace {
+
+// The lines of a list, read one by one into its words and its notes.
+class ListReader {
+ public:
+  ListReader(WordList& list, std::string_view fileName) : rawName(Stem(fileName)), list_(list) {}
+
+  // Whether the reading went to the end.
+  bool Read(std::string_view bytes, const ImportProgress& progress) {
+    const Encoding encoding = EncodingOf(bytes);
+    const std::string whole = encoding == Encoding::Windows1252 ? text::FromWindows1252(bytes) : std::string();
+    const std::string_view text = whole.empty() ? bytes : std::string_view(whole);
+    const char* const start = text.data();
+    bool going = true;
+    EachLine(text, [&](std::string_view line) {
+      if (++number_ % kLinesBetweenReports == 0) {
+        progress.Report(static_cast<std::size_t>(line.data() - start), text.size());
+        going = !progress.Cancelled();
+      }
+      if (encoding == Encoding::ByLine && !text::IsWellFormed(line)) line = OtherEncoding(line);
+      Take(line);
+      return going;
+    });
+    return going;
+  }
+
+  Words words;
+  std::string_view rawName;  // the file's stem, or the title
+
+ private:
+  static constexpr int kLinesBetweenReports = 1 << 14;
+
+  std::string_view OtherEncoding(std::string_view line) {
+    decoded_ = text::FromWindows1252(line);
+    if (list_.otherEncoding.size() < kNamedNotes) {
+      list_.otherEncoding.push_back(number_);
+    } else {
+      ++list_.moreOtherEncoding;
+    }
+    return decoded_;
+  }
+
+  void Take(std::string_view line) {
+    const std::string_view trimmed = Trimmed(line);
+    if (trimmed.empty()) return;
+    if (const auto titled = TitleOf(line); first_ && titled && !titled->empty()) rawName = title_ = *titled;
+    first_ = false;
+    if (!trimmed.starts_with('#')) TakeLine(words, line, number_);
+  }
+
+  WordList& list_;
+  std::string decoded_;  // the line read as Windows-1252
+  std::string title_;
+  bool first_ = true;
+  int number_ = 0;
+};
+
+}  // namespace
+
+WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::size_t maxSize,
+                      const ImportProgress& progress) {
   WordList list;
   list.refusal = WhyNotAList(bytes, maxSize);
   if (list.refusal) return list;
-  const std::string text = AsUtf8(bytes);
-  std::string_view rawName = Stem(fileName);
-  Words words;
-  bool first = true;
-  int number = 0;
-  for (const std::string_view line : Lines(text)) {
-    ++number;
-    if (Trimmed(line).empty()) continue;
-    if (const auto title = TitleOf(line); first && title && !title->empty()) rawName = *title;
-    first = false;
-    if (!Trimmed(line).starts_with('#')) TakeLine(words, line, number);
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  ListReader reader(list, fileName);
+  if (!reader.Read(bytes, progress)) {
+    WordList stopped;
+    stopped.cancelled = true;
+    return stopped;
   }
+  Words& words = reader.words;
   if (words.kept.empty() && words.leftOut.empty()) {
     list.refusal = Message(Msg::WordListEmpty);
     return list;
   }
+  std::string_view rawName = reader.rawName;
   list.name = StoredName(rawName);
   if (list.name.empty()) list.name = rawName = "WORD LIST";
   list.leftOut = std::move(words.leftOut);
+  list.moreLeftOut = words.more;
   list.games = Split(list.name, rawName, std::move(words.kept));
   return list;
 }
@@ -243,6 +320,20 @@ std::string ReasonText(const LeftOutWord& word) {
 
 }  // namespace
 
+std::string GroupedNumber(std::size_t count) {
+  const std::string digits = std::to_string(count);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+std::string Counted(std::size_t count, text::Msg one, text::Msg many) {
+  return count == 1 ? Message(one) : Message(many, {GroupedNumber(count)});
+}
+
 std::string CountedWords(std::size_t count, text::Msg one, text::Msg many, std::string_view before,
                          std::string_view after) {
   if (count == 1) return Message(one, {before, after});
@@ -257,9 +348,22 @@ std::vector<std::string> WordListNotes(const WordList& list) {
     lines.push_back(Message(Msg::ListSplitIntoGames,
                             {std::to_string(kept), std::to_string(kMaxWords), std::to_string(list.games.size())}));
   }
-  for (const LeftOutWord& word : list.leftOut) {
+  for (const int line : list.otherEncoding) lines.push_back(Message(Msg::ListLineWindows1252, {std::to_string(line)}));
+  if (list.moreOtherEncoding > 0) {
+    lines.push_back(Counted(list.moreOtherEncoding, Msg::MoreLinesWindows1252One, Msg::MoreLinesWindows1252Many));
+  }
+  // The words in the list's order; those a reason has past the named ones
+  // are counted after the last named word of that reason.
+  std::array<std::size_t, kLeftOutReasons> last{};
+  for (std::size_t i = 0; i < list.leftOut.size(); ++i) last[static_cast<std::size_t>(list.leftOut[i].reason)] = i;
+  for (std::size_t i = 0; i < list.leftOut.size(); ++i) {
+    const LeftOutWord& word = list.leftOut[i];
     lines.push_back(
         Message(Msg::ListWordLeftOut, {text::Printable(word.text), std::to_string(word.line), ReasonText(word)}));
+    const auto reason = static_cast<std::size_t>(word.reason);
+    if (last[reason] == i && list.moreLeftOut[reason] > 0) {
+      lines.push_back(Counted(list.moreLeftOut[reason], Msg::MoreLeftOutOne, Msg::MoreLeftOutMany));
+    }
   }
   return lines;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "games/import_progress.h"
 #include "storage/library.h"
 #include "text/messages.h"
 
@@ -24,6 +26,10 @@ enum class LeftOutReason {
   TooLong,        // more than kLongestListWord letters
   Duplicate,      // the same letters as an earlier word of the list
 };
+
+inline constexpr std::size_t kLeftOutReasons = 5;
+// The notes of one kind a report names; the rest it counts.
+inline constexpr std::size_t kNamedNotes = 100;
 
 inline constexpr std::size_t kShortestListWord = 2;
 inline constexpr std::size_t kLongestListWord = storage::kWordLength;
@@ -47,7 +53,15 @@ struct WordList {
   std::optional<std::string> refusal;
   std::string name;  // of the game, or the games before their numbers
   std::vector<ListedGame> games;
+  // The first kNamedNotes of each reason, in the list's order; the others
+  // are counted in moreLeftOut, by reason.
   std::vector<LeftOutWord> leftOut;
+  std::array<std::size_t, kLeftOutReasons> moreLeftOut{};
+  // The first kNamedNotes lines (from 1) read as Windows-1252 in a file that
+  // is UTF-8 elsewhere, and how many more were.
+  std::vector<int> otherEncoding;
+  std::size_t moreOtherEncoding = 0;
+  bool cancelled = false;  // the reading was stopped: nothing else is set
 };
 
 // A word as the designer's Save stores it: accents folded, letters A to Z
@@ -56,13 +70,15 @@ struct WordList {
 std::string StoredWord(std::string_view word);
 
 // A name as a game is listed under: in capitals, control characters and
-// runs of blanks made one blank, no blanks around it, at most 30
+// runs of blanks made one blank, no blanks around it, at most length
 // characters. The empty text for a name of blanks only.
-std::string StoredName(std::string_view name);
+std::string StoredName(std::string_view name, std::size_t length = kLongestListName);
 
 // Reads a word list from a file's bytes; fileName names the game when no
 // title line does. The text is UTF-8 (a byte-order mark skipped) or, when it
-// is not well-formed UTF-8, Windows-1252 (Latin-1 with its quotes). Words
+// holds no UTF-8 character of more than one byte, Windows-1252 (Latin-1 with
+// its quotes); in a file that is UTF-8 but for some lines, those lines are
+// read as Windows-1252 and listed. Words
 // stand one a line or are separated by commas, semicolons or tabs; blank
 // lines and lines whose first character (after blanks) is "#" are skipped,
 // except that the first line that is not blank may be "# Title: NAME". Each
@@ -70,17 +86,25 @@ std::string StoredName(std::string_view name);
 // A to Z only, in capitals. The games take at most 16 words each, as evenly
 // as they can; more than one are named "NAME 1", "NAME 2", ... Names are in
 // capitals, at most 30 characters, with control characters made blanks.
-WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::size_t maxSize);
+// It tells progress how far it has read, and stops when asked (cancelled).
+WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::size_t maxSize,
+                      const ImportProgress& progress = {});
 
 // The lines a player is shown: each game with its number of words, why the
-// list was split, and every word left out with its line and its reason;
-// names and words with their control characters escaped.
+// list was split, the lines read as Windows-1252 and the words left out with
+// their line and their reason, the first kNamedNotes of each kind named and
+// the rest counted; names and words with their control characters escaped.
 std::vector<std::string> WordListReport(const WordList& list);
 // The same without the games: why the list was split and the words left out.
 std::vector<std::string> WordListNotes(const WordList& list);
 
 // The message of one word or of many, as count says: "%1" of either is
 // before, the last mark after, and many's "%2" the count.
+// A count in groups of three digits: "999,990".
+std::string GroupedNumber(std::size_t count);
+// The message of one, or of many with the count as "%1" so grouped.
+std::string Counted(std::size_t count, text::Msg one, text::Msg many);
+
 std::string CountedWords(std::size_t count, text::Msg one, text::Msg many, std::string_view before,
                          std::string_view after = {});
 

@@ -1,10 +1,22 @@
 #include "platform/import_dialogs.h"
 
 #include <QAbstractItemView>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include "play/form1.h"
 #include "text/messages.h"
@@ -12,6 +24,10 @@
 namespace glyphmaze::platform {
 
 namespace {
+constexpr int kProgressSteps = 1000;
+constexpr int kProgressMilliseconds = 50;
+constexpr int kReportWidth = 640;
+constexpr int kReportHeight = 420;
 constexpr const char* kHintStyle = "QLabel { color: rgb(0, 255, 0); background: transparent; padding: 4px; }";
 QString Text(text::Msg message) { return QString::fromStdString(text::Message(message)); }
 }  // namespace
@@ -76,15 +92,102 @@ std::string GameFileMenu::ChosenGame() const {
   return form_.Playing ? form_.Playing->game.name : std::string();
 }
 
+// A report of more lines or characters than these goes to the scrolling box.
+constexpr int kMessageBoxLines = 16;
+constexpr std::size_t kMessageBoxCharacters = 2000;
+
 void GameFileMenu::Tell(const GameFileResult& result, bool changedGames) {
   if (result.ok && changedGames) form_.GamesAdded();
+  const auto lines = std::count(result.text.begin(), result.text.end(), '\n') + 1;
+  if (lines > kMessageBoxLines || result.text.size() > kMessageBoxCharacters) {
+    ShowLongReport(result);
+    return;
+  }
   form_.Services().messages.Show(result.text, MsgButtons::Ok, result.ok ? MsgIcon::Information : MsgIcon::Stop);
 }
 
 void GameFileMenu::Import() {
-  if (!commands.importFile) return;
+  if (!commands.importFile && !commands.importWithProgress) return;
   const auto path = AskFile(Text(text::Msg::ImportGamesTitle), QDir::homePath(), false);
-  if (path) Tell(commands.importFile(*path), true);
+  if (path) Tell(ImportAside(*path), true);
+}
+
+namespace {
+
+// Busy at first, modal to the window, open until the import ends.
+void SetUpProgressBox(QProgressDialog& box) {
+  box.setWindowTitle(Text(text::Msg::ImportGamesTitle));
+  box.setWindowModality(Qt::WindowModal);
+  box.setAutoClose(false);
+  box.setAutoReset(false);
+}
+
+}  // namespace
+
+// The window's thread waits in an event loop of its own, so the clock ticks
+// and the window repaints; the box is modal to the window, so no other action
+// reaches the library while the import holds it.
+GameFileResult GameFileMenu::ImportAside(const std::string& path) {
+  // A command that tells no progress still runs aside; it cannot be stopped.
+  const auto import = commands.importWithProgress ? commands.importWithProgress
+                                                  : [this](const std::string& file, const games::ImportProgress&) {
+                                                      return commands.importFile(file);
+                                                    };
+  std::atomic<bool> cancel = false;
+  std::atomic<std::size_t> done = 0;
+  std::atomic<std::size_t> total = 0;
+  const games::ImportProgress progress{.report =
+                                           [&](std::size_t d, std::size_t t) {
+                                             done = d;
+                                             total = t;
+                                           },
+                                       .cancel = &cancel};
+  GameFileResult result;
+  const std::unique_ptr<QThread> worker(QThread::create([&] { result = import(path, progress); }));
+  QProgressDialog box(Text(text::Msg::ImportInProgress), Text(text::Msg::CancelButton), 0, 0, &window_);
+  SetUpProgressBox(box);
+  const auto stop = [&] {
+    if (!cancel.exchange(true)) box.setLabelText(Text(text::Msg::ImportStopping));
+  };
+  QObject::connect(&box, &QProgressDialog::canceled, &box, stop);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+    const std::size_t t = total;
+    // Busy until the import tells how far it has gone.
+    if (t > 0 && box.maximum() == 0) box.setRange(0, kProgressSteps);
+    if (t > 0) box.setValue(static_cast<int>(std::min<std::size_t>(done, t) * kProgressSteps / t));
+    if (onProgress) onProgress(box);
+    // Escape cancels the box without its signal.
+    if (box.wasCanceled()) stop();
+  });
+  QEventLoop loop;
+  QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+  worker->start();
+  box.show();
+  poll.start(kProgressMilliseconds);
+  loop.exec();
+  worker->wait();
+  return result;
+}
+
+void GameFileMenu::ShowLongReport(const GameFileResult& result) {
+  if (showLongReport) {
+    showLongReport(result.text, result.ok);
+    return;
+  }
+  QDialog box(&window_);
+  box.setWindowTitle(Text(text::Msg::ImportGamesTitle));
+  auto* layout = new QVBoxLayout(&box);
+  auto* view = new QPlainTextEdit(QString::fromStdString(result.text), &box);
+  view->setReadOnly(true);
+  view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  layout->addWidget(view);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+  layout->addWidget(buttons);
+  // Of a fixed size whatever the report holds: the text scrolls.
+  box.setFixedSize(kReportWidth, kReportHeight);
+  box.exec();
 }
 
 void GameFileMenu::Export() {

@@ -8,11 +8,13 @@
 #include <QPointer>
 #include <QString>
 
+#include "games/import_progress.h"
 #include "play/menu.h"
 
 class QAbstractItemModel;
 class QAbstractItemView;
 class QLabel;
+class QProgressDialog;
 class QWidget;
 
 namespace glyphmaze {
@@ -32,6 +34,9 @@ struct GameFileResult {
 // Games, given by whoever knows the files (the program's composition root).
 struct GameFileCommands {
   std::function<GameFileResult(const std::string& path)> importFile;
+  // The same, telling its progress and stopping when asked; used when set.
+  // It runs on a thread of its own while the window goes on.
+  std::function<GameFileResult(const std::string& path, const games::ImportProgress& progress)> importWithProgress{};
   std::function<GameFileResult(const std::string& game, const std::string& path)> exportGame;
   std::function<GameFileResult()> addSamples;
   std::function<std::string(const std::string& game)> exportFileName;
@@ -53,6 +58,12 @@ class GameFileMenu : public QObject {
   // The file dialogs, answered by a test while set: (title, offered path,
   // for saving) -> the path chosen; no value: cancelled.
   std::function<std::optional<std::string>(const QString& title, const QString& offered, bool save)> askFile;
+  // Called on the window's thread each time the import's progress box is
+  // brought up to date, while set: a test's way to look and to cancel.
+  std::function<void(QProgressDialog& box)> onProgress;
+  // A report longer than a message box holds, shown while set in place of
+  // the scrolling report box: (text, whether it went well).
+  std::function<void(const std::string& text, bool ok)> showLongReport;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +76,9 @@ class GameFileMenu : public QObject {
   void Export();
   void AddSamples();
   void Tell(const GameFileResult& result, bool changedGames);
+  // Runs the import off the window's thread behind a progress box with Cancel.
+  GameFileResult ImportAside(const std::string& path);
+  void ShowLongReport(const GameFileResult& result);
   void FollowList();
 
   Form1& form_;

@@ -40,6 +40,7 @@ const std::optional<IniDocument>& FileProfileStore::Reading(const std::string& p
 // Names that are blank or hold a line break are in no file.
 std::optional<std::string> FileProfileStore::Read(std::string_view file, std::string_view section,
                                                   std::string_view key) {
+  const std::lock_guard lock(mutex_);
   const std::string& path = Path(file);
   if (path.empty() || !IniDocument::IsStorableSection(section) || !IniDocument::IsStorableSection(key)) return {};
   Open alone;
@@ -48,6 +49,7 @@ std::optional<std::string> FileProfileStore::Read(std::string_view file, std::st
 }
 
 ProfileStore::Entries FileProfileStore::ReadSection(std::string_view file, std::string_view section) {
+  const std::lock_guard lock(mutex_);
   const std::string& path = Path(file);
   if (!IniDocument::IsStorableSection(section) || path.empty()) return {};
   Open alone;
@@ -100,6 +102,7 @@ bool FileProfileStore::Fail(std::string error) {
 }
 
 bool FileProfileStore::WriteSection(std::string_view file, std::string_view section, KeyValues entries) {
+  const std::lock_guard lock(mutex_);
   lastError_.clear();
   const std::string& path = Path(file);
   const auto storable = [](const auto& e) { return IniDocument::IsStorableKey(e.first) && IsStorableText(e.second); };
@@ -130,10 +133,12 @@ bool FileProfileStore::WriteSection(std::string_view file, std::string_view sect
 }
 
 void FileProfileStore::Hold(std::string_view file) {
+  const std::lock_guard lock(mutex_);
   if (const std::string& path = Path(file); batches_ > 0 && !path.empty()) Held(path, file);
 }
 
 bool FileProfileStore::EndBatch() {
+  const std::lock_guard lock(mutex_);
   if (batches_ == 0) return false;
   if (--batches_ > 0) return true;
   bool ok = true;
@@ -151,10 +156,12 @@ bool FileProfileStore::EndBatch() {
 }
 
 void FileProfileStore::EndSnapshot() {
+  const std::lock_guard lock(mutex_);
   if (snapshots_ > 0 && --snapshots_ == 0 && batches_ == 0) Forget();
 }
 
 void FileProfileStore::ReadAfresh() {
+  const std::lock_guard lock(mutex_);
   for (auto& [path, open] : open_) open.read = open.read && (open.lock.get() >= 0 || !open.error.empty());
 }
 

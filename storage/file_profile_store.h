@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,7 +32,9 @@ namespace glyphmaze::storage {
 // - A batch holds each file's lock from Hold, or its first write to it, to
 //   its end, and reads the file afresh under it. A store destroyed inside a
 //   batch drops the batch's writes.
-// - One thread at a time.
+// - Its calls may come from more than one thread (an import running aside
+//   while the window's actions begin and end): each holds the store's own
+//   lock. Snapshots and batches are the store's, whichever thread began them.
 class FileProfileStore final : public ProfileStore {
  public:
   struct Options {
@@ -50,13 +53,22 @@ class FileProfileStore final : public ProfileStore {
     return WriteSection(file, section, std::array{KeyValue{key, value}});
   }
   bool WriteSection(std::string_view file, std::string_view section, KeyValues entries) override;
-  void BeginBatch() override { ++batches_; }
+  void BeginBatch() override {
+    const std::lock_guard lock(mutex_);
+    ++batches_;
+  }
   bool EndBatch() override;
   void Hold(std::string_view file) override;
-  void BeginSnapshot() override { ++snapshots_; }
+  void BeginSnapshot() override {
+    const std::lock_guard lock(mutex_);
+    ++snapshots_;
+  }
   void EndSnapshot() override;
   void ReadAfresh() override;
-  std::string LastError() const override { return lastError_; }
+  std::string LastError() const override {
+    const std::lock_guard lock(mutex_);
+    return lastError_;
+  }
 
   std::string PathOf(std::string_view file) const { return files::ProfilePath(file, folder_); }
 
@@ -80,6 +92,7 @@ class FileProfileStore final : public ProfileStore {
   bool Land(Open& open);
   bool Fail(std::string error);
 
+  mutable std::recursive_mutex mutex_;  // held by every call
   Options options_;
   std::string folder_;                // the data folder
   std::map<std::string, Open> open_;  // by path, while a snapshot or a batch lives

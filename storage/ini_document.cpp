@@ -77,6 +77,8 @@ IniDocument IniDocument::Parse(files::Bytes text) {
   return doc;
 }
 
+std::string_view IniDocument::WithoutBlanks(std::string_view text) { return Trim(text); }
+
 bool IniDocument::IsStorableSection(std::string_view name) { return IsStorableText(name) && !Trim(name).empty(); }
 
 bool IniDocument::IsStorableKey(std::string_view key) {

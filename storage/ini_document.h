@@ -39,6 +39,8 @@ class IniDocument {
   // break or NUL, and for a key no "=" and no "[", ";" or "#" first.
   static bool IsStorableSection(std::string_view name);
   static bool IsStorableKey(std::string_view key);
+  // A name or value without the blanks the file drops around it.
+  static std::string_view WithoutBlanks(std::string_view text);
 
   // The value; nullopt when the section or the key is missing.
   std::optional<std::string> Get(std::string_view section, std::string_view key) const;

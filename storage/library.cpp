@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "text/messages.h"
 #include "text/utf8.h"
 
 namespace glyphmaze::storage {
@@ -63,13 +64,14 @@ std::vector<Library::ListedGame> Library::ListedGames(GamesListEnd end) const {
   });
 }
 
-// Keys "1" to "16" up to the first "none", missing key or alsoEnds; directions as Read gives them.
+// Keys "1" to "16" up to the first "none", missing key or alsoEnds; directions up to a NUL.
 std::vector<std::string> Library::Words(std::string_view game, std::string_view alsoEnds,
                                         std::string* directions) const {
   ProfileStore::Entries entries = game.empty() ? ProfileStore::Entries() : store_.ReadSection(file_, game);
   const auto named = [](auto& entry) { return SameName(entry.first, kDirectionsKey); };
   const auto found = directions != nullptr ? std::find_if(entries.begin(), entries.end(), named) : entries.end();
-  if (directions != nullptr) *directions = AsRead(found != entries.end() ? &found->second : nullptr, "");
+  // Whole, so that a value the read would cut is seen as what it is.
+  if (directions != nullptr) *directions = found != entries.end() ? found->second.c_str() : "";
   const auto values = NumberedValues(entries, kMaxWords);
   std::vector<std::string> cells;
   cells.reserve(kMaxWords);
@@ -79,6 +81,13 @@ std::vector<std::string> Library::Words(std::string_view game, std::string_view 
     cells.push_back(std::move(word));
   }
   return cells;
+}
+
+std::string Library::OwnSectionReason(std::string_view name) {
+  const std::string_view found = SectionNameOf(name);
+  if (SameName(found, "games")) return text::Message(text::Msg::OwnSectionGames);
+  if (SameName(found, "settings")) return text::Message(text::Msg::OwnSectionSettings);
+  return {};
 }
 
 std::string Library::Setting(std::string_view key) const {

@@ -63,8 +63,8 @@ class Library {
   std::vector<ListedGame> ListedGames(GamesListEnd end) const;
   // The words a new game plays: keys "1" to "16" of the game's section, up to
   // the first "none", missing key or empty value; and, from the same reading
-  // of the section, the value of its key kDirectionsKey as Read gives it (the
-  // empty text when it is missing), if asked. A game as a whole is read
+  // of the section, the value of its key kDirectionsKey up to a NUL but not
+  // cut to 31 characters (the empty text when it is missing), if asked. A game as a whole is read
   // through games::ReadGame.
   std::vector<std::string> NewGameWords(std::string_view game, std::string* directions = nullptr) const {
     return Words(game, "", directions);
@@ -79,6 +79,13 @@ class Library {
 
   // Not blank, no line break and no NUL.
   static bool CanNameSection(std::string_view name) { return IniDocument::IsStorableSection(name); }
+  // The name as the file finds its section: without the blanks the file's
+  // reader drops around it (spaces, tabs and carriage returns).
+  static std::string_view SectionNameOf(std::string_view name) { return IniDocument::WithoutBlanks(name); }
+  // Why no game can be called name (as the games list would hold it): the
+  // file keeps its list or its options in the section it names. Empty for
+  // any other name.
+  static std::string OwnSectionReason(std::string_view name);
 
   // Why the last write or batch failed: the system's error text, "another
   // program holds the library's lock", or "the library would pass its size

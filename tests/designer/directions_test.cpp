@@ -73,6 +73,22 @@ TEST_F(DesignerDirections, aSaveOfOtherChangesKeepsTheValueAsWritten) {
   EXPECT_EQ(Stored("TOYS"), "all");
 }
 
+// Written back, the value would play otherwise for a build that reads it cut.
+TEST_F(DesignerDirections, aValueLongerThanAReadIsNotSavedUntilTheDirectionsAreChosenAgain) {
+  // Cut to the 31 characters of a read: "forward" and blanks.
+  store.memory.Write("wsearch.ini", "TOYS", "Directions", "forward                        x");
+  form->List1.Choose(2);
+  TypeWord(2, "ball");
+  SaveAnsweringYes();
+  EXPECT_EQ(Asked(), (Texts{"This game's directions are stored as \"forward                        x\", which the "
+                            "library file cannot give back whole. Choose its directions again, then save."}));
+  EXPECT_EQ(Keys("TOYS", 2), "KITE|-");
+  form->Combo1.Choose(kForwards);
+  SaveAnsweringYes();
+  EXPECT_EQ(Keys("TOYS", 2), "KITE|BALL");
+  EXPECT_EQ(Stored("TOYS"), "forward");
+}
+
 TEST_F(DesignerDirections, exitWritesTheChoiceToo) {
   form->Combo1.Choose(kAcrossAndDown);
   Answer({});

@@ -52,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(RefusedName{"gamesInSmallLetters", "games", "A game cannot be called games" + kNotGames},
                           RefusedName{"gamesInCapitals", "GAMES", "A game cannot be called GAMES" + kNotGames},
                           RefusedName{"gamesMixedAndPadded", "  Games ", "A game cannot be called Games" + kNotGames},
+                          RefusedName{"longSInCapitalsIsGames", "gameſ", "A game cannot be called gameſ" + kNotGames},
+                          RefusedName{"settings", " Settings",
+                                      "A game cannot be called Settings: the library file keeps its options under "
+                                      "that name. Please give your game another name."},
                           RefusedName{"lineBreak", "TWO\nLINES",
                                       "A game's name cannot hold a line break. Please give your game another name."},
                           RefusedName{"blanksOnlyWithAWord", "   ", kGiveName}),

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -80,6 +81,29 @@ TEST_F(GameFiles, aLibrarysNamesAndWordsAreStoredAsTheDesignerStoresThemWithThei
 
 // Only a game that is added has its words told: one already listed stores
 // nothing.
+// Stopped at its first report, while the list is read or the games are
+// chosen, an import writes nothing.
+TEST_F(GameFiles, aCancelledImportWritesNothing) {
+  std::string list;
+  for (int i = 0; i < 100000; ++i) list += "apple\n";
+  std::string library = "[games]\n";
+  for (int i = 1; i <= 20; ++i) library += std::to_string(i) + "=G" + std::to_string(i) + "\n";
+  for (const auto& [name, bytes] : {std::pair{"list.txt", list}, {"games.ini", library}}) {
+    SCOPED_TRACE(name);
+    testing::WriteWholeFile(folder_ / name, bytes);
+    std::atomic<bool> cancel = false;
+    int reports = 0;
+    const ImportProgress progress{.report = [&](std::size_t, std::size_t) { cancel = ++reports > 1; },
+                                  .cancel = &cancel};
+
+    const Outcome outcome = ImportFile(folder_ / name, name, player_, "LIB", progress);
+
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.lines, Lines{"The import was cancelled: no game was added."});
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "wsearch.ini"));
+  }
+}
+
 TEST_F(GameFiles, theWordsOfAGameNotAddedAreNotTold) {
   testing::WriteWholeFile(folder_ / "wsearch.ini", "[games]\n1=OLD\n[OLD]\n1=KEPT\n");
   const Outcome outcome = Import("other.ini", "[games]\n1=old\n2=new\n[old]\n1=apple\n[new]\n1=pear\n");

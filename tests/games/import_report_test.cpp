@@ -65,5 +65,33 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Left out: \"42\" of ZOO: it has no letters."}}),
     [](const auto& info) { return info.param.name; });
 
+TEST(ImportReport, tellsAGameAddedUnderAnotherNameAndOneWhoseValueCannotBeKept) {
+  ImportResult result;
+  result.added = {"GAMES LIST"};
+  result.renamed = {{"GAMES", "GAMES LIST", "the library file keeps its list of games under that name"}};
+  result.unkept = {{"BEES\x1B", "Directions", "it holds a line break or a NUL"}};
+  EXPECT_EQ(ImportedLines(result, "lib.ini"),
+            (Lines{"Added 1 game to lib.ini: GAMES LIST.",
+                   "Added GAMES as GAMES LIST: the library file keeps its list of games under that name.",
+                   "Skipped BEES\\x1B: its key Directions cannot be kept: it holds a line break or a NUL."}));
+}
+
+TEST(ImportReport, namesTheFirstHundredOfEachKindAndCountsTheRest) {
+  ImportResult result;
+  for (int i = 1; i <= 150; ++i) {
+    const std::string name = "G" + std::to_string(i);
+    result.added.push_back(name);
+    result.wordCounts.push_back(1);
+    result.skipped.emplace_back(Skip::AlreadyListed, name);
+    result.changed.push_back({name, "a1", "A", ""});
+  }
+  const Lines lines = ImportedLines(result, "lib.ini");
+  ASSERT_EQ(lines.size(), 103U);
+  EXPECT_TRUE(lines[0].starts_with("Added 150 games to lib.ini: G1 (1 word), G2 (1 word), ")) << lines[0];
+  EXPECT_TRUE(lines[0].ends_with(", G100 (1 word) and 50 more.")) << lines[0];
+  EXPECT_TRUE(lines[1].ends_with(", G100 and 50 more.")) << lines[1];
+  EXPECT_EQ(lines[102], "...and 50 more words stored otherwise.");
+}
+
 }  // namespace
 }  // namespace glyphmaze::games

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "games/game_files.h"
+#include "games/word_list.h"
 #include "storage/file_profile_store.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
@@ -187,6 +188,30 @@ TEST_P(LibraryImport, namesThatCouldNotReachTheirOwnSectionAreSkippedWithTheirRe
   EXPECT_EQ(player_.Setting("Time"), "0.5");
 }
 
+// Names that the store makes "GAMES" or "SETTINGS": a no-break space, a
+// vertical tab or a long s, whether from a library or a word list.
+TEST_P(LibraryImport, namesThatAreTheFilesOwnSectionsOnceStoredAreAddedUnderAnotherName) {
+  Put(player_, {"games/1=FRUIT", "settings/Time=0.5"});
+  Put(other_, {"games/1=gameſ", "games/2=settings\v", "games/3=games\xC2\xA0", "gameſ/1=OAK", "settings\v/1=ASH",
+               "games\xC2\xA0/1=ELM"});
+
+  const ImportResult result = Import();
+  const ImportResult fromList = ImportWordList(ReadWordList("fig\n", "lists/Settings.txt", 1024), player_);
+
+  EXPECT_EQ(result.added, (Names{"GAMES LIST", "SETTINGS LIST"}));
+  EXPECT_EQ(result.Skipped(Skip::AlreadyListed), (Names{"games\xC2\xA0"}));
+  ASSERT_EQ(result.renamed.size(), 2U) << "a game skipped is not renamed";
+  EXPECT_EQ(result.renamed[1].name, "SETTINGS");
+  EXPECT_EQ(result.renamed[1].why, "the library file keeps its options under that name");
+  EXPECT_EQ(fromList.added, Names{});
+  EXPECT_EQ(fromList.Skipped(Skip::AlreadyListed), Names{"SETTINGS LIST"});
+  EXPECT_EQ(player_.GamesList(GamesListEnd::NoneOnly), (Names{"FRUIT", "GAMES LIST", "SETTINGS LIST"}));
+  EXPECT_EQ(player_.NewGameWords("GAMES LIST"), Names{"OAK"});
+  EXPECT_EQ(player_.NewGameWords("SETTINGS LIST"), Names{"ASH"});
+  EXPECT_EQ(player_.Read("settings", "1", "(missing)"), "(missing)");
+  EXPECT_EQ(player_.Setting("Time"), "0.5");
+}
+
 // The main window lists a "games" entry at start-up like a name, and the
 // names after it.
 TEST_P(LibraryImport, namesPastAGamesMarkInTheOtherFileAreAdded) {
@@ -235,6 +260,12 @@ TEST_P(LibraryImport, anOtherFileThatListsNoGameIsToldSoAndNothingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(Stores, LibraryImport, ::testing::Values(Backend{"Memory", false}, Backend{"File", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+std::string Times(std::string_view text, int count) {
+  std::string times;
+  for (int i = 0; i < count; ++i) times += text;
+  return times;
+}
+
 // Files no store writes, as the other file: what a reader of each lists is
 // added, and what the file could not keep is skipped.
 TEST(LibraryImportOnDisk, handWrittenAndHostileFilesAddWhatTheirListHolds) {
@@ -243,6 +274,7 @@ TEST(LibraryImportOnDisk, handWrittenAndHostileFilesAddWhatTheirListHolds) {
     std::string bytes;
     Names added;
     Names unkeepable;
+    Names unkept = {};  // "GAME: key"
   } cases[] = {
       {"carriageReturnsOnly", "[games]\r1=ANTS\r[ANTS]\r1=QUEEN\r", {"ANTS"}, {}},
       {"byteOrderMark", "\xEF\xBB\xBF[games]\r\n1=ANTS\r\n[ANTS]\r\n1=QUEEN\r\n", {"ANTS"}, {}},
@@ -250,6 +282,25 @@ TEST(LibraryImportOnDisk, handWrittenAndHostileFilesAddWhatTheirListHolds) {
       {"nulInAName", "[games]\n1=AB\0CD\n2=ANTS\n[ANTS]\n1=QUEEN\n"s, {"ANTS"}, {"AB\0CD"s}},
       {"carriageReturnInAName", "[games]\n1=A\rB\n2=ANTS\n[ANTS]\n1=QUEEN\n", {"ANTS"}, {"A\rB"}},
       {"carriageReturnInAWord", "[games]\n1=BEES\n2=ANTS\n[BEES]\n1=HO\rNEY\n[ANTS]\n1=QUEEN\n", {"ANTS"}, {"BEES"}},
+      // Read cut to 31 characters, "forward" and blanks: kept, it would play otherwise in other builds.
+      {"directionsLongerThanARead",
+       "[games]\n1=LONG\n2=ANTS\n[LONG]\n1=WORD\nDirections=forward" + std::string(25, ' ') + "x\n[ANTS]\n1=QUEEN\n",
+       {"ANTS"},
+       {},
+       {"LONG: Directions"}},
+      {"carriageReturnInDirections",
+       "[games]\n1=ANTS\n2=BEES\n3=WASPS\n[ANTS]\n1=QUEEN\n[BEES]\n1=HONEY\nDirections=\"all\r\"\n[WASPS]\n1=NEST\n",
+       {"ANTS", "WASPS"},
+       {},
+       {"BEES: Directions"}},
+      // Counted in characters, as the read cuts them; 31 are kept, so the
+      // 30 that begin them name another game.
+      {"namesCountedInCharacters",
+       "[games]\n1=" + Times("Д", 17) + "\n2=" + Times("É", 27) + "\n3=" + Times("A", 31) + "\n4=" + Times("A", 30) +
+           "\n[" + Times("Д", 17) + "]\n1=ONE\n[" + Times("É", 27) + "]\n1=TWO\n[" + Times("A", 31) + "]\n1=THREE\n[" +
+           Times("A", 30) + "]\n1=FOUR\n",
+       {Times("Д", 17), Times("É", 27), Times("A", 31), Times("A", 30)},
+       {}},
       {"bracketsAndEqualsInNames", "[games]\n1=[A]=B\n2=C]D\n[[A]=B]\n1=QUEEN\n[C]D]\n1=ANT\n", {"[A]=B", "C]D"}, {}},
   };
   for (const auto& c : cases) {
@@ -263,9 +314,30 @@ TEST(LibraryImportOnDisk, handWrittenAndHostileFilesAddWhatTheirListHolds) {
 
     EXPECT_EQ(result.added, c.added);
     EXPECT_EQ(result.Skipped(Skip::UnkeepableCharacter), c.unkeepable);
+    Names unkept;
+    for (const UnkeptValue& value : result.unkept) unkept.push_back(value.game + ": " + value.key);
+    EXPECT_EQ(unkept, c.unkept);
+    EXPECT_TRUE(result.written);
     EXPECT_EQ(player.GamesList(GamesListEnd::NoneOnly), c.added);
     for (const std::string& game : c.added) EXPECT_EQ(player.NewGameWords(game).size(), 1U) << game;
   }
+}
+
+// The file's reader drops a carriage return around a name as it drops
+// blanks: "FRUIT\r" is FRUIT's section.
+TEST(LibraryImportOnDisk, aNameListedWithEdgeBlanksTheReaderDropsIsListedAlready) {
+  testing::TempFolder folder;
+  FileProfileStore store(FileProfileStore::Options{folder.path(), {}});
+  testing::WriteWholeFile(folder / "wsearch.ini", "[games]\n1=\"FRUIT\r\"\n[FRUIT]\n1=APPLE\n");
+  testing::WriteWholeFile(folder / "other.ini", "[games]\n1=\"\rFruit\"\n[Fruit]\n1=PEAR\n");
+  Library player(store);
+
+  const ImportResult fromList = ImportWordList(ReadWordList("# Title: Fruit\nfig\n", "x.txt", 1024), player);
+  const ImportResult fromLibrary = ImportGames(store, folder / "other.ini", player);
+
+  EXPECT_EQ(fromList.Skipped(Skip::AlreadyListed), Names{"FRUIT"});
+  EXPECT_EQ(fromLibrary.Skipped(Skip::AlreadyListed), Names{"Fruit"});
+  EXPECT_EQ(player.NewGameWords("FRUIT"), Names{"APPLE"});
 }
 
 TEST(LibraryImportOnDisk, binaryFileListsNoGame) {

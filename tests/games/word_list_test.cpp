@@ -51,6 +51,7 @@ struct ListCase {
   std::string bytes;
   Lines games;
   Lines leftOut;
+  std::vector<int> otherEncoding = {};  // lines read as Windows-1252
 };
 
 void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
@@ -63,6 +64,7 @@ TEST_P(WordListFiles, giveTheirGamesAndNameEveryWordLeftOut) {
   ASSERT_FALSE(list.refusal) << *list.refusal;
   EXPECT_EQ(GamesOf(list), c.games);
   EXPECT_EQ(LeftOutOf(list), c.leftOut);
+  EXPECT_EQ(list.otherEncoding, c.otherEncoding);
 }
 
 std::string Numbered(int count) {
@@ -119,6 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "uvre\n",
                  {"L: CAFE NAIVE STRASSE OEUVRE"},
                  {}},
+        // UTF-8 but for a line: a stray Latin-1 byte, an overlong "/", a lone surrogate.
+        ListCase{"utf8ButForSomeLines",
+                 "l.txt",
+                 "café\ncr\xE8me\néclair\nx\xC0\xAFy\nab\xED\xA0\x80\nnaïve\n",
+                 {"L: CAFE CREME ECLAIR XAY ABI NAIVE"},
+                 {},
+                 {2, 4, 5}},
         ListCase{"accentsFolded",
                  "a.txt",
                  "DIFÍCIL, CROCHÊ, Straße, Æsop, Øre, Œuf, Åre, Ñandú, façade, Łódź",
@@ -194,6 +203,24 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"utf16", "\xFF\xFEw\0o\0", "it is UTF-16 text; save it as UTF-8 and import it again"},
                       RefusedCase{"overTheLimit", std::string(65, 'a'), "it is larger than 64 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A huge list's notes stay a few: the first of each kind, the rest counted.
+TEST(WordList, notesPastTheFirstHundredOfAKindAreCounted) {
+  std::string bytes = "é\n";
+  for (int i = 0; i < 10000; ++i) bytes += i % 50 == 0 ? "caf\xE9\n" : "apple\n";
+  bytes += "x\n";
+  const WordList list = ReadWordList(bytes, "big.txt", kLimit);
+
+  const Lines notes = WordListNotes(list);
+
+  ASSERT_EQ(notes.size(), 204U);
+  EXPECT_EQ(notes[0], "Line 2 is not UTF-8: it was read as Windows-1252.");
+  EXPECT_EQ(notes[100], "...and 100 more lines read as Windows-1252.");
+  EXPECT_EQ(notes[101], "Left out: \"é\" (line 1): it is shorter than 2 letters.");
+  EXPECT_EQ(notes[102], "Left out: \"apple\" (line 4): it is APPLE, as an earlier word is.");
+  EXPECT_EQ(notes[202], "...and 9,898 more words left out for the same reason.");
+  EXPECT_EQ(notes[203], "Left out: \"x\" (line 10002): it is shorter than 2 letters.");
+}
 
 TEST(WordList, aListWhoseEveryWordIsLeftOutGivesNoGameButNamesThem) {
   const WordList list = ReadWordList("a\nb\n", "x.txt", kLimit);

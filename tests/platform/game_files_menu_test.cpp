@@ -1,8 +1,17 @@
 // The menu's items on game files and the hint of an empty games list,
 // through the real window, with the commands behind them stood in for.
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QListView>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -89,6 +98,72 @@ TEST_F(GameFilesMenuTest, aFailedImportIsToldWithTheStopIconAndTheListStays) {
   EXPECT_THAT(Shown(form->List2), ElementsAre("FRUIT"));
   ASSERT_EQ(fakes.messages.shown.size(), 1U);
   EXPECT_EQ(fakes.messages.shown[0].icon, MsgIcon::Stop);
+}
+
+// The import runs aside: the clock ticks on under its progress box, whose
+// Cancel stops it.
+TEST_F(GameFilesMenuTest, theClockTicksWhileAnImportRunsAndCancelStopsIt) {
+  StartWith({"FRUIT:PEAR"});
+  ClickGame("FRUIT");
+  std::atomic<bool> stopped = false;
+  menu_().commands.importWithProgress = [&](const std::string&, const games::ImportProgress& progress) {
+    progress.Report(1, 4);
+    while (!progress.Cancelled()) std::this_thread::yield();
+    stopped = true;
+    return GameFileResult{false, "The import was cancelled: no game was added."};
+  };
+  int updates = 0;
+  int barAtFirst = -1;
+  QString clockAtCancel;
+  menu_().onProgress = [&](QProgressDialog& box) {
+    if (updates++ == 0) {
+      barAtFirst = box.value();
+      fakes.clock.AdvanceSeconds(2);
+    }
+    const QString clock = Widget<QLabel>(form->Label1)->text();
+    // A tick comes about once a second; give up after many.
+    if (clock == "Time Taken 00:00:02" || updates > 400) {
+      clockAtCancel = clock;
+      box.findChild<QPushButton*>()->click();
+    }
+  };
+
+  Trigger("importGames");
+
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(barAtFirst, 250);
+  EXPECT_EQ(clockAtCancel, "Time Taken 00:00:02");
+  EXPECT_THAT(Shown(form->List2), ElementsAre("FRUIT"));
+  ASSERT_EQ(fakes.messages.shown.size(), 1U);
+  EXPECT_EQ(fakes.messages.shown[0].text, "The import was cancelled: no game was added.");
+}
+
+// However long the report, its box keeps one size and scrolls.
+TEST_F(GameFilesMenuTest, aLongReportIsShownInABoxOfItsOwnSizeThatScrolls) {
+  StartWith({"FRUIT:PEAR"});
+  std::string report = "Added 1 game to LIB: TREES (1 word).";
+  for (int i = 0; i < 2000; ++i) report += "\nLeft out: \"oak\" (line " + std::to_string(i) + ").";
+  menu_().commands.importFile = [&](const std::string&) { return GameFileResult{true, report}; };
+  QSize size;
+  QString shown;
+  // The box is looked for as the events go on, past the import's progress box.
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    const auto* view = box != nullptr ? box->findChild<QPlainTextEdit*>() : nullptr;
+    if (view == nullptr) return;
+    size = box->size();
+    if (view->isReadOnly()) shown = view->toPlainText();
+    answer.stop();
+    box->accept();
+  });
+  answer.start(10);
+
+  Trigger("importGames");
+
+  EXPECT_EQ(size, QSize(640, 420));
+  EXPECT_EQ(shown.toStdString(), report);
+  EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
 // The game offered is the one chosen in the list, else the one on the board.

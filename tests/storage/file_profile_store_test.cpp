@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -399,6 +401,29 @@ TEST_F(FileStore, batchReachesTheDiskOnceAtItsEnd) {
   EXPECT_EQ(fresh.Read("wsearch.ini", "games", "200"), "G");
   EXPECT_EQ(fresh.Read("wsearch.ini", "FRUIT", "1"), "APPLE");
   EXPECT_FALSE(store_.EndBatch()) << "an end without a beginning";
+}
+
+// An import aside runs its batch while the window's actions, one a clock
+// tick, begin and end their snapshots on another thread.
+TEST_F(FileStore, aBatchOnOneThreadWhileSnapshotsComeAndGoOnAnotherWritesEveryKey) {
+  std::atomic<bool> done = false;
+  std::thread window([&] {
+    while (!done) {
+      store_.BeginSnapshot();
+      store_.ReadAfresh();
+      store_.EndSnapshot();
+    }
+  });
+  store_.BeginBatch();
+  for (int k = 1; k <= 2000; ++k) {
+    ASSERT_TRUE(store_.Write("wsearch.ini", "G" + std::to_string(k), "1", "WORD")) << k;
+  }
+  const bool written = store_.EndBatch();
+  done = true;
+  window.join();
+  EXPECT_TRUE(written);
+  FileProfileStore fresh(Options());
+  EXPECT_EQ(fresh.Read("wsearch.ini", "G2000", "1"), "WORD");
 }
 
 TEST_F(FileStore, failedBatchWritesNothingAtAll) {

@@ -115,7 +115,7 @@ TEST(LibraryFile, directionsReadWithTheWordsAreWhatTheirOwnReadGives) {
       "[Fruit]\n1=APPLE\ndirections=across\n",
       "[FRUIT]\n DIRECTIONS = across-down \nDirections=down\n1=PEAR\n",  // the first of a key counts
       "[FRUIT]\n1=FIG\n",
-      "[FRUIT]\nDirections=" + std::string(40, 'a') + "\n1=KIWI\n",  // cut as every read is
+      "[FRUIT]\nDirections=" + std::string(40, 'a') + "\n1=KIWI\n",  // whole, not cut as a read is
       "[OTHER]\nDirections=across\n",
   };
   for (const std::string& text : texts) {
@@ -125,7 +125,7 @@ TEST(LibraryFile, directionsReadWithTheWordsAreWhatTheirOwnReadGives) {
     const Library library(store);
     std::string directions = "left over";
     EXPECT_EQ(library.NewGameWords("FRUIT", &directions), library.NewGameWords("FRUIT")) << text;
-    EXPECT_EQ(directions, library.Read("FRUIT", kDirectionsKey, "")) << text;
+    EXPECT_EQ(directions, store.Read(kLibraryFile, "FRUIT", kDirectionsKey).value_or("")) << text;
   }
 }
 
