@@ -27,6 +27,7 @@ std::variant<std::vector<games::Worksheet>, std::string> Sheets(const CommandLin
   if (!game) return Message(Msg::NoGameListedIn, {line.worksheet, where});
   if (game->words.empty()) return Message(Msg::GameHasNoWords, {game->name});
   games::SheetRequest request{.game = *game, .puzzles = line.copies};
+  request.ownBlocked = games::ReadOwnBlockedWords(games::OwnBlockedPath(where));
   if (!line.code.empty()) {
     auto board = games::BoardOfCode(*game, line.code);
     if (const auto* why = std::get_if<std::string>(&board)) return *why;

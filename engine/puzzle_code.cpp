@@ -243,7 +243,7 @@ std::uint32_t LongWordsCheck(std::span<const std::string> words) {
 PuzzleCode CodeOfBoard(std::uint32_t format, std::span<const std::string> words, Directions directions,
                        std::uint32_t seed) {
   if (format == kFairCodeFormat) return {format, LongWordsCheck(words), seed, directions};
-  return {kCodeFormat, WordsCheck(words, directions), seed, Directions::AllEight};
+  return {kCodeFormat, WordsCheck(words, directions), seed, directions};
 }
 
 std::string EncodeCode(const PuzzleCode& code) {

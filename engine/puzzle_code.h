@@ -50,8 +50,8 @@ std::uint32_t WordsCheck(std::span<const std::string> words, Directions directio
 // exactly as stored; the second format's check.
 std::uint32_t LongWordsCheck(std::span<const std::string> words);
 
-// The code of a board of the words in that format (a format of neither
-// length is made as the first), made with the directions.
+// The code of a board of the words in that format, made in the directions
+// (a format 1 code holds them without writing them).
 PuzzleCode CodeOfBoard(std::uint32_t format, std::span<const std::string> words, Directions directions,
                        std::uint32_t seed);
 

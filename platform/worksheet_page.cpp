@@ -125,6 +125,10 @@ double PaintBank(const Layout& at, const games::Worksheet& sheet, bool key, doub
   if (const std::string leftOut = sheet.LeftOutLine(); !leftOut.empty()) {
     bottom += at.Text(left, bottom, width, QString::fromStdString(leftOut), kTextPoints, false, Qt::AlignLeft);
   }
+  if (key) {
+    const QString fairness = QString::fromStdString(sheet.FairnessLine());
+    bottom += at.Text(left, bottom, width, fairness, kTextPoints, false, Qt::AlignLeft);
+  }
   return bottom;
 }
 
@@ -154,7 +158,8 @@ void PaintWorksheetPage(QPainter& painter, const games::Worksheet& sheet, bool k
   }
   y += 4;
   const double footer = kTextPoints * kMmPerPoint * 1.6;
-  const double below = 6 + (kBankLines + 1) * BankLineHeight(true) + footer;
+  // The bank, the words left out and, on a key, how often the words appear.
+  const double below = 6 + (kBankLines + 2) * BankLineHeight(true) + footer;
   const double cell = std::min({kLargestCell, width / kBoardSize, (at.Height() - kMargin - y - below) / kBoardSize});
   const double left = kMargin + (width - cell * kBoardSize) / 2;
   PaintGrid(at, sheet, left, y, cell);

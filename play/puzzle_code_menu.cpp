@@ -25,14 +25,16 @@ bool Form1::PlayPuzzleCode(const std::string& code) {
     Services().messages.Show(engine::CodeErrorText(*error), MsgButtons::Ok, MsgIcon::Stop);
     return false;
   }
-  const std::uint32_t check = std::get<engine::PuzzleCode>(decoded).wordsCheck;
+  const engine::PuzzleCode& found = std::get<engine::PuzzleCode>(decoded);
   for (int index = 0; index < List2.ListCount(); ++index) {
     const games::Game game = games::ReadGame(Services().library, List2.List(index));
-    if (engine::WordsCheck(game.words, game.Hides()) != check) continue;
+    if (!engine::CodeMatches(found, game.words, game.Hides())) continue;
     Timer2.SetEnabled(false);
     if (!ResignAccepted()) return false;
     List2.SetListIndex(index);
-    PlayBoard(game, std::get<engine::PuzzleCode>(decoded).seed);
+    // A first-format code plays in its game's directions, as it was made.
+    const auto directions = found.format == engine::kCodeFormat ? game.Hides() : found.directions;
+    PlayBoard({game, found.seed, PracticeMode == 1, found.format, directions});
     return true;
   }
   Services().messages.Show(text::Message(text::Msg::NoListedGameForCode), MsgButtons::Ok, MsgIcon::Stop);
