@@ -301,7 +301,12 @@ Puzzle BuildSeededPuzzle(Board& board, std::uint32_t seed, std::span<const std::
 }
 
 Puzzle BuildCodePuzzle(Board& board, const PuzzleCode& code, std::span<const std::string> words, bool practice) {
-  if (code.format == kCodeFormat) return BuildSeededPuzzle(board, code.seed, words, practice, code.directions);
+  if (code.format == kCodeFormat) {
+    // The board is made as it always was; only what it shows is told.
+    Puzzle puzzle = BuildSeededPuzzle(board, code.seed, words, practice, code.directions);
+    puzzle.repeated = RepeatedWords(board, puzzle);
+    return puzzle;
+  }
   return BuildFairPuzzle(board, code.seed, words, practice, code.directions);
 }
 

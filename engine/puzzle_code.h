@@ -84,8 +84,9 @@ bool CodeMatches(const PuzzleCode& code, std::span<const std::string> words, Dir
 std::variant<PuzzleCode, CodeError> CodeForWords(std::string_view text, std::span<const std::string> words,
                                                  Directions directions = Directions::AllEight);
 
-// The board of a code of the words: BuildSeededPuzzle for format 1,
-// BuildFairPuzzle with the code's directions for format 2.
+// The board of a code of the words: BuildSeededPuzzle for format 1 (with
+// the words it repeats told), BuildFairPuzzle with the code's directions
+// for format 2.
 Puzzle BuildCodePuzzle(Board& board, const PuzzleCode& code, std::span<const std::string> words, bool practice);
 
 // Draws a seed for a new board; the generator's latest clock reading is
