@@ -64,11 +64,29 @@ struct Faults {
   Cells redraw;
 };
 
+// Whether a reading lies exactly on a placed word's path, either way: the
+// common case, told without the cells.
+bool OnItsPath(const Reading& reading, const Puzzle& puzzle) {
+  const Direction d = kDirections[static_cast<std::size_t>(reading.direction)];
+  const WordPath& path = puzzle.paths[static_cast<std::size_t>(reading.id)];
+  const Direction p = kDirections[static_cast<std::size_t>(path.direction)];
+  const int firstRow = path.startRow + p.rowStep;
+  const int firstCol = path.startCol + p.colStep;
+  if (reading.direction == path.direction) return reading.row == firstRow && reading.col == firstCol;
+  // The same cells read backwards: the reading starts at the path's last cell.
+  const int last = reading.cells - 1;
+  return d.rowStep == -p.rowStep && d.colStep == -p.colStep && reading.row == firstRow + last * p.rowStep &&
+         reading.col == firstCol + last * p.colStep;
+}
+
 Faults FaultsOf(const Board& board, const Puzzle& puzzle, const Places& places, const WordSet& listed,
                 const WordSet* blocked) {
   Faults faults;
   faults.repeated.assign(puzzle.inPlay.size(), false);
-  for (const Reading& reading : listed.ReadingsOn(board)) {
+  const WordSet* const sets[] = {&listed, blocked};
+  const auto readings = WordSet::ReadingsOn(board, std::span(sets, blocked == nullptr ? 1 : 2));
+  for (const Reading& reading : readings[0]) {
+    if (OnItsPath(reading, puzzle)) continue;
     const Cells cells = CellsOf(reading);
     if (places.Within(cells)) continue;
     faults.repeated[static_cast<std::size_t>(reading.id)] = true;
@@ -77,7 +95,7 @@ Faults FaultsOf(const Board& board, const Puzzle& puzzle, const Places& places, 
     faults.redraw |= filler;
   }
   if (blocked != nullptr) {
-    for (const Reading& reading : blocked->ReadingsOn(board)) faults.redraw |= CellsOf(reading) & ~places.any;
+    for (const Reading& reading : readings[1]) faults.redraw |= CellsOf(reading) & ~places.any;
   }
   return faults;
 }
@@ -90,54 +108,65 @@ std::vector<std::string> RepeatedOf(const Puzzle& puzzle, const Faults& faults) 
   return repeated;
 }
 
-// The placement with the fewest copies of a word made of placed letters.
-Puzzle PlaceFairly(Board& board, Random& random, std::span<const std::string> words, Directions directions) {
-  Board best;
-  Puzzle bestPuzzle;
-  int fewest = std::numeric_limits<int>::max();
-  for (int attempt = 0; attempt < kFairPlacements; ++attempt) {
-    if (attempt > 0) {
-      const auto next = static_cast<std::uint32_t>(random.Next() * 4294967296.0);
-      random = Random(next, next);
-      random.TakeReading(next);
-    }
-    board.Clear();
-    Puzzle puzzle = PlaceWords(board, random, words, directions);
-    const int copies = FaultsOf(board, puzzle, PlacesOf(puzzle), ListedSet(puzzle), nullptr).placedOnly;
-    if (copies < fewest) {
-      fewest = copies;
-      best = board;
-      bestPuzzle = std::move(puzzle);
-    }
-    if (copies == 0) break;
+// A board as it stands after a placement and its fill, or a redraw.
+struct Attempt {
+  Board board;
+  Puzzle puzzle;
+  Places places;
+  WordSet listed;
+  Faults faults;
+  Random random;
+};
+
+// The words placed and the free cells filled from random; the faults read
+// with the blocked words unless in practice mode.
+Attempt PlaceAndFill(Random random, std::span<const std::string> words, Directions directions, bool practice,
+                     const WordSet& blocked) {
+  Attempt attempt{Board{}, Puzzle{}, Places{}, WordSet{}, Faults{}, random};
+  attempt.puzzle = PlaceWords(attempt.board, attempt.random, words, directions);
+  FillFreeCells(attempt.board, attempt.random, practice);
+  attempt.places = PlacesOf(attempt.puzzle);
+  attempt.listed = ListedSet(attempt.puzzle);
+  attempt.faults =
+      FaultsOf(attempt.board, attempt.puzzle, attempt.places, attempt.listed, practice ? nullptr : &blocked);
+  return attempt;
+}
+
+// The placement with the fewest copies of a word made of placed letters
+// alone, which no new filler letter can mend.
+Attempt PlaceFairly(std::uint32_t seed, std::span<const std::string> words, Directions directions, bool practice,
+                    const WordSet& blocked) {
+  Random random(seed, seed);
+  random.TakeReading(seed);
+  Attempt best = PlaceAndFill(random, words, directions, practice, blocked);
+  for (int tried = 1; tried < kFairPlacements && best.faults.placedOnly > 0; ++tried) {
+    const auto next = static_cast<std::uint32_t>(best.random.Next() * 4294967296.0);
+    Random again(next, next);
+    again.TakeReading(next);
+    Attempt attempt = PlaceAndFill(again, words, directions, practice, blocked);
+    if (attempt.faults.placedOnly < best.faults.placedOnly) best = std::move(attempt);
   }
-  board = best;
-  return bestPuzzle;
+  return best;
 }
 
 }  // namespace
 
 Puzzle BuildFairPuzzle(Board& board, std::uint32_t seed, std::span<const std::string> words, bool practice,
                        Directions directions, const WordSet& blocked) {
-  Random random(seed, seed);
-  random.TakeReading(seed);
-  Puzzle puzzle = PlaceFairly(board, random, words, directions);
-  FillFreeCells(board, random, practice);
-  const Places places = PlacesOf(puzzle);
-  const WordSet listed = ListedSet(puzzle);
-  Faults faults = FaultsOf(board, puzzle, places, listed, practice ? nullptr : &blocked);
-  for (int round = 0; round < kFairRedraws && !practice && faults.redraw.any(); ++round) {
+  Attempt made = PlaceFairly(seed, words, directions, practice, blocked);
+  for (int round = 0; round < kFairRedraws && !practice && made.faults.redraw.any(); ++round) {
     for (int col = 0; col < kBoardSize; ++col) {
       for (int row = 0; row < kBoardSize; ++row) {
-        if (!faults.redraw.test(At(row, col))) continue;
-        random.Reseed();
-        board.Write(row, col, RandomLetter(random));
+        if (!made.faults.redraw.test(At(row, col))) continue;
+        made.random.Reseed();
+        made.board.Write(row, col, RandomLetter(made.random));
       }
     }
-    faults = FaultsOf(board, puzzle, places, listed, &blocked);
+    made.faults = FaultsOf(made.board, made.puzzle, made.places, made.listed, &blocked);
   }
-  puzzle.repeated = RepeatedOf(puzzle, faults);
-  return puzzle;
+  made.puzzle.repeated = RepeatedOf(made.puzzle, made.faults);
+  board = made.board;
+  return std::move(made.puzzle);
 }
 
 bool ShowsThroughFiller(const Board& board, const Puzzle& puzzle, const WordSet& blocked) {

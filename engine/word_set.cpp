@@ -11,81 +11,150 @@ namespace glyphmaze::engine {
 
 namespace {
 
-constexpr int kCellCount = kBoardSize * kBoardSize;
-constexpr std::size_t kMostFolded = 4;  // letters a cell's character folds to
+// Codes of the board's cells with a border of two cells of kNone, so that
+// three cells in a row from any cell can be read without a test.
+constexpr int kBorder = 2;
+constexpr int kSide = kBoardSize + 2 * kBorder;
+using Codes = std::array<std::uint8_t, kSide * kSide>;
 
-// The letters each cell is compared by, cell (row, col) at row * size + col.
-struct CellLetters {
-  std::array<std::array<char32_t, kMostFolded>, kCellCount> letters{};
-  std::array<std::uint8_t, kCellCount> count{};
-};
-
-CellLetters LettersOf(const Board& board, WordSet::Compare compare) {
-  CellLetters cells;
-  for (int row = 0; row < kBoardSize; ++row) {
-    for (int col = 0; col < kBoardSize; ++col) {
-      const auto at = static_cast<std::size_t>(row * kBoardSize + col);
-      const char32_t c = board.Read(row, col);
-      if (c == 0) continue;
-      if (compare == WordSet::Compare::Exact) {
-        cells.letters[at][0] = c;
-        cells.count[at] = 1;
-        continue;
-      }
-      const std::string_view folded = text::FoldLatin(c);
-      if (folded.size() > kMostFolded) continue;
-      for (std::size_t i = 0; i < folded.size(); ++i) {
-        cells.letters[at][i] = static_cast<char32_t>(text::Capital(static_cast<unsigned char>(folded[i])));
-      }
-      cells.count[at] = static_cast<std::uint8_t>(folded.size());
-    }
-  }
-  return cells;
+int CodeOf(char32_t c, int other, int none) {
+  if (c == 0) return none;
+  return c >= U'A' && c <= U'Z' ? static_cast<int>(c - U'A') : other;
 }
 
 }  // namespace
 
-WordSet::WordSet(Compare compare) : compare_(compare), nodes_(1) {}
+WordSet::WordSet(Compare compare) : compare_(compare), nodes_(2) {}
 
 int WordSet::Child(int node, char32_t letter) const {
-  for (const auto& [c, child] : nodes_[static_cast<std::size_t>(node)].next) {
+  const Node& at = nodes_[static_cast<std::size_t>(node)];
+  if (letter >= U'A' && letter <= U'Z') return at.capitals[letter - U'A'];
+  for (const auto& [c, child] : at.others) {
     if (c == letter) return child;
   }
   return -1;
 }
 
-void WordSet::Add(std::u32string_view word, int id) {
-  if (word.empty()) return;
-  int node = 0;
-  for (const char32_t letter : word) {
+// The node reached from node by a cell's character, compared as the set
+// compares; -1 when none.
+int WordSet::Walk(int node, char32_t c, bool backwards) const {
+  if (compare_ == Compare::Exact || (c >= U'A' && c <= U'Z')) return Child(node, c);
+  const std::string_view folded = text::FoldLatin(c);
+  if (folded.empty()) return -1;
+  for (std::size_t i = 0; i < folded.size(); ++i) {
+    const char letter = folded[backwards ? folded.size() - 1 - i : i];
+    node = Child(node, text::Capital(static_cast<unsigned char>(letter)));
+    if (node < 0) return -1;
+  }
+  return node;
+}
+
+void WordSet::Insert(std::u32string_view letters, int id, bool backwards) {
+  int node = backwards ? 1 : 0;
+  for (const char32_t letter : letters) {
     int child = Child(node, letter);
     if (child < 0) {
       child = static_cast<int>(nodes_.size());
-      nodes_[static_cast<std::size_t>(node)].next.emplace_back(letter, child);
+      Node& parent = nodes_[static_cast<std::size_t>(node)];
+      if (letter >= U'A' && letter <= U'Z') {
+        parent.capitals[letter - U'A'] = child;
+      } else {
+        parent.others.emplace_back(letter, child);
+      }
       nodes_.emplace_back();
     }
     node = child;
   }
   if (nodes_[static_cast<std::size_t>(node)].end < 0) nodes_[static_cast<std::size_t>(node)].end = id;
+  if (letters.size() < 3) {
+    shortWords_ = true;
+    return;
+  }
+  // A word that starts with another character can only be read from cells
+  // that hold one, and every walk over such a cell is made.
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const int code = CodeOf(letters[i], kOther, kNone);
+    if (code >= kOther) return;
+    start = (start << kCodeBits) | static_cast<std::size_t>(code);
+  }
+  starts_.set(start);
+}
+
+void WordSet::Add(std::u32string_view word, int id) {
+  if (word.empty()) return;
+  Insert(word, id, false);
+  const std::u32string backwards(word.rbegin(), word.rend());
+  Insert(backwards, id, true);
+}
+
+// Walks in direction, the first of a pair of opposite ones; a word found
+// backwards is a reading from the walk's last cell the other way.
+void WordSet::WalkFrom(const Board& board, int row, int col, int direction, bool backwards,
+                       std::vector<Reading>& readings) const {
+  const Direction d = kDirections[static_cast<std::size_t>(direction)];
+  int node = backwards ? 1 : 0;
+  for (int r = row, c = col, covered = 1; r >= 0 && r < kBoardSize && c >= 0 && c < kBoardSize;
+       r += d.rowStep, c += d.colStep, ++covered) {
+    node = Walk(node, board.Read(r, c), backwards);
+    if (node < 0) return;
+    const int end = nodes_[static_cast<std::size_t>(node)].end;
+    if (end < 0) continue;
+    // A word of one cell is told once, forwards from the first direction.
+    if (!backwards && (covered > 1 || direction == 0)) readings.push_back({end, row, col, direction, covered});
+    if (backwards && covered > 1) readings.push_back({end, r, c, direction + 1, covered});
+  }
 }
 
 std::vector<Reading> WordSet::ReadingsOn(const Board& board) const {
-  std::vector<Reading> readings;
-  if (Empty()) return readings;
-  const CellLetters cells = LettersOf(board, compare_);
+  const WordSet* const sets[] = {this};
+  return std::move(ReadingsOn(board, sets).front());
+}
+
+std::vector<std::vector<Reading>> WordSet::ReadingsOn(const Board& board, std::span<const WordSet* const> sets) {
+  using Starts = std::bitset<std::size_t{1} << (3 * kCodeBits)>;
+  // The three codes of which one is kOther: every walk from them is made.
+  static const Starts kWithOther = [] {
+    Starts with;
+    for (std::size_t start = 0; start < with.size(); ++start) {
+      for (int shift = 0; shift < 3 * kCodeBits; shift += kCodeBits) {
+        if (((start >> shift) & ((1u << kCodeBits) - 1)) == kOther) with.set(start);
+      }
+    }
+    return with;
+  }();
+  std::vector<std::vector<Reading>> readings(sets.size());
+  Codes codes;
+  codes.fill(kNone);
+  const GridPicture& cells = board.Snapshot();
   for (int row = 0; row < kBoardSize; ++row) {
     for (int col = 0; col < kBoardSize; ++col) {
-      for (int direction = 0; direction < static_cast<int>(kDirections.size()); ++direction) {
-        const Direction d = kDirections[static_cast<std::size_t>(direction)];
-        int node = 0;
-        for (int r = row, c = col, covered = 1; node >= 0 && r >= 0 && r < kBoardSize && c >= 0 && c < kBoardSize;
-             r += d.rowStep, c += d.colStep, ++covered) {
-          const auto at = static_cast<std::size_t>(r * kBoardSize + c);
-          if (cells.count[at] == 0) break;
-          for (std::size_t i = 0; i < cells.count[at] && node >= 0; ++i) node = Child(node, cells.letters[at][i]);
-          if (node < 0) break;
-          const int end = nodes_[static_cast<std::size_t>(node)].end;
-          if (end >= 0 && (covered > 1 || direction == 0)) readings.push_back({end, row, col, direction, covered});
+      codes[static_cast<std::size_t>((row + kBorder) * kSide + col + kBorder)] =
+          static_cast<std::uint8_t>(CodeOf(cells.At(row, col).letter, kOther, kNone));
+    }
+  }
+  const bool shortWords = std::any_of(sets.begin(), sets.end(), [](const WordSet* set) { return set->shortWords_; });
+  Starts any = kWithOther;
+  for (const WordSet* set : sets) any |= set->starts_;
+  // Directions come in pairs, the second the opposite of the first.
+  for (int direction = 0; direction < static_cast<int>(kDirections.size()); direction += 2) {
+    const Direction d = kDirections[static_cast<std::size_t>(direction)];
+    const int step = d.rowStep * kSide + d.colStep;
+    for (int row = 0; row < kBoardSize; ++row) {
+      for (int col = 0; col < kBoardSize; ++col) {
+        const auto at = static_cast<std::size_t>((row + kBorder) * kSide + col + kBorder);
+        // The codes of the first three cells, as one number: most walks
+        // stop at this look-up.
+        const auto start = (std::size_t{codes[at]} << (2 * kCodeBits)) |
+                           (std::size_t{codes[at + static_cast<std::size_t>(step)]} << kCodeBits) |
+                           codes[at + static_cast<std::size_t>(2 * step)];
+        if (!shortWords && !any[start]) continue;
+        const bool walkAll = shortWords || kWithOther[start];
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+          if (!walkAll && !sets[i]->starts_[start]) continue;
+          for (const bool backwards : {false, true}) {
+            sets[i]->WalkFrom(board, row, col, direction, backwards, readings[i]);
+          }
         }
       }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -20,8 +22,9 @@ struct Reading {
   int cells;
 };
 
-// Words to look for on a board, kept as a tree of their letters so that one
-// walk from each cell in each direction finds them all at once.
+// Words to look for on a board, kept as a tree of their letters, forwards
+// and backwards, so that one walk from each cell in four directions finds
+// them all in all eight at once.
 class WordSet {
  public:
   // Exact compares a cell's character as the placement does; Folded its
@@ -33,20 +36,39 @@ class WordSet {
   // A word's characters; an empty word is not added. A word added twice
   // keeps its first id.
   void Add(std::u32string_view word, int id);
-  bool Empty() const { return nodes_.size() == 1; }
+  bool Empty() const { return nodes_.size() == 2; }
 
   // Every reading of every word, in any of the eight directions; a word of
   // one cell once, not once a direction.
   std::vector<Reading> ReadingsOn(const Board& board) const;
+  // The readings of each of sets in one walk over the board: the i-th list
+  // holds those of sets[i].
+  static std::vector<std::vector<Reading>> ReadingsOn(const Board& board, std::span<const WordSet* const> sets);
 
  private:
+  // A letter's code among three cells' codes: 0 to 25 "A" to "Z", kOther
+  // any other character, kNone an empty cell or none.
+  static constexpr int kOther = 26;
+  static constexpr int kNone = 27;
+  static constexpr int kCodeBits = 5;
   struct Node {
-    std::vector<std::pair<char32_t, int>> next;
-    int end = -1;
+    std::array<int, 26> capitals;  // the child of each of "A" to "Z", or -1
+    std::vector<std::pair<char32_t, int>> others;
+    int end = -1;  // the id of the word that ends here
+    Node() { capitals.fill(-1); }
   };
   int Child(int node, char32_t letter) const;
+  // Node 0 is the root of the words, node 1 of the words written backwards.
+  int Walk(int node, char32_t c, bool backwards) const;
+  void Insert(std::u32string_view letters, int id, bool backwards);
+  void WalkFrom(const Board& board, int row, int col, int direction, bool backwards,
+                std::vector<Reading>& readings) const;
   Compare compare_;
   std::vector<Node> nodes_;
+  // The first three letters of the words of three letters and more, each
+  // "A" to "Z", as one number of three codes: most walks stop at this test.
+  std::bitset<std::size_t{1} << (3 * kCodeBits)> starts_;
+  bool shortWords_ = false;  // a word of fewer than three characters: every walk is made
 };
 
 // The words of text, one a line: blanks around a word and lines that are
