@@ -133,5 +133,12 @@ TEST(FairCode, replaysItsBoardInTheDirectionsItCarriesWhateverTheGamesAre) {
   EXPECT_EQ(std::get<PuzzleCode>(oldDecoded).directions, Directions::Forwards);
 }
 
+// The README shows this code as a board of its example library's FRUIT.
+TEST(FairCode, theReadmesExampleIsACodeOfItsExampleGame) {
+  const auto decoded = CodeForWords("JUHD-V78L-GVEM-LB7C", std::vector<std::string>{"APPLE", "BANANA", "CHERRY"});
+  ASSERT_TRUE(std::holds_alternative<PuzzleCode>(decoded));
+  EXPECT_EQ(std::get<PuzzleCode>(decoded).format, kFairCodeFormat);
+}
+
 }  // namespace
 }  // namespace glyphmaze::engine

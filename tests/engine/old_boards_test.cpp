@@ -155,5 +155,99 @@ TEST(OldBoards, aFirstFormatCodeReadsBackAndMakesTheBoardItMadeWhenItWasHandedOu
   }
 }
 
+// Boards of the fair format, recorded when it was made: its codes, too, must
+// make the same boards in every later build (the shipped blocked lists and
+// the checks included; see kBlockedFingerprint).
+struct FairBoard {
+  const std::vector<std::string>* words;
+  Directions directions;
+  bool practice;
+  std::uint32_t seed;
+  const char* code;
+  testing::BoardRows rows;
+};
+
+const FairBoard kFairBoards[] = {
+    {&kAnimals,
+     Directions::AllEight,
+     false,
+     20270105u,
+     "7JWK-TGPB-B88D-W4SM",
+     {
+         "DNDMVUFRNUXYNVQ",
+         "OFQTEJJLWIQNCYO",
+         "WKGSRRCFZEQIUVJ",
+         "LFAKNGRRATEWETD",
+         "SPKYKEBBOUCLDTC",
+         "PHJMIDADBMALPQW",
+         "XCDOLOTQFMTGJWG",
+         "ITIEWRHOTFOOUKX",
+         "FHFKNFWNKGDAPEW",
+         "FQYBNJAGKFNAVMD",
+         "VZEEDIIZDLRUBIU",
+         "LWHMOPVXCFEDBKC",
+         "GNONGVBIJMDGDHB",
+         "RNCCOUATURKJWQZ",
+         "WJDPKRYSIPJXOFV",
+     }},
+    {&kInside,
+     Directions::AcrossAndDown,
+     false,
+     7u,
+     "XE5A-99VS-2PJY-4TUL",
+     {
+         "MAQPGRMXWUFUTWM",
+         "KURANUSKODZSVKY",
+         "NBVKEMRRJLRURAY",
+         "DNIBXQUOTWXCHPH",
+         "LOICECREAMPFKVI",
+         "HQZGLWGTZKLTIRT",
+         "DGCDNNUCREAMSLE",
+         "MCJIUMDFCUGBUXC",
+         "FGICVQPUTTJUNQI",
+         "FDRBNMQWXNHCORG",
+         "BOYKJGUCTNIFOIR",
+         "TPGUFYDVWGHBJQF",
+         "OKFLEVELETIHTIE",
+         "WHPIAITDBIALXFJ",
+         "WSRGXQXUSNBXXTI",
+     }},
+    {&kAnimals,
+     Directions::Forwards,
+     true,
+     99u,
+     "3LMR-BFR3-HC94-54JQ",
+     {
+         "ZZZZZZZZZZZZZZZ",
+         "ZZZZZZZDZZZZZZZ",
+         "ZZZPZELKOZZZZZZ",
+         "ZZZZIZZZZGZZZZZ",
+         "ZZZZZGZZZZZZZZZ",
+         "ZZZZTZZYAKZZZZZ",
+         "ZZZAZZZZZEMUZZZ",
+         "GZBZZZZZRZFZZZZ",
+         "NZZZZCATAZOAPEZ",
+         "UZZZZZZZTZXEZZZ",
+         "ZHZZZZZZZZZZEZZ",
+         "ZEZCZZZZZZZOZLZ",
+         "ZNZZOZZZZZZZWZZ",
+         "ZZANTWZZZZZZZLZ",
+         "ZZZZZZZZZZZZZZZ",
+     }},
+};
+
+TEST(OldBoards, aFairFormatCodeMakesTheBoardItMadeWhenItWasHandedOutWhateverTheGamesDirections) {
+  for (const FairBoard& fair : kFairBoards) {
+    SCOPED_TRACE(fair.code);
+    const auto decoded = CodeForWords(fair.code, *fair.words, Directions::AllEight);
+    ASSERT_TRUE(std::holds_alternative<PuzzleCode>(decoded));
+    const PuzzleCode code = std::get<PuzzleCode>(decoded);
+    EXPECT_EQ(code, CodeOfBoard(kFairCodeFormat, *fair.words, fair.directions, fair.seed));
+    Board board;
+    BuildCodePuzzle(board, code, *fair.words, fair.practice);
+    EXPECT_EQ(testing::RowsOf(board), testing::RowsOf(testing::BoardFromRows(fair.rows)));
+  }
+}
+
 }  // namespace
 }  // namespace glyphmaze::engine
