@@ -47,6 +47,31 @@ void FairBoard(benchmark::State& state, const std::vector<std::string>& words) {
 void BM_FairFruitBoard(benchmark::State& state) { FairBoard(state, kFruit); }
 void BM_FairAnimalBoard(benchmark::State& state) { FairBoard(state, kAnimals); }
 
+// Of the boards of 200 seeds drawn as a class set draws them, how many show
+// a listed word twice or a blocked word through a filler letter, made the
+// old way and made fair.
+void PrintUnfairBoards(const char* name, const std::vector<std::string>& words) {
+  constexpr int kBoards = 200;
+  int repeated[2] = {0, 0};
+  int blocked[2] = {0, 0};
+  engine::Random random(2027, 1);
+  random.TakeReading(1);
+  for (int i = 0; i < kBoards; ++i) {
+    const std::uint32_t seed = engine::DrawSeed(random);
+    for (const std::uint32_t format : {engine::kCodeFormat, engine::kFairCodeFormat}) {
+      const int at = format == engine::kCodeFormat ? 0 : 1;
+      engine::Board board;
+      const engine::Puzzle puzzle =
+          engine::BuildCodePuzzle(board, engine::CodeOfBoard(format, words, engine::Directions::AllEight, seed), words,
+                                  false);
+      repeated[at] += puzzle.repeated.empty() ? 0 : 1;
+      blocked[at] += engine::ShowsThroughFiller(board, puzzle, engine::ShippedBlockedSet()) ? 1 : 0;
+    }
+  }
+  std::printf("%-28s %3d boards: a word twice %3d old, %3d fair; a blocked word %3d old, %3d fair\n", name, kBoards,
+              repeated[0], repeated[1], blocked[0], blocked[1]);
+}
+
 BENCHMARK(BM_OldFruitBoard)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FairFruitBoard)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FairAnimalBoard)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
@@ -68,6 +93,13 @@ int main(int argc, char** argv) {
     std::printf("sixteen three-letter animals, fair     %8.2f  %5.2fx of the fair fruit (target < 10x)\n", animals,
                 animals / fair);
   }
+  std::printf("\n");
+  PrintUnfairBoards("sixteen fruit", kFruit);
+  PrintUnfairBoards("sixteen three-letter animals", kAnimals);
+  PrintUnfairBoards("planets",
+                    {"MERCURY", "VENUS", "EARTH", "MARS", "JUPITER", "SATURN", "URANUS", "NEPTUNE", "SUN", "MOON"});
+  PrintUnfairBoards("words inside words", {"ICECREAM", "CREAM", "ICE", "SUNFLOWER", "FLOWER", "SUN", "CUPCAKE", "CAKE",
+                                           "CUP", "PANCAKE", "PAN"});
   benchmark::Shutdown();
   return 0;
 }
