@@ -49,6 +49,9 @@ Cells CellsOf(const Reading& reading) {
 
 WordSet ListedSet(const Puzzle& puzzle) {
   WordSet set;
+  std::size_t characters = 0;
+  for (const std::string& word : puzzle.inPlay) characters += word.size();
+  set.Reserve(characters);
   for (std::size_t i = 0; i < puzzle.inPlay.size(); ++i) {
     set.Add(text::Characters(puzzle.inPlay[i]), static_cast<int>(i));
   }

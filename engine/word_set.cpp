@@ -78,7 +78,7 @@ void WordSet::Insert(std::u32string_view letters, int id, bool backwards) {
     if (code >= kOther) return;
     start = (start << kCodeBits) | static_cast<std::size_t>(code);
   }
-  starts_.set(start);
+  starts_[backwards ? 1 : 0].set(start);
 }
 
 void WordSet::Add(std::u32string_view word, int id) {
@@ -111,49 +111,60 @@ std::vector<Reading> WordSet::ReadingsOn(const Board& board) const {
   return std::move(ReadingsOn(board, sets).front());
 }
 
-std::vector<std::vector<Reading>> WordSet::ReadingsOn(const Board& board, std::span<const WordSet* const> sets) {
-  using Starts = std::bitset<std::size_t{1} << (3 * kCodeBits)>;
-  // The three codes of which one is kOther: every walk from them is made.
-  static const Starts kWithOther = [] {
-    Starts with;
-    for (std::size_t start = 0; start < with.size(); ++start) {
-      for (int shift = 0; shift < 3 * kCodeBits; shift += kCodeBits) {
-        if (((start >> shift) & ((1u << kCodeBits) - 1)) == kOther) with.set(start);
-      }
-    }
-    return with;
-  }();
-  std::vector<std::vector<Reading>> readings(sets.size());
+namespace {
+
+// The codes of the board's cells, within their border.
+Codes CodesOf(const Board& board, int other, int none) {
   Codes codes;
-  codes.fill(kNone);
+  codes.fill(static_cast<std::uint8_t>(none));
   const GridPicture& cells = board.Snapshot();
   for (int row = 0; row < kBoardSize; ++row) {
     for (int col = 0; col < kBoardSize; ++col) {
       codes[static_cast<std::size_t>((row + kBorder) * kSide + col + kBorder)] =
-          static_cast<std::uint8_t>(CodeOf(cells.At(row, col).letter, kOther, kNone));
+          static_cast<std::uint8_t>(CodeOf(cells.At(row, col).letter, other, none));
     }
   }
+  return codes;
+}
+
+}  // namespace
+
+const WordSet::Starts& WordSet::WithOther() {
+  static const Starts with = [] {
+    Starts made;
+    for (std::size_t start = 0; start < made.size(); ++start) {
+      for (int shift = 0; shift < 3 * kCodeBits; shift += kCodeBits) {
+        if (((start >> shift) & ((1u << kCodeBits) - 1)) == kOther) made.set(start);
+      }
+    }
+    return made;
+  }();
+  return with;
+}
+
+std::vector<std::vector<Reading>> WordSet::ReadingsOn(const Board& board, std::span<const WordSet* const> sets) {
+  std::vector<std::vector<Reading>> readings(sets.size());
+  const Codes codes = CodesOf(board, kOther, kNone);
   const bool shortWords = std::any_of(sets.begin(), sets.end(), [](const WordSet* set) { return set->shortWords_; });
-  Starts any = kWithOther;
-  for (const WordSet* set : sets) any |= set->starts_;
+  Starts any = WithOther();
+  for (const WordSet* set : sets) any |= set->starts_[0] | set->starts_[1];
   // Directions come in pairs, the second the opposite of the first.
   for (int direction = 0; direction < static_cast<int>(kDirections.size()); direction += 2) {
     const Direction d = kDirections[static_cast<std::size_t>(direction)];
-    const int step = d.rowStep * kSide + d.colStep;
+    const auto step = static_cast<std::size_t>(d.rowStep * kSide + d.colStep);
     for (int row = 0; row < kBoardSize; ++row) {
       for (int col = 0; col < kBoardSize; ++col) {
         const auto at = static_cast<std::size_t>((row + kBorder) * kSide + col + kBorder);
-        // The codes of the first three cells, as one number: most walks
-        // stop at this look-up.
-        const auto start = (std::size_t{codes[at]} << (2 * kCodeBits)) |
-                           (std::size_t{codes[at + static_cast<std::size_t>(step)]} << kCodeBits) |
-                           codes[at + static_cast<std::size_t>(2 * step)];
+        // The codes of the first three cells as one number.
+        const auto start = (std::size_t{codes[at]} << (2 * kCodeBits)) | (std::size_t{codes[at + step]} << kCodeBits) |
+                           codes[at + 2 * step];
         if (!shortWords && !any[start]) continue;
-        const bool walkAll = shortWords || kWithOther[start];
+        const bool walkAll = shortWords || WithOther()[start];
         for (std::size_t i = 0; i < sets.size(); ++i) {
-          if (!walkAll && !sets[i]->starts_[start]) continue;
           for (const bool backwards : {false, true}) {
-            sets[i]->WalkFrom(board, row, col, direction, backwards, readings[i]);
+            if (walkAll || sets[i]->StartsWith(start, backwards)) {
+              sets[i]->WalkFrom(board, row, col, direction, backwards, readings[i]);
+            }
           }
         }
       }

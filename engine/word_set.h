@@ -36,6 +36,9 @@ class WordSet {
   // A word's characters; an empty word is not added. A word added twice
   // keeps its first id.
   void Add(std::u32string_view word, int id);
+  // Room for words of this many characters in all, so that adding them
+  // moves nothing.
+  void Reserve(std::size_t characters) { nodes_.reserve(2 * characters + 2); }
   bool Empty() const { return nodes_.size() == 2; }
 
   // Every reading of every word, in any of the eight directions; a word of
@@ -44,6 +47,9 @@ class WordSet {
   // The readings of each of sets in one walk over the board: the i-th list
   // holds those of sets[i].
   static std::vector<std::vector<Reading>> ReadingsOn(const Board& board, std::span<const WordSet* const> sets);
+  // Whether the three codes of start call for the walk forwards (or
+  // backwards, from the root of the words written backwards).
+  bool StartsWith(std::size_t start, bool backwards) const { return starts_[backwards ? 1 : 0][start]; }
 
  private:
   // A letter's code among three cells' codes: 0 to 25 "A" to "Z", kOther
@@ -66,8 +72,12 @@ class WordSet {
   Compare compare_;
   std::vector<Node> nodes_;
   // The first three letters of the words of three letters and more, each
-  // "A" to "Z", as one number of three codes: most walks stop at this test.
-  std::bitset<std::size_t{1} << (3 * kCodeBits)> starts_;
+  // "A" to "Z", as one number of three codes, forwards and backwards: most
+  // walks stop at this test.
+  using Starts = std::bitset<std::size_t{1} << (3 * kCodeBits)>;
+  std::array<Starts, 2> starts_;
+  // The three codes of which one is kOther: every walk from them is made.
+  static const Starts& WithOther();
   bool shortWords_ = false;  // a word of fewer than three characters: every walk is made
 };
 
