@@ -13,7 +13,7 @@ namespace glyphmaze::engine {
 namespace {
 
 constexpr std::size_t kCellCount = kBoardSize * kBoardSize;
-using Cells = std::bitset<kCellCount>;
+using Cells = CellSet;
 
 std::size_t At(int row, int col) { return static_cast<std::size_t>(row * kBoardSize + col); }
 
@@ -82,13 +82,34 @@ bool OnItsPath(const Reading& reading, const Puzzle& puzzle) {
          reading.col == firstCol + last * p.colStep;
 }
 
-Faults FaultsOf(const Board& board, const Puzzle& puzzle, const Places& places, const WordSet& listed,
-                const WordSet* blocked) {
+// The readings of the listed words and, unless blocked is null, of the
+// blocked ones; with through, only those over one of its cells.
+using Found = std::vector<std::vector<Reading>>;
+
+Found ReadingsOf(const Board& board, const WordSet& listed, const WordSet* blocked, const Cells* through = nullptr) {
+  const WordSet* const sets[] = {&listed, blocked};
+  Found found = WordSet::ReadingsOn(board, std::span(sets, blocked == nullptr ? 1 : 2), through);
+  if (through == nullptr) return found;
+  for (auto& readings : found) {
+    std::erase_if(readings, [&](const Reading& reading) { return (CellsOf(reading) & *through).none(); });
+  }
+  return found;
+}
+
+// The readings after the cells changed were drawn again: those over them
+// read anew, the others as they were.
+void ReadAgain(Found& found, const Board& board, const WordSet& listed, const WordSet* blocked, const Cells& changed) {
+  Found fresh = ReadingsOf(board, listed, blocked, &changed);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    std::erase_if(found[i], [&](const Reading& reading) { return (CellsOf(reading) & changed).any(); });
+    found[i].insert(found[i].end(), fresh[i].begin(), fresh[i].end());
+  }
+}
+
+Faults FaultsOf(const Found& found, const Puzzle& puzzle, const Places& places) {
   Faults faults;
   faults.repeated.assign(puzzle.inPlay.size(), false);
-  const WordSet* const sets[] = {&listed, blocked};
-  const auto readings = WordSet::ReadingsOn(board, std::span(sets, blocked == nullptr ? 1 : 2));
-  for (const Reading& reading : readings[0]) {
+  for (const Reading& reading : found[0]) {
     if (OnItsPath(reading, puzzle)) continue;
     const Cells cells = CellsOf(reading);
     if (places.Within(cells)) continue;
@@ -97,8 +118,8 @@ Faults FaultsOf(const Board& board, const Puzzle& puzzle, const Places& places, 
     if (filler.none()) ++faults.placedOnly;
     faults.redraw |= filler;
   }
-  if (blocked != nullptr) {
-    for (const Reading& reading : readings[1]) faults.redraw |= CellsOf(reading) & ~places.any;
+  if (found.size() > 1) {
+    for (const Reading& reading : found[1]) faults.redraw |= CellsOf(reading) & ~places.any;
   }
   return faults;
 }
@@ -117,6 +138,7 @@ struct Attempt {
   Puzzle puzzle;
   Places places;
   WordSet listed;
+  Found found;
   Faults faults;
   Random random;
 };
@@ -125,13 +147,13 @@ struct Attempt {
 // with the blocked words unless in practice mode.
 Attempt PlaceAndFill(Random random, std::span<const std::string> words, Directions directions, bool practice,
                      const WordSet& blocked) {
-  Attempt attempt{Board{}, Puzzle{}, Places{}, WordSet{}, Faults{}, random};
+  Attempt attempt{Board{}, Puzzle{}, Places{}, WordSet{}, Found{}, Faults{}, random};
   attempt.puzzle = PlaceWords(attempt.board, attempt.random, words, directions);
   FillFreeCells(attempt.board, attempt.random, practice);
   attempt.places = PlacesOf(attempt.puzzle);
   attempt.listed = ListedSet(attempt.puzzle);
-  attempt.faults =
-      FaultsOf(attempt.board, attempt.puzzle, attempt.places, attempt.listed, practice ? nullptr : &blocked);
+  attempt.found = ReadingsOf(attempt.board, attempt.listed, practice ? nullptr : &blocked);
+  attempt.faults = FaultsOf(attempt.found, attempt.puzzle, attempt.places);
   return attempt;
 }
 
@@ -158,14 +180,16 @@ Puzzle BuildFairPuzzle(Board& board, std::uint32_t seed, std::span<const std::st
                        Directions directions, const WordSet& blocked) {
   Attempt made = PlaceFairly(seed, words, directions, practice, blocked);
   for (int round = 0; round < kFairRedraws && !practice && made.faults.redraw.any(); ++round) {
+    const Cells changed = made.faults.redraw;
     for (int col = 0; col < kBoardSize; ++col) {
       for (int row = 0; row < kBoardSize; ++row) {
-        if (!made.faults.redraw.test(At(row, col))) continue;
+        if (!changed.test(At(row, col))) continue;
         made.random.Reseed();
         made.board.Write(row, col, RandomLetter(made.random));
       }
     }
-    made.faults = FaultsOf(made.board, made.puzzle, made.places, made.listed, &blocked);
+    ReadAgain(made.found, made.board, made.listed, &blocked, changed);
+    made.faults = FaultsOf(made.found, made.puzzle, made.places);
   }
   made.puzzle.repeated = RepeatedOf(made.puzzle, made.faults);
   board = made.board;
@@ -180,7 +204,7 @@ bool ShowsThroughFiller(const Board& board, const Puzzle& puzzle, const WordSet&
 }
 
 std::vector<std::string> RepeatedWords(const Board& board, const Puzzle& puzzle) {
-  return RepeatedOf(puzzle, FaultsOf(board, puzzle, PlacesOf(puzzle), ListedSet(puzzle), nullptr));
+  return RepeatedOf(puzzle, FaultsOf(ReadingsOf(board, ListedSet(puzzle), nullptr), puzzle, PlacesOf(puzzle)));
 }
 
 }  // namespace glyphmaze::engine

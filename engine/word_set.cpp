@@ -79,6 +79,7 @@ void WordSet::Insert(std::u32string_view letters, int id, bool backwards) {
     start = (start << kCodeBits) | static_cast<std::size_t>(code);
   }
   starts_[backwards ? 1 : 0].set(start);
+  eitherStarts_.set(start);
 }
 
 void WordSet::Add(std::u32string_view word, int id) {
@@ -142,27 +143,57 @@ const WordSet::Starts& WordSet::WithOther() {
   return with;
 }
 
-std::vector<std::vector<Reading>> WordSet::ReadingsOn(const Board& board, std::span<const WordSet* const> sets) {
+namespace {
+
+std::size_t At(int row, int col) { return static_cast<std::size_t>(row * kBoardSize + col); }
+
+// For each direction, the cells from which a walk in it crosses a cell of
+// through: the cells behind each of them on its line.
+std::array<CellSet, kDirections.size()> WalksOver(const CellSet& through) {
+  std::array<CellSet, kDirections.size()> starts;
+  for (std::size_t cell = 0; cell < through.size(); ++cell) {
+    if (!through.test(cell)) continue;
+    for (std::size_t i = 0; i < kDirections.size(); ++i) {
+      const Direction d = kDirections[i];
+      for (int r = static_cast<int>(cell) / kBoardSize, c = static_cast<int>(cell) % kBoardSize;
+           r >= 0 && r < kBoardSize && c >= 0 && c < kBoardSize; r -= d.rowStep, c -= d.colStep) {
+        starts[i].set(static_cast<std::size_t>(r * kBoardSize + c));
+      }
+    }
+  }
+  return starts;
+}
+
+}  // namespace
+
+std::vector<std::vector<Reading>> WordSet::ReadingsOn(const Board& board, std::span<const WordSet* const> sets,
+                                                      const CellSet* through) {
   std::vector<std::vector<Reading>> readings(sets.size());
+  const auto starts = through == nullptr ? std::array<CellSet, kDirections.size()>{} : WalksOver(*through);
   const Codes codes = CodesOf(board, kOther, kNone);
   const bool shortWords = std::any_of(sets.begin(), sets.end(), [](const WordSet* set) { return set->shortWords_; });
-  Starts any = WithOther();
-  for (const WordSet* set : sets) any |= set->starts_[0] | set->starts_[1];
+  // The starts that call for a walk of one of the sets.
+  Starts walked = WithOther();
+  for (const WordSet* set : sets) walked |= set->eitherStarts_;
   // Directions come in pairs, the second the opposite of the first.
   for (int direction = 0; direction < static_cast<int>(kDirections.size()); direction += 2) {
     const Direction d = kDirections[static_cast<std::size_t>(direction)];
     const auto step = static_cast<std::size_t>(d.rowStep * kSide + d.colStep);
+    // The codes of the three cells from each cell, as one number.
+    std::array<std::uint16_t, kSide * kSide> start{};
+    for (std::size_t at = kBorder * kSide; at < (kBorder + kBoardSize) * kSide; ++at) {
+      start[at] = static_cast<std::uint16_t>((codes[at] << (2 * kCodeBits)) | (codes[at + step] << kCodeBits) |
+                                             codes[at + 2 * step]);
+    }
     for (int row = 0; row < kBoardSize; ++row) {
       for (int col = 0; col < kBoardSize; ++col) {
-        const auto at = static_cast<std::size_t>((row + kBorder) * kSide + col + kBorder);
-        // The codes of the first three cells as one number.
-        const auto start = (std::size_t{codes[at]} << (2 * kCodeBits)) | (std::size_t{codes[at + step]} << kCodeBits) |
-                           codes[at + 2 * step];
-        if (!shortWords && !any[start]) continue;
-        const bool walkAll = shortWords || WithOther()[start];
+        const std::size_t three = start[static_cast<std::size_t>((row + kBorder) * kSide + col + kBorder)];
+        if (!shortWords && !walked[three]) continue;
+        if (through != nullptr && !starts[static_cast<std::size_t>(direction)].test(At(row, col))) continue;
+        const bool walkAll = shortWords || WithOther()[three];
         for (std::size_t i = 0; i < sets.size(); ++i) {
           for (const bool backwards : {false, true}) {
-            if (walkAll || sets[i]->StartsWith(start, backwards)) {
+            if (walkAll || sets[i]->StartsWith(three, backwards)) {
               sets[i]->WalkFrom(board, row, col, direction, backwards, readings[i]);
             }
           }

@@ -12,6 +12,9 @@
 
 namespace glyphmaze::engine {
 
+// A set of the board's cells, cell (row, col) at row * kBoardSize + col.
+using CellSet = std::bitset<kBoardSize * kBoardSize>;
+
 // Where a word of a WordSet can be read: its first letter's cell, a code of
 // kDirections (word_placement.h) and the number of cells it covers.
 struct Reading {
@@ -45,8 +48,10 @@ class WordSet {
   // one cell once, not once a direction.
   std::vector<Reading> ReadingsOn(const Board& board) const;
   // The readings of each of sets in one walk over the board: the i-th list
-  // holds those of sets[i].
-  static std::vector<std::vector<Reading>> ReadingsOn(const Board& board, std::span<const WordSet* const> sets);
+  // holds those of sets[i]. With through, only the readings over one of its
+  // cells (and perhaps others that run on the same line).
+  static std::vector<std::vector<Reading>> ReadingsOn(const Board& board, std::span<const WordSet* const> sets,
+                                                      const CellSet* through = nullptr);
   // Whether the three codes of start call for the walk forwards (or
   // backwards, from the root of the words written backwards).
   bool StartsWith(std::size_t start, bool backwards) const { return starts_[backwards ? 1 : 0][start]; }
@@ -76,6 +81,7 @@ class WordSet {
   // walks stop at this test.
   using Starts = std::bitset<std::size_t{1} << (3 * kCodeBits)>;
   std::array<Starts, 2> starts_;
+  Starts eitherStarts_;  // starts_[0] | starts_[1]
   // The three codes of which one is kOther: every walk from them is made.
   static const Starts& WithOther();
   bool shortWords_ = false;  // a word of fewer than three characters: every walk is made
