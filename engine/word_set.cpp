@@ -145,8 +145,6 @@ const WordSet::Starts& WordSet::WithOther() {
 
 namespace {
 
-std::size_t At(int row, int col) { return static_cast<std::size_t>(row * kBoardSize + col); }
-
 // For each direction, the cells from which a walk in it crosses a cell of
 // through: the cells behind each of them on its line.
 std::array<CellSet, kDirections.size()> WalksOver(const CellSet& through) {
@@ -169,17 +167,43 @@ std::array<CellSet, kDirections.size()> WalksOver(const CellSet& through) {
 std::vector<std::vector<Reading>> WordSet::ReadingsOn(const Board& board, std::span<const WordSet* const> sets,
                                                       const CellSet* through) {
   std::vector<std::vector<Reading>> readings(sets.size());
-  const auto starts = through == nullptr ? std::array<CellSet, kDirections.size()>{} : WalksOver(*through);
   const Codes codes = CodesOf(board, kOther, kNone);
   const bool shortWords = std::any_of(sets.begin(), sets.end(), [](const WordSet* set) { return set->shortWords_; });
-  // The starts that call for a walk of one of the sets.
-  Starts walked = WithOther();
-  for (const WordSet* set : sets) walked |= set->eitherStarts_;
+  const Starts& withOther = WithOther();
+  // The walks from a cell in a direction, three the codes of its first
+  // three cells as one number.
+  const auto walk = [&](int row, int col, int direction, std::size_t three) {
+    const bool walkAll = shortWords || withOther[three];
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      for (const bool backwards : {false, true}) {
+        if (walkAll || sets[i]->StartsWith(three, backwards)) {
+          sets[i]->WalkFrom(board, row, col, direction, backwards, readings[i]);
+        }
+      }
+    }
+  };
   // Directions come in pairs, the second the opposite of the first.
+  if (through != nullptr) {
+    const auto starts = WalksOver(*through);
+    for (int direction = 0; direction < static_cast<int>(kDirections.size()); direction += 2) {
+      const Direction d = kDirections[static_cast<std::size_t>(direction)];
+      const auto step = static_cast<std::size_t>(d.rowStep * kSide + d.colStep);
+      for (int cell = 0; cell < kBoardSize * kBoardSize; ++cell) {
+        if (!starts[static_cast<std::size_t>(direction)].test(static_cast<std::size_t>(cell))) continue;
+        const auto at = static_cast<std::size_t>((cell / kBoardSize + kBorder) * kSide + cell % kBoardSize + kBorder);
+        walk(cell / kBoardSize, cell % kBoardSize, direction,
+             (std::size_t{codes[at]} << (2 * kCodeBits)) | (std::size_t{codes[at + step]} << kCodeBits) |
+                 codes[at + 2 * step]);
+      }
+    }
+    return readings;
+  }
+  Starts walked = withOther;
+  for (const WordSet* set : sets) walked |= set->eitherStarts_;
   for (int direction = 0; direction < static_cast<int>(kDirections.size()); direction += 2) {
     const Direction d = kDirections[static_cast<std::size_t>(direction)];
     const auto step = static_cast<std::size_t>(d.rowStep * kSide + d.colStep);
-    // The codes of the three cells from each cell, as one number.
+    // The codes of the three cells from each cell, worked out at once.
     std::array<std::uint16_t, kSide * kSide> start{};
     for (std::size_t at = kBorder * kSide; at < (kBorder + kBoardSize) * kSide; ++at) {
       start[at] = static_cast<std::uint16_t>((codes[at] << (2 * kCodeBits)) | (codes[at + step] << kCodeBits) |
@@ -188,16 +212,7 @@ std::vector<std::vector<Reading>> WordSet::ReadingsOn(const Board& board, std::s
     for (int row = 0; row < kBoardSize; ++row) {
       for (int col = 0; col < kBoardSize; ++col) {
         const std::size_t three = start[static_cast<std::size_t>((row + kBorder) * kSide + col + kBorder)];
-        if (!shortWords && !walked[three]) continue;
-        if (through != nullptr && !starts[static_cast<std::size_t>(direction)].test(At(row, col))) continue;
-        const bool walkAll = shortWords || WithOther()[three];
-        for (std::size_t i = 0; i < sets.size(); ++i) {
-          for (const bool backwards : {false, true}) {
-            if (walkAll || sets[i]->StartsWith(three, backwards)) {
-              sets[i]->WalkFrom(board, row, col, direction, backwards, readings[i]);
-            }
-          }
-        }
+        if (shortWords || walked[three]) walk(row, col, direction, three);
       }
     }
   }
