@@ -12,7 +12,6 @@ namespace glyphmaze::engine {
 
 namespace {
 
-constexpr std::size_t kCellCount = kBoardSize * kBoardSize;
 using Cells = CellSet;
 
 std::size_t At(int row, int col) { return static_cast<std::size_t>(row * kBoardSize + col); }

@@ -11,9 +11,9 @@
 
 namespace glyphmaze::engine {
 
-// How often the words are placed again, from a seed drawn after the last
-// placement, while placed words alone make a second copy of one of them;
-// the placement with the fewest such copies is kept.
+// How many placements are tried at most while placed words alone make a
+// second copy of one of them, each from a seed drawn from the generator of
+// the best one so far; the placement with the fewest such copies is kept.
 inline constexpr int kFairPlacements = 8;
 // How many rounds of filler letters are drawn again at most.
 inline constexpr int kFairRedraws = 64;

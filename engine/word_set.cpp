@@ -203,11 +203,13 @@ std::vector<std::vector<Reading>> WordSet::ReadingsOn(const Board& board, std::s
   for (int direction = 0; direction < static_cast<int>(kDirections.size()); direction += 2) {
     const Direction d = kDirections[static_cast<std::size_t>(direction)];
     const auto step = static_cast<std::size_t>(d.rowStep * kSide + d.colStep);
-    // The codes of the three cells from each cell, worked out at once.
+    // The codes of the three cells from each cell, worked out a row at once.
     std::array<std::uint16_t, kSide * kSide> start{};
-    for (std::size_t at = kBorder * kSide; at < (kBorder + kBoardSize) * kSide; ++at) {
-      start[at] = static_cast<std::uint16_t>((codes[at] << (2 * kCodeBits)) | (codes[at + step] << kCodeBits) |
-                                             codes[at + 2 * step]);
+    for (std::size_t row = kBorder; row < kBorder + kBoardSize; ++row) {
+      for (std::size_t at = row * kSide + kBorder; at < row * kSide + kBorder + kBoardSize; ++at) {
+        start[at] = static_cast<std::uint16_t>((codes[at] << (2 * kCodeBits)) | (codes[at + step] << kCodeBits) |
+                                               codes[at + 2 * step]);
+      }
     }
     for (int row = 0; row < kBoardSize; ++row) {
       for (int col = 0; col < kBoardSize; ++col) {
