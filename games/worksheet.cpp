@@ -123,13 +123,12 @@ std::vector<std::string> ReadOwnBlockedWords(const std::string& path) {
   return engine::BlockedWordsOf(bytes);
 }
 
-std::uint32_t NewBoardSeed(const Game& game, bool practice, engine::Random& random, std::span<const std::string> own) {
-  const engine::WordSet blocked = engine::BlockedSet(own);
+std::uint32_t NewBoardSeed(const Game& game, bool practice, engine::Random& random, const engine::WordSet& own) {
   std::uint32_t seed = engine::DrawSeed(random);
-  for (int tried = 1; tried < kOwnBlockedSeeds && !blocked.Empty(); ++tried, seed = engine::DrawSeed(random)) {
+  for (int tried = 1; tried < kOwnBlockedSeeds && !own.Empty(); ++tried, seed = engine::DrawSeed(random)) {
     engine::Board board;
     const engine::Puzzle puzzle = BuildBoard(board, {game, seed, practice});
-    if (!engine::ShowsThroughFiller(board, puzzle, blocked)) break;
+    if (!engine::ShowsThroughFiller(board, puzzle, own)) break;
   }
   return seed;
 }
@@ -138,9 +137,10 @@ std::vector<Worksheet> MakeClassSet(const Game& game, int count, engine::Random&
                                     std::span<const std::string> own) {
   std::vector<Worksheet> sheets;
   std::set<std::uint32_t> seeds;
+  const engine::WordSet blocked = engine::BlockedSet(own);
   random.TakeReading(ticks);
   while (static_cast<int>(sheets.size()) < count) {
-    const std::uint32_t seed = NewBoardSeed(game, false, random, own);
+    const std::uint32_t seed = NewBoardSeed(game, false, random, blocked);
     if (!seeds.insert(seed).second) continue;  // each sheet a code of its own
     sheets.push_back(MakeWorksheet({game, seed, false}));
   }

@@ -13,6 +13,7 @@
 #include "engine/puzzle.h"
 #include "engine/random.h"
 #include "engine/word_placement.h"
+#include "engine/word_set.h"
 #include "games/game.h"
 
 namespace glyphmaze::games {
@@ -86,9 +87,10 @@ std::vector<std::string> ReadOwnBlockedWords(const std::string& path);
 inline constexpr int kOwnBlockedSeeds = 32;
 
 // The seed of a new board of game in the fair format: drawn from random
-// (engine::DrawSeed), drawn again while the board shows a word of own
-// through a filler letter, up to kOwnBlockedSeeds seeds; the last one then.
-std::uint32_t NewBoardSeed(const Game& game, bool practice, engine::Random& random, std::span<const std::string> own);
+// (engine::DrawSeed), drawn again while the board shows a word of own (an
+// engine::BlockedSet) through a filler letter, up to kOwnBlockedSeeds
+// seeds; the last one then.
+std::uint32_t NewBoardSeed(const Game& game, bool practice, engine::Random& random, const engine::WordSet& own);
 
 // count sheets of one game, each a board of its own with a code of its own,
 // none showing a word of own through a filler letter (as NewBoardSeed).

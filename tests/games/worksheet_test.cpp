@@ -152,5 +152,24 @@ TEST(OwnBlockedWords, noSheetOfAClassSetShowsOneAndTheyNeverChangeACodesBoard) {
   EXPECT_TRUE(std::any_of(unchecked.begin(), unchecked.end(), shows));
 }
 
+// Every run of three letters blocked: no board avoids them, and the seeds
+// drawn for one stop at their bound.
+TEST(OwnBlockedWords, aListNoBoardAvoidsStillMakesEveryBoardAskedFor) {
+  std::vector<std::string> every;
+  for (char a = 'A'; a <= 'Z'; ++a) {
+    for (char b = 'A'; b <= 'Z'; ++b) {
+      for (char c = 'A'; c <= 'Z'; ++c) every.push_back(std::string{a, b, c});
+    }
+  }
+  engine::Random random(5, 1);
+  random.TakeReading(1);
+  engine::Random counted = random;
+  NewBoardSeed(kAnimals, false, random, engine::BlockedSet(every));
+  for (int drawn = 0; drawn < kOwnBlockedSeeds; ++drawn) engine::DrawSeed(counted);
+  EXPECT_EQ(engine::DrawSeed(random), engine::DrawSeed(counted)) << "the bound's seeds and no more were drawn";
+  engine::Random forSheets(5, 1);
+  EXPECT_EQ(MakeClassSet(kAnimals, 2, forSheets, 1, every).size(), 2U);
+}
+
 }  // namespace
 }  // namespace glyphmaze::games
