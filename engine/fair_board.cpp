@@ -31,7 +31,7 @@ Places PlacesOf(const Puzzle& puzzle) {
     const WordPath& path = puzzle.paths[i];
     const Direction d = kDirections[static_cast<std::size_t>(path.direction)];
     Cells cells;
-    const auto length = static_cast<int>(text::Characters(puzzle.inPlay[i]).size());
+    const auto length = static_cast<int>(text::CharacterCount(puzzle.inPlay[i]));
     for (int j = 1; j <= length; ++j) cells.set(At(path.startRow + j * d.rowStep, path.startCol + j * d.colStep));
     places.any |= cells;
     places.words.push_back(cells);

@@ -78,8 +78,8 @@ void WordSet::Insert(std::u32string_view letters, int id, bool backwards) {
     if (code >= kOther) return;
     start = (start << kCodeBits) | static_cast<std::size_t>(code);
   }
-  starts_[backwards ? 1 : 0].set(start);
-  eitherStarts_.set(start);
+  starts_->ways[backwards ? 1 : 0].set(start);
+  starts_->either.set(start);
 }
 
 void WordSet::Add(std::u32string_view word, int id) {
@@ -198,8 +198,9 @@ std::vector<std::vector<Reading>> WordSet::ReadingsOn(const Board& board, std::s
     }
     return readings;
   }
-  Starts walked = withOther;
-  for (const WordSet* set : sets) walked |= set->eitherStarts_;
+  Starts any = withOther;
+  for (const WordSet* set : sets) any |= set->starts_->either;
+  const Starts& walked = any;
   for (int direction = 0; direction < static_cast<int>(kDirections.size()); direction += 2) {
     const Direction d = kDirections[static_cast<std::size_t>(direction)];
     const auto step = static_cast<std::size_t>(d.rowStep * kSide + d.colStep);

@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,7 +55,7 @@ class WordSet {
                                                       const CellSet* through = nullptr);
   // Whether the three codes of start call for the walk forwards (or
   // backwards, from the root of the words written backwards).
-  bool StartsWith(std::size_t start, bool backwards) const { return starts_[backwards ? 1 : 0][start]; }
+  bool StartsWith(std::size_t start, bool backwards) const { return starts_->ways[backwards ? 1 : 0][start]; }
 
  private:
   // A letter's code among three cells' codes: 0 to 25 "A" to "Z", kOther
@@ -80,8 +81,12 @@ class WordSet {
   // "A" to "Z", as one number of three codes, forwards and backwards: most
   // walks stop at this test.
   using Starts = std::bitset<std::size_t{1} << (3 * kCodeBits)>;
-  std::array<Starts, 2> starts_;
-  Starts eitherStarts_;  // starts_[0] | starts_[1]
+  struct StartSets {
+    std::array<Starts, 2> ways;  // forwards, backwards
+    Starts either;               // ways[0] | ways[1]
+  };
+  // On the heap, so that a set moves without copying them.
+  std::unique_ptr<StartSets> starts_ = std::make_unique<StartSets>();
   // The three codes of which one is kOther: every walk from them is made.
   static const Starts& WithOther();
   bool shortWords_ = false;  // a word of fewer than three characters: every walk is made
