@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "games/game_files.h"
+#include "games/worksheet.h"
 #include "app/worksheet_command.h"
 #include "designer/form2.h"
 #include "platform/designer_window.h"
@@ -76,6 +77,7 @@ int main(int argc, char* argv[]) {
   window.GameFiles().commands = GameFiles(services.library, store.PathOf(glyphmaze::app::LibraryFile(line)));
   services.printer.parent = &window;  // its file dialog opens over the window
   services.printer.keepOff = store.PathOf(glyphmaze::app::LibraryFile(line));
+  form.OwnBlockedFile = glyphmaze::games::OwnBlockedPath(store.PathOf(glyphmaze::app::LibraryFile(line)));
   // What the designer keeps between its openings lives as long as the
   // program, so it is owned here and handed to each designer window.
   glyphmaze::DesignerRun designerRun;

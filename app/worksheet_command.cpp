@@ -31,6 +31,7 @@ std::variant<std::vector<games::Worksheet>, std::string> Sheets(const CommandLin
   const games::Game game = games::ReadGame(library, named.front());
   if (game.words.empty()) return Message(Msg::GameHasNoWords, {text::Printable(game.name)});
   games::SheetRequest request{.game = game, .puzzles = line.copies};
+  request.ownBlocked = games::ReadOwnBlockedWords(games::OwnBlockedPath(where));
   if (!line.code.empty()) {
     auto board = games::BoardOfCode(game, line.code);
     if (const auto* why = std::get_if<std::string>(&board)) return *why;

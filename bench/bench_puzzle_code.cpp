@@ -1,7 +1,7 @@
 // A board made from its puzzle code beside a new board: a new game as it was
 // before codes (the generator reseeded by the clock), a new game now (a seed
-// drawn, its board and its code), and a board played from a code (the code
-// read and checked against the words, then its board). Prints the medians
+// drawn, its fair board and its code), and a board played from a code (the
+// code read and checked against the words, then its board). Prints the medians
 // of this run and their ratios to the new game's.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/median_reporter.h"
+#include "engine/fair_board.h"
 #include "engine/puzzle.h"
 #include "engine/puzzle_code.h"
 #include "seams/system_clock.h"
@@ -42,8 +43,9 @@ void BM_NewBoardWithItsCode(benchmark::State& state) {
   for (auto _ : state) {
     random.TakeReading(clock.Ticks());
     const std::uint32_t seed = engine::DrawSeed(random);
-    benchmark::DoNotOptimize(engine::BuildSeededPuzzle(board, seed, kFruit, false));
-    benchmark::DoNotOptimize(engine::EncodeCode({engine::kCodeFormat, engine::WordsCheck(kFruit), seed}));
+    benchmark::DoNotOptimize(engine::BuildFairPuzzle(board, seed, kFruit, false, engine::Directions::AllEight));
+    benchmark::DoNotOptimize(
+        engine::EncodeCode(engine::CodeOfBoard(engine::kFairCodeFormat, kFruit, engine::Directions::AllEight, seed)));
     benchmark::DoNotOptimize(board);
   }
 }
@@ -52,14 +54,15 @@ void BM_NewBoardWithItsCode(benchmark::State& state) {
 void BM_BoardFromACode(benchmark::State& state) {
   std::vector<std::string> codes;
   for (std::uint32_t seed = 1; seed <= 64; ++seed) {
-    codes.push_back(engine::EncodeCode({engine::kCodeFormat, engine::WordsCheck(kFruit), seed * 2654435761u}));
+    codes.push_back(engine::EncodeCode(
+        engine::CodeOfBoard(engine::kFairCodeFormat, kFruit, engine::Directions::AllEight, seed * 2654435761u)));
   }
   engine::Board board;
   std::size_t next = 0;
   for (auto _ : state) {
     const auto code = engine::CodeForWords(codes[next++ % codes.size()], kFruit);
     if (!std::holds_alternative<engine::PuzzleCode>(code)) state.SkipWithError("a code was refused");
-    benchmark::DoNotOptimize(engine::BuildSeededPuzzle(board, std::get<engine::PuzzleCode>(code).seed, kFruit, false));
+    benchmark::DoNotOptimize(engine::BuildCodePuzzle(board, std::get<engine::PuzzleCode>(code), kFruit, false));
     benchmark::DoNotOptimize(board);
   }
 }

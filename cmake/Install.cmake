@@ -6,6 +6,7 @@
 #   share/metainfo/<id>.metainfo.xml          what software centres show
 #   share/man/man6/glyphmaze.6.gz
 #   share/glyphmaze/examples/wsearch.ini      sample games, for --import
+#   share/glyphmaze/blocked/*.txt             the blocked words, as compiled in
 #   share/doc/glyphmaze/                      copyright and changelog of the package
 #
 # scripts/check-package builds the package and checks it.
@@ -89,6 +90,7 @@ install(FILES ${_data}/icons/glyphmaze.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/
 install(FILES ${_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${_out}/glyphmaze.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PROJECT_SOURCE_DIR}/examples/wsearch.ini DESTINATION ${CMAKE_INSTALL_DATADIR}/glyphmaze/examples)
+install(FILES ${GLYPHMAZE_BLOCKED_LISTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/glyphmaze/blocked)
 install(FILES ${_data}/debian/copyright ${_out}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/glyphmaze)
 
 set(CPACK_GENERATOR DEB)

@@ -31,6 +31,12 @@ Puzzle BuildPuzzle(Board& board, Random& random, std::uint64_t ticks, std::span<
   board.Clear();
   // One reading for the whole game: the placements and the fill reseed with it.
   random.TakeReading(ticks);
+  Puzzle puzzle = PlaceWords(board, random, words, directions);
+  FillFreeCells(board, random, practice);
+  return puzzle;
+}
+
+Puzzle PlaceWords(Board& board, Random& random, std::span<const std::string> words, Directions directions) {
   Puzzle puzzle;
   for (const std::string& word : words) {
     const std::u32string letters = text::Characters(word);
@@ -41,8 +47,11 @@ Puzzle BuildPuzzle(Board& board, Random& random, std::uint64_t ticks, std::span<
       puzzle.leftOut.push_back(text::Utf8(letters));
     }
   }
-  FillCells(board, random, practice ? Fill::FreeCellsZ : Fill::FreeCellsRandom);
   return puzzle;
+}
+
+void FillFreeCells(Board& board, Random& random, bool practice) {
+  FillCells(board, random, practice ? Fill::FreeCellsZ : Fill::FreeCellsRandom);
 }
 
 }  // namespace glyphmaze::engine

@@ -30,6 +30,9 @@ struct Puzzle {
   std::vector<std::string> inPlay;   // on the board
   std::vector<WordPath> paths;       // where each word of inPlay lies
   std::vector<std::string> leftOut;  // found no room, so not on the board
+  // Words of inPlay that can be read a second time outside the places of
+  // the listed words, each once, in inPlay's order: empty on a fair board.
+  std::vector<std::string> repeated;
 };
 
 // Builds a new game's board: clears it, takes the clock's reading ticks,
@@ -39,5 +42,10 @@ struct Puzzle {
 // cannot be hidden in one of directions is left out.
 Puzzle BuildPuzzle(Board& board, Random& random, std::uint64_t ticks, std::span<const std::string> words, bool practice,
                    Directions directions = Directions::AllEight);
+
+// BuildPuzzle's two steps, after its reading of the clock: the words placed
+// on the cleared board, then every cell filled and formatted.
+Puzzle PlaceWords(Board& board, Random& random, std::span<const std::string> words, Directions directions);
+void FillFreeCells(Board& board, Random& random, bool practice);
 
 }  // namespace glyphmaze::engine

@@ -5,8 +5,11 @@
 #include <set>
 
 #include "engine/board.h"
+#include "engine/fair_board.h"
 #include "engine/puzzle.h"
 #include "engine/puzzle_code.h"
+#include "engine/word_set.h"
+#include "files/files.h"
 #include "text/letters.h"
 #include "text/messages.h"
 #include "text/utf8.h"
@@ -21,6 +24,11 @@ std::string JoinedWords(const std::vector<std::string>& words) {
 
 std::string Worksheet::LeftOutLine() const {
   return leftOut.empty() ? "" : text::Message(text::Msg::WorksheetLeftOut, {JoinedWords(leftOut)});
+}
+
+std::string Worksheet::FairnessLine() const {
+  if (repeated.empty()) return text::Message(text::Msg::WorksheetEveryWordOnce);
+  return text::Message(text::Msg::WorksheetWordsRepeated, {JoinedWords(repeated)});
 }
 
 std::string FileNamePart(const std::string& title) {
@@ -55,16 +63,24 @@ std::vector<std::pair<int, int>> PathCells(const engine::WordPath& path, int len
   return cells;
 }
 
-std::string CodeOf(const BoardSource& source) {
-  const Game& game = source.game;
-  return engine::EncodeCode({engine::kCodeFormat, engine::WordsCheck(game.words, game.Hides()), source.seed});
+namespace {
+
+engine::PuzzleCode PuzzleCodeOf(const BoardSource& source) {
+  return engine::CodeOfBoard(source.format, source.game.words, source.Hides(), source.seed);
+}
+
+}  // namespace
+
+std::string CodeOf(const BoardSource& source) { return engine::EncodeCode(PuzzleCodeOf(source)); }
+
+engine::Puzzle BuildBoard(engine::Board& board, const BoardSource& source) {
+  return engine::BuildCodePuzzle(board, PuzzleCodeOf(source), source.game.words, source.practice);
 }
 
 Worksheet MakeWorksheet(const BoardSource& source) {
   engine::Board board;
   const Game& game = source.game;
-  const engine::Puzzle puzzle =
-      engine::BuildSeededPuzzle(board, source.seed, game.words, source.practice, game.Hides());
+  const engine::Puzzle puzzle = BuildBoard(board, source);
   Worksheet sheet;
   sheet.title = game.name;
   sheet.code = CodeOf(source);
@@ -84,16 +100,47 @@ Worksheet MakeWorksheet(const BoardSource& source) {
         {puzzle.inPlay[i], path,
          text::Message(text::Msg::WordPlace, {std::to_string(first.first + 1), std::to_string(first.second + 1),
                                               DirectionWords(path.direction)})});
+    const auto& repeated = puzzle.repeated;
+    if (std::find(repeated.begin(), repeated.end(), puzzle.inPlay[i]) != repeated.end() &&
+        std::find(sheet.repeated.begin(), sheet.repeated.end(), puzzle.inPlay[i]) == sheet.repeated.end()) {
+      sheet.repeated.push_back(puzzle.inPlay[i]);
+    }
   }
   return sheet;
 }
 
-std::vector<Worksheet> MakeClassSet(const Game& game, int count, engine::Random& random, std::uint64_t ticks) {
+std::string OwnBlockedPath(std::string_view libraryPath) {
+  const std::size_t slash = libraryPath.rfind('/');
+  const std::string folder(slash == std::string_view::npos ? "" : libraryPath.substr(0, slash + 1));
+  return folder + kOwnBlockedFile;
+}
+
+std::vector<std::string> ReadOwnBlockedWords(const std::string& path) {
+  // A list of words far longer than anyone writes is no list of words.
+  constexpr std::size_t kMostBytes = 1 << 20;
+  files::Bytes bytes;
+  if (files::LoadFile(path, kMostBytes, bytes) != 0) return {};
+  return engine::BlockedWordsOf(bytes);
+}
+
+std::uint32_t NewBoardSeed(const Game& game, bool practice, engine::Random& random, const engine::WordSet& own) {
+  std::uint32_t seed = engine::DrawSeed(random);
+  for (int tried = 1; tried < kOwnBlockedSeeds && !own.Empty(); ++tried, seed = engine::DrawSeed(random)) {
+    engine::Board board;
+    const engine::Puzzle puzzle = BuildBoard(board, {game, seed, practice});
+    if (!engine::ShowsThroughFiller(board, puzzle, own)) break;
+  }
+  return seed;
+}
+
+std::vector<Worksheet> MakeClassSet(const Game& game, int count, engine::Random& random, std::uint64_t ticks,
+                                    std::span<const std::string> own) {
   std::vector<Worksheet> sheets;
   std::set<std::uint32_t> seeds;
+  const engine::WordSet blocked = engine::BlockedSet(own);
   random.TakeReading(ticks);
   while (static_cast<int>(sheets.size()) < count) {
-    const std::uint32_t seed = engine::DrawSeed(random);
+    const std::uint32_t seed = NewBoardSeed(game, false, random, blocked);
     if (!seeds.insert(seed).second) continue;  // each sheet a code of its own
     sheets.push_back(MakeWorksheet({game, seed, false}));
   }
@@ -109,7 +156,7 @@ std::variant<std::vector<Worksheet>, std::string> MakeSheets(const SheetRequest&
     sheets.push_back(MakeWorksheet(*request.first));
     --count;
   }
-  for (Worksheet& sheet : MakeClassSet(request.game, count, random, ticks)) {
+  for (Worksheet& sheet : MakeClassSet(request.game, count, random, ticks, request.ownBlocked)) {
     if (!sheets.empty() && sheet.code == sheets.front().code) continue;
     sheets.push_back(std::move(sheet));
   }
@@ -124,7 +171,8 @@ std::variant<BoardSource, std::string> BoardOfCode(const Game& game, std::string
   if (const auto* error = std::get_if<engine::CodeError>(&decoded)) {
     return text::Message(text::Msg::CodeRefused, {text::Echoed(code), engine::CodeErrorText(*error)});
   }
-  return BoardSource{game, std::get<engine::PuzzleCode>(decoded).seed, false};
+  const auto& found = std::get<engine::PuzzleCode>(decoded);
+  return BoardSource{game, found.seed, false, found.format, found.directions};
 }
 
 std::string WorksheetFileName(const Worksheet& sheet) {

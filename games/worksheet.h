@@ -2,24 +2,33 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/picture.h"
+#include "engine/puzzle_code.h"
+#include "engine/puzzle.h"
 #include "engine/random.h"
 #include "engine/word_placement.h"
+#include "engine/word_set.h"
 #include "games/game.h"
 
 namespace glyphmaze::games {
 
-// What a board is made from: a game, a seed and the practice setting. It is
-// all a worksheet needs; the game's name is the sheet's title.
+// What a board is made from: a game, a seed, the practice setting, the
+// code format that makes it and the directions it is made in (the game's
+// own, unless a code of the fair format says otherwise). It is all a
+// worksheet needs; the game's name is the sheet's title.
 struct BoardSource {
   Game game;
   std::uint32_t seed = 0;
   bool practice = false;
+  std::uint32_t format = engine::kFairCodeFormat;
+  std::optional<engine::Directions> directions{};
+  engine::Directions Hides() const { return directions.value_or(game.Hides()); }
 };
 
 // One word of the bank and where it lies on the board.
@@ -35,10 +44,13 @@ struct Worksheet {
   std::string title;
   std::string code;
   GridPicture board;
-  std::vector<BankWord> bank;        // in the order of the main window's word list
-  std::vector<std::string> leftOut;  // in the game's order
+  std::vector<BankWord> bank;         // in the order of the main window's word list
+  std::vector<std::string> leftOut;   // in the game's order
+  std::vector<std::string> repeated;  // readable more than once, in the bank's order
   // "Left out: EMU, GNU." under the bank; empty when every word is on the board.
   std::string LeftOutLine() const;
+  // "Every word appears once." or the words that appear more than once.
+  std::string FairnessLine() const;
 };
 
 // "A, B, C", control characters shown escaped.
@@ -57,12 +69,34 @@ std::vector<std::pair<int, int>> PathCells(const engine::WordPath& path, int len
 // The code of the board of source, as the window's title and the sheet show it.
 std::string CodeOf(const BoardSource& source);
 
+// The board of source, exactly as a game of it plays it.
+engine::Puzzle BuildBoard(engine::Board& board, const BoardSource& source);
+
 // Builds the board of source exactly as a game of it plays it.
 Worksheet MakeWorksheet(const BoardSource& source);
 
-// count sheets of one game, each a board of its own with a code of its own.
+// The player's own blocked words: the file "blocked-words.txt" beside the
+// library file, one word a line as the shipped lists are written; none when
+// it is missing or cannot be read. They never change the board of a code.
+inline constexpr const char* kOwnBlockedFile = "blocked-words.txt";
+std::string OwnBlockedPath(std::string_view libraryPath);
+std::vector<std::string> ReadOwnBlockedWords(const std::string& path);
+
+// How many seeds a new board is drawn from at most while its board shows one
+// of the player's own blocked words through a filler letter.
+inline constexpr int kOwnBlockedSeeds = 32;
+
+// The seed of a new board of game in the fair format: drawn from random
+// (engine::DrawSeed), drawn again while the board shows a word of own (an
+// engine::BlockedSet) through a filler letter, up to kOwnBlockedSeeds
+// seeds; the last one then.
+std::uint32_t NewBoardSeed(const Game& game, bool practice, engine::Random& random, const engine::WordSet& own);
+
+// count sheets of one game, each a board of its own with a code of its own,
+// none showing a word of own through a filler letter (as NewBoardSeed).
 // The seeds are drawn from random, which takes the clock's reading ticks first.
-std::vector<Worksheet> MakeClassSet(const Game& game, int count, engine::Random& random, std::uint64_t ticks);
+std::vector<Worksheet> MakeClassSet(const Game& game, int count, engine::Random& random, std::uint64_t ticks,
+                                    std::span<const std::string> own = {});
 
 // What the player chose for a class set: whether the answer keys come
 // after the sheets, and how many different puzzles it holds.
@@ -78,6 +112,7 @@ struct SheetRequest {
   Game game;
   std::optional<BoardSource> first{};
   int puzzles = 1;
+  std::vector<std::string> ownBlocked{};  // ReadOwnBlockedWords
 };
 
 // The sheets asked for, each board with a code of its own, or why there are

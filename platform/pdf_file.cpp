@@ -7,7 +7,6 @@
 
 #include <QIODevice>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QString>
 
 #include "files/files.h"
@@ -103,23 +102,6 @@ int WriteWorksheetsPdf(const std::string& path, const std::vector<games::Workshe
     writer.setCreator("Glyphmaze");
     return PaintWorksheets(writer, sheets, withKeys);
   });
-}
-
-bool SavePdfFile(const std::string& path, const std::function<bool(QPrinter& printer)>& paint) {
-  if (path.empty()) return false;
-  const auto fill = [&paint](const files::TemporaryFile& file) {
-    bool painted = false;
-    {
-      // The printer writes and closes the file before it goes.
-      QPrinter printer(QPrinter::HighResolution);
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(QString::fromStdString(file.path));
-      painted = paint(printer) && printer.printerState() != QPrinter::Error;
-    }
-    errno = EIO;
-    return painted && IsWholePdfFile(file.path);
-  };
-  return files::ReplaceFile(path, fill) == 0;
 }
 
 }  // namespace glyphmaze::platform

@@ -10,7 +10,6 @@
 #include "games/worksheet.h"
 
 class QPdfWriter;
-class QPrinter;
 
 namespace glyphmaze::platform {
 
@@ -35,10 +34,5 @@ int WritePdf(const std::string& path, const PaintPdf& paint);
 // Worksheets as a PDF at path through WritePdf: the sheets and then with
 // withKeys their answer keys, a page each.
 int WriteWorksheetsPdf(const std::string& path, const std::vector<games::Worksheet>& sheets, bool withKeys);
-
-// The same for painters of a QPrinter, whose making asks the printing
-// system for its default printer and may wait as long as that takes: the
-// program's own PDF files go through WritePdf.
-bool SavePdfFile(const std::string& path, const std::function<bool(QPrinter& printer)>& paint);
 
 }  // namespace glyphmaze::platform

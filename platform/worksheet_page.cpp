@@ -6,14 +6,11 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPrinter>
-#include <QPrinterInfo>
 
-#include "platform/pdf_file.h"
 #include "text/messages.h"
 
 namespace glyphmaze::platform {
@@ -125,17 +122,14 @@ double PaintBank(const Layout& at, const games::Worksheet& sheet, bool key, doub
   if (const std::string leftOut = sheet.LeftOutLine(); !leftOut.empty()) {
     bottom += at.Text(left, bottom, width, QString::fromStdString(leftOut), kTextPoints, false, Qt::AlignLeft);
   }
+  if (key) {
+    const QString fairness = QString::fromStdString(sheet.FairnessLine());
+    bottom += at.Text(left, bottom, width, fairness, kTextPoints, false, Qt::AlignLeft);
+  }
   return bottom;
 }
 
 }  // namespace
-
-QPageSize WorksheetPaper() {
-  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-  if (!printer.isNull() && printer.defaultPageSize().isValid()) return printer.defaultPageSize();
-  const bool inches = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-  return QPageSize(inches ? QPageSize::Letter : QPageSize::A4);
-}
 
 // The board takes what is left of the page once the lines above and below
 // have their room, up to its largest cell, and is centred across.
@@ -154,7 +148,8 @@ void PaintWorksheetPage(QPainter& painter, const games::Worksheet& sheet, bool k
   }
   y += 4;
   const double footer = kTextPoints * kMmPerPoint * 1.6;
-  const double below = 6 + (kBankLines + 1) * BankLineHeight(true) + footer;
+  // The bank, the words left out and, on a key, how often the words appear.
+  const double below = 6 + (kBankLines + 2) * BankLineHeight(true) + footer;
   const double cell = std::min({kLargestCell, width / kBoardSize, (at.Height() - kMargin - y - below) / kBoardSize});
   const double left = kMargin + (width - cell * kBoardSize) / 2;
   PaintGrid(at, sheet, left, y, cell);
@@ -186,17 +181,6 @@ bool PaintWorksheets(QPagedPaintDevice& device, const std::vector<games::Workshe
     }
   }
   return painter.end();
-}
-
-bool WriteWorksheetPdf(const std::string& path, const std::vector<games::Worksheet>& sheets, bool withKeys) {
-  return SavePdfFile(path, [&](QPrinter& printer) {
-    printer.setPageSize(WorksheetPaper());
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    printer.setResolution(600);
-    printer.setDocName(sheets.empty() ? QString() : QString::fromStdString(sheets.front().title));
-    printer.setCreator("Glyphmaze");
-    return PaintWorksheets(printer, sheets, withKeys);
-  });
 }
 
 bool PrintWorksheets(QPrinter& printer, const std::vector<games::Worksheet>& sheets, bool withKeys) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <QPageSize>
+#include <QRectF>
 
 #include "games/worksheet.h"
 
@@ -13,10 +13,6 @@ class QPrinter;
 
 namespace glyphmaze::platform {
 
-// The paper a worksheet is laid out for: the default printer's, else the
-// locale's (Letter where the locale measures in inches, else A4).
-QPageSize WorksheetPaper();
-
 // Draws one page into the rectangle page (the painter's logical units, at
 // pixelsPerMm): the sheet to hand out, or with key its answer key.
 void PaintWorksheetPage(QPainter& painter, const games::Worksheet& sheet, bool key, QRectF page, double pixelsPerMm);
@@ -24,11 +20,6 @@ void PaintWorksheetPage(QPainter& painter, const games::Worksheet& sheet, bool k
 // The sheets on pages of device, one after the other, then their keys in
 // the same order when withKeys. False when the device could not take them.
 bool PaintWorksheets(QPagedPaintDevice& device, const std::vector<games::Worksheet>& sheets, bool withKeys);
-
-// The same pages as a PDF at path, on WorksheetPaper(), through SavePdfFile:
-// false when the file could not be written whole, and then whatever was at
-// path stays as it was.
-bool WriteWorksheetPdf(const std::string& path, const std::vector<games::Worksheet>& sheets, bool withKeys);
 
 // The pages on printer, as its dialog set it up (copies, paper).
 bool PrintWorksheets(QPrinter& printer, const std::vector<games::Worksheet>& sheets, bool withKeys);

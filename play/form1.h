@@ -110,6 +110,10 @@ class Form1 : public Form, public engine::GameState {
   // The board of the latest game, from which it can be made again.
   std::optional<games::BoardSource> Playing;
 
+  // The player's own blocked words (games::OwnBlockedPath), read at each New
+  // Game; none when empty.
+  std::string OwnBlockedFile;
+
   // The state of the menu bar's items, as their rules give it.
   MenuBarModel MenuBar{*this};
 
@@ -121,8 +125,8 @@ class Form1 : public Form, public engine::GameState {
   bool GameInProgress() const { return List1.ListCount() > 0 && GameWon == 0; }
   // Asks the resign question while a game is in progress; whether to go on.
   bool ResignAccepted();
-  // Starts a new game of words on the board of seed: the rest of New Game.
-  void PlayBoard(const games::Game& game, std::uint32_t seed);
+  // Starts a new game on the board of source: the rest of New Game.
+  void PlayBoard(const games::BoardSource& source);
   // The window's title names the game and its code.
   void ShowCode();
   void PlaceControls();

@@ -5,6 +5,7 @@
 #include "engine/directions.h"
 #include "engine/puzzle.h"
 #include "engine/puzzle_code.h"
+#include "engine/word_set.h"
 #include "play/form1.h"
 #include "games/worksheet.h"
 #include "storage/library.h"
@@ -36,8 +37,11 @@ void Form1::Command1_Click() {
   if (!ResignAccepted()) return;
   // The clock seeds the code; the board's draws then come from the seed alone.
   Rng().TakeReading(Services().clock.Ticks());
-  const std::uint32_t seed = engine::DrawSeed(Rng());
-  PlayBoard(games::ReadGame(Services().library, List2.Text()), seed);
+  const games::Game game = games::ReadGame(Services().library, List2.Text());
+  const engine::WordSet own = engine::BlockedSet(OwnBlockedFile.empty() ? std::vector<std::string>{}
+                                                                        : games::ReadOwnBlockedWords(OwnBlockedFile));
+  const std::uint32_t seed = games::NewBoardSeed(game, PracticeMode == 1, Rng(), own);
+  PlayBoard({game, seed, PracticeMode == 1});
 }
 
 bool Form1::ResignAccepted() {
@@ -45,16 +49,15 @@ bool Form1::ResignAccepted() {
                                                        MsgIcon::Question) == MsgAnswer::Yes;
 }
 
-void Form1::PlayBoard(const games::Game& game, std::uint32_t seed) {
+void Form1::PlayBoard(const games::BoardSource& source) {
   Services().pointer.Set(Pointer::Hourglass);
   MarkColour = 0;
-  PlayingTitle = game.name;
+  PlayingTitle = source.game.name;
   // A board with no word to hide has no code to pass on.
-  Playing = game.words.empty() ? std::nullopt
-                               : std::optional<games::BoardSource>(games::BoardSource{game, seed, PracticeMode == 1});
+  Playing = source.game.words.empty() ? std::nullopt : std::optional<games::BoardSource>(source);
   ShowCode();
   // Clears the board, places the words in key order and fills the free cells.
-  const engine::Puzzle puzzle = engine::BuildSeededPuzzle(Grid1, seed, game.words, PracticeMode == 1, game.Hides());
+  const engine::Puzzle puzzle = games::BuildBoard(Grid1, source);
   // Words left out are not listed: the list holds exactly the words to find.
   List1.Clear();
   for (const std::string& word : puzzle.inPlay) List1.AddItem(word);

@@ -28,14 +28,16 @@ bool Form1::PlayPuzzleCode(const std::string& code) {
     Services().messages.Show(engine::CodeErrorText(*error), MsgButtons::Ok, MsgIcon::Stop);
     return false;
   }
-  const engine::PuzzleCode& read = std::get<engine::PuzzleCode>(decoded);
+  const engine::PuzzleCode& found = std::get<engine::PuzzleCode>(decoded);
   std::vector<int> fitting;
+  std::vector<games::Game> candidates;
   std::vector<std::string> names;
   for (int index = 0; index < List2.ListCount(); ++index) {
-    const games::Game game = games::ReadGame(Services().library, List2.List(index));
-    if (engine::WordsCheck(game.words, game.Hides()) != read.wordsCheck) continue;
+    games::Game game = games::ReadGame(Services().library, List2.List(index));
+    if (!engine::CodeMatches(found, game.words, game.Hides())) continue;
     fitting.push_back(index);
     names.push_back(game.name);
+    candidates.push_back(std::move(game));
   }
   if (fitting.empty()) {
     Services().messages.Show(text::Message(text::Msg::NoListedGameForCode), MsgButtons::Ok, MsgIcon::Stop);
@@ -48,7 +50,10 @@ bool Form1::PlayPuzzleCode(const std::string& code) {
   Timer2.SetEnabled(false);
   if (!ResignAccepted()) return false;
   List2.SetListIndex(fitting[*chosen]);
-  PlayBoard(games::ReadGame(Services().library, names[*chosen]), read.seed);
+  const games::Game& game = candidates[*chosen];
+  // A first-format code plays in its game's directions, as it was made.
+  const auto directions = found.format == engine::kCodeFormat ? game.Hides() : found.directions;
+  PlayBoard({game, found.seed, PracticeMode == 1, found.format, directions});
   return true;
 }
 
@@ -67,6 +72,7 @@ std::variant<std::vector<games::Worksheet>, std::string> Form1::Worksheets(int c
       .game = Playing ? Playing->game : games::ReadGame(Services().library, List2.Text()),
       .first = Playing,
       .puzzles = count,
+      .ownBlocked = OwnBlockedFile.empty() ? std::vector<std::string>{} : games::ReadOwnBlockedWords(OwnBlockedFile),
   };
   return games::MakeSheets(request, Rng(), Services().clock.Ticks());
 }

@@ -174,8 +174,8 @@ TEST_F(RunWithoutWindowTest, refusalPrintsTheReasonAndAShortUsageOnStandardError
 TEST_F(RunWithoutWindowTest, aPuzzleCodeThatIsNoneIsRefusedWithStatusOne) {
   EXPECT_EQ(Run({"--puzzle", "K7P2-MQX9-4DW"}), 1);
   EXPECT_EQ(err_.str(),
-            "glyphmaze: K7P2-MQX9-4DW: This is not a puzzle code. A puzzle code has twelve letters and digits, such "
-            "as K7P2-MQX9-4DW3.\n");
+            "glyphmaze: K7P2-MQX9-4DW: This is not a puzzle code. A puzzle code has sixteen letters and digits (twelve "
+            "in older codes), such as JUHD-V78L-GVEM-LB7C.\n");
   EXPECT_EQ(Run({"--puzzle", engine::EncodeCode({engine::kCodeFormat, 1, 2})}), std::nullopt);
 }
 

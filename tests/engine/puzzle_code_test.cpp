@@ -65,8 +65,9 @@ TEST(PuzzleCodeText, refusesWhatIsNoCodeOrWasMistyped) {
       {"empty", "", CodeError::Malformed},
       {"one symbol short", good.substr(0, good.size() - 1), CodeError::Malformed},
       {"one symbol too many", good + "2", CodeError::Malformed},
-      {"a look-alike letter", lookAlike, CodeError::Malformed},
-      {"a zero", "0" + good.substr(1), CodeError::Malformed},
+      {"a look-alike letter", lookAlike, CodeError::UnusedSymbols},
+      {"a zero", "0" + good.substr(1), CodeError::UnusedSymbols},
+      {"a one and a stray character", "1" + good.substr(1) + "+", CodeError::Malformed},
       {"a stray character", good.substr(0, 13) + "+", CodeError::Malformed},
       {"one symbol changed", changed, CodeError::Mistyped},
       {"two symbols swapped", swapped, CodeError::Mistyped},
@@ -77,13 +78,19 @@ TEST(PuzzleCodeText, refusesWhatIsNoCodeOrWasMistyped) {
   }
   EXPECT_EQ(CodeErrorText(CodeError::Mistyped), "This puzzle code has a mistake in it: check it letter by letter.");
   EXPECT_EQ(CodeErrorText(CodeError::Malformed),
-            "This is not a puzzle code. A puzzle code has twelve letters and digits, such as K7P2-MQX9-4DW3.");
+            "This is not a puzzle code. A puzzle code has sixteen letters and digits (twelve in older codes), such as "
+            "JUHD-V78L-GVEM-LB7C.");
 }
 
 TEST(PuzzleCodeText, ofAnotherFormatIsToldAsSuchNotPlayed) {
-  PuzzleCode later = CodeOf(7);
-  later.format = kCodeFormat + 1;
-  EXPECT_EQ(ErrorOf(DecodeCode(EncodeCode(later))), CodeError::NewerFormat);
+  for (const std::uint32_t format : {0u, kFairCodeFormat + 1, 15u}) {
+    SCOPED_TRACE(format);
+    PuzzleCode later = CodeOf(7);
+    later.format = format;
+    EXPECT_EQ(ErrorOf(DecodeCode(EncodeCode(later))), CodeError::NewerFormat);
+  }
+  EXPECT_EQ(CodeErrorText(CodeError::UnusedSymbols),
+            "Puzzle codes never use the letters O and I or the digits 0 and 1: check the code letter by letter.");
 }
 
 TEST(PuzzleCodeWords, aCodeOfOtherWordsOrOfTheSameWordsInAnotherOrderIsRefused) {

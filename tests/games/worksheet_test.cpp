@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <algorithm>
 
+#include "engine/fair_board.h"
+#include "engine/puzzle_code.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/worksheet_text.h"
 #include "text/letters.h"
 #include "text/utf8.h"
@@ -66,6 +70,105 @@ TEST(WorksheetContent, aClassSetHasADifferentBoardAndCodeOnEverySheet) {
   }
   EXPECT_EQ(codes.size(), 30U);
   EXPECT_EQ(boards.size(), 30U);
+}
+
+const Game kAnimals{"ANIMALS",
+                    {"CAT", "DOG", "EMU", "GNU", "YAK", "ELK", "RAT", "BAT", "COW", "PIG", "HEN", "EEL", "APE", "OWL",
+                     "FOX", "ANT"}};
+
+std::string Letters(const GridPicture& board) {
+  std::string letters;
+  for (const PictureCell& cell : board.cells) letters += text::Utf8(cell.letter);
+  return letters;
+}
+
+// A sheet's code makes its sheet again: a new one in the directions it was
+// made in, whatever the game's are by then; an old one as it always did.
+TEST(WorksheetCode, aSheetsCodeMakesItsBoardAgainAndAnOldCodeItsOldBoard) {
+  Game across = kAnimals;
+  across.directions = "across-down";
+  const Worksheet sheet = MakeWorksheet({across, 4242, false});
+  EXPECT_EQ(sheet.code.size(), 19U) << sheet.code;
+  for (const char* stored : {"across-down", "all", "forward"}) {
+    SCOPED_TRACE(stored);
+    Game later = kAnimals;
+    later.directions = stored;
+    const auto source = BoardOfCode(later, sheet.code);
+    ASSERT_TRUE(std::holds_alternative<BoardSource>(source));
+    EXPECT_EQ(Letters(MakeWorksheet(std::get<BoardSource>(source)).board), Letters(sheet.board));
+    EXPECT_EQ(CodeOf(std::get<BoardSource>(source)), sheet.code);
+  }
+  const std::string old =
+      engine::EncodeCode(engine::CodeOfBoard(engine::kCodeFormat, kAnimals.words, engine::Directions::AllEight, 4242));
+  const auto source = BoardOfCode(kAnimals, old);
+  ASSERT_TRUE(std::holds_alternative<BoardSource>(source));
+  const Worksheet replayed = MakeWorksheet(std::get<BoardSource>(source));
+  engine::Board board;
+  engine::BuildSeededPuzzle(board, 4242, kAnimals.words, false, engine::Directions::AllEight);
+  EXPECT_EQ(Letters(replayed.board), Letters(board.Snapshot()));
+  EXPECT_EQ(replayed.code, old);
+}
+
+// The answer key's line: the first format's boards of short words repeat
+// some, and the key names them; a fair board's key says none does.
+TEST(WorksheetCode, theKeySaysEveryWordAppearsOnceOrNamesTheRepeatedOnes) {
+  int named = 0;
+  for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+    const Worksheet fair = MakeWorksheet({kAnimals, seed, false});
+    EXPECT_EQ(fair.FairnessLine(), "Every word appears once.");
+    const Worksheet old = MakeWorksheet({kAnimals, seed, false, engine::kCodeFormat});
+    if (old.repeated.empty()) continue;
+    ++named;
+    EXPECT_EQ(old.FairnessLine(), "More than once on this board: " + JoinedWords(old.repeated) + ".");
+  }
+  EXPECT_GT(named, 0);
+}
+
+TEST(OwnBlockedWords, lieBesideTheLibraryAndAreReadAsTheShippedListsAre) {
+  EXPECT_EQ(OwnBlockedPath("/home/ann/.config/glyphmaze/wsearch.ini"), "/home/ann/.config/glyphmaze/blocked-words.txt");
+  EXPECT_EQ(OwnBlockedPath("wsearch.ini"), "blocked-words.txt");
+  testing::TempFolder folder;
+  EXPECT_TRUE(ReadOwnBlockedWords(folder / kOwnBlockedFile).empty());
+  std::ofstream(folder / kOwnBlockedFile) << "# ours\r\nSpud\r\n  crème # a comment\n\nab\n";
+  EXPECT_EQ(ReadOwnBlockedWords(folder / kOwnBlockedFile), (std::vector<std::string>{"SPUD", "CREME"}));
+}
+
+// A class set drops a board that shows one of the player's words through a
+// filler letter; the code of a sheet makes the same board without them.
+TEST(OwnBlockedWords, noSheetOfAClassSetShowsOneAndTheyNeverChangeACodesBoard) {
+  const std::vector<std::string> own{"TAB", "RUG", "SOP", "LID", "KEG", "VAT"};
+  const engine::WordSet set = engine::BlockedSet(own);
+  const auto shows = [&](const Worksheet& sheet) {
+    engine::Board board;
+    const auto source = BoardOfCode(kAnimals, sheet.code);
+    const engine::Puzzle puzzle = BuildBoard(board, std::get<BoardSource>(source));
+    EXPECT_EQ(Letters(board.Snapshot()), Letters(sheet.board));
+    return engine::ShowsThroughFiller(board, puzzle, set);
+  };
+  engine::Random random(8, 1);
+  for (const Worksheet& sheet : MakeClassSet(kAnimals, 20, random, 1, own)) EXPECT_FALSE(shows(sheet)) << sheet.code;
+  engine::Random plain(8, 1);
+  const std::vector<Worksheet> unchecked = MakeClassSet(kAnimals, 20, plain, 1);
+  EXPECT_TRUE(std::any_of(unchecked.begin(), unchecked.end(), shows));
+}
+
+// Every run of three letters blocked: no board avoids them, and the seeds
+// drawn for one stop at their bound.
+TEST(OwnBlockedWords, aListNoBoardAvoidsStillMakesEveryBoardAskedFor) {
+  std::vector<std::string> every;
+  for (char a = 'A'; a <= 'Z'; ++a) {
+    for (char b = 'A'; b <= 'Z'; ++b) {
+      for (char c = 'A'; c <= 'Z'; ++c) every.push_back(std::string{a, b, c});
+    }
+  }
+  engine::Random random(5, 1);
+  random.TakeReading(1);
+  engine::Random counted = random;
+  NewBoardSeed(kAnimals, false, random, engine::BlockedSet(every));
+  for (int drawn = 0; drawn < kOwnBlockedSeeds; ++drawn) engine::DrawSeed(counted);
+  EXPECT_EQ(engine::DrawSeed(random), engine::DrawSeed(counted)) << "the bound's seeds and no more were drawn";
+  engine::Random forSheets(5, 1);
+  EXPECT_EQ(MakeClassSet(kAnimals, 2, forSheets, 1, every).size(), 2U);
 }
 
 }  // namespace

@@ -94,7 +94,9 @@ TEST_F(PuzzleCodeTest, aRefusedCodeIsToldAndTheGameGoesOn) {
     std::string code;
     std::string told;
   } cases[] = {
-      {"K7P2-MQX9", "This is not a puzzle code. A puzzle code has twelve letters and digits, such as K7P2-MQX9-4DW3."},
+      {"K7P2-MQX9",
+       "This is not a puzzle code. A puzzle code has sixteen letters and digits (twelve in older codes), such as "
+       "JUHD-V78L-GVEM-LB7C."},
       {fruit, "No game in the list of available games has the words this puzzle code was made from."},
   };
   for (const auto& c : cases) {

@@ -11,20 +11,24 @@
 
 namespace glyphmaze::testing {
 
-// "K7P2-MQX9-4DW3": three groups of four symbols of the codes' alphabet.
+// "K7P2-MQX9-4DW3" (the first format) or "CQ4M-SA3X-DYSZ-KUEB": three or
+// four groups of four symbols of the codes' alphabet.
 inline bool LooksLikeCode(std::string_view text) {
-  if (text.size() != 14) return false;
+  if (text.size() != 14 && text.size() != 19) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool dash = i == 4 || i == 9;
+    const bool dash = i % 5 == 4;
     if (dash ? text[i] != '-' : engine::kCodeAlphabet.find(text[i]) == std::string_view::npos) return false;
   }
   return true;
 }
 
-// The first code in text; empty when there is none.
+// The first code in text, the longer form first where both could be read;
+// empty when there is none.
 inline std::string CodeIn(std::string_view text) {
   for (std::size_t at = 0; at + 14 <= text.size(); ++at) {
-    if (LooksLikeCode(text.substr(at, 14))) return std::string(text.substr(at, 14));
+    for (const std::size_t size : {19u, 14u}) {
+      if (at + size <= text.size() && LooksLikeCode(text.substr(at, size))) return std::string(text.substr(at, size));
+    }
   }
   return {};
 }
