@@ -60,7 +60,10 @@ PrintResult PrintJobs::Print(const PrintedPage& page) {
 
 struct PrinterQuestion::Asked {
   std::atomic<bool> done{false};
-  QPrinterInfo printer;  // written before done, read after
+  // Made in place, before done, read after: the answer may come only as the
+  // program ends, and assigning over an empty QPrinterInfo then frees what
+  // Qt has already freed.
+  std::optional<QPrinterInfo> printer;
 };
 
 std::optional<QPrinterInfo> PrinterQuestion::DefaultPrinter() {
@@ -68,11 +71,11 @@ std::optional<QPrinterInfo> PrinterQuestion::DefaultPrinter() {
   auto asked = std::make_shared<Asked>();
   last_ = asked;
   std::thread([asked] {
-    asked->printer = QPrinterInfo::defaultPrinter();
+    asked->printer.emplace(QPrinterInfo::defaultPrinter());
     asked->done.store(true);
   }).detach();
   if (!WaitWithoutInput([&asked] { return asked->done.load(); }, wait_)) return std::nullopt;
-  return asked->printer;
+  return *asked->printer;
 }
 
 }  // namespace glyphmaze::platform
