@@ -167,6 +167,15 @@ void FormWindow::BuildBoard(PictureBox& model) {
   board->OnPress = [this, &model](int button, int shift, float x, float y) {
     Run([&] { model.MouseDown(button, shift, x, y); });
   };
+  board->OnMove = [this, &model](int button, int shift, float x, float y) {
+    Run([&] { model.MouseMove(button, shift, x, y); });
+  };
+  board->OnRelease = [this, &model](int button, int shift, float x, float y) {
+    Run([&] { model.MouseUp(button, shift, x, y); });
+  };
+  board->OnKey = [this, &model](int keyCode, int shift, int row, int column) {
+    Run([&] { model.KeyDown(keyCode, shift, row, column); });
+  };
 }
 
 void FormWindow::BuildTimer(Timer& model) {

@@ -47,6 +47,7 @@ QList<QKeySequence> Keys(const MenuItem& item) {
 
 void Mirror(QAction& action, const MenuItemModel& model) {
   action.setEnabled(model.Enabled());
+  if (action.isCheckable()) action.setChecked(model.Checked());
   if (!model.ToolTip().empty()) action.setToolTip(QString::fromStdString(model.ToolTip()));
 }
 
@@ -97,6 +98,7 @@ QAction* MainWindow::AddItem(QMenu& menu, const MenuItem& item) {
   action->setObjectName(item.name);
   action->setShortcuts(Keys(item));
   action->setShortcutContext(Qt::WindowShortcut);
+  action->setCheckable(item.checked != CheckedWhen::NotCheckable);
   connect(action, &QAction::triggered, this, [this, command = item.command] { Choose(command); });
   return action;
 }
@@ -134,6 +136,9 @@ void MainWindow::Perform(MenuCommand command) {
     case MenuCommand::Quit: close(); return;
     case MenuCommand::HowToPlay: return ShowHowToPlay();
     case MenuCommand::About: return ShowAbout();
+    case MenuCommand::Hint: return form_.Hint();
+    case MenuCommand::Pause: return form_.Pause();
+    case MenuCommand::StraightLinesOnly: return form_.ChooseStraightLinesOnly(!form_.StraightLinesOnly());
   }
 }
 

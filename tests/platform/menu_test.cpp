@@ -82,6 +82,8 @@ TEST_F(MenuTest, everyItemHasItsNameItsShortcutAndItsMenu) {
       {"copyPuzzleCode", "Copy Puzzle Code", "", "gameMenu"},
       {"printWorksheet", "Print Worksheet...", "Ctrl+Shift+P", "gameMenu"},
       {"saveWorksheet", "Save Worksheet as PDF...", "Ctrl+S", "gameMenu"},
+      {"hint", "Hint", "H", "gameMenu"},
+      {"pause", "Pause", "P", "gameMenu"},
       {"importGames", "Import Games...", "", "gameMenu"},
       {"exportGame", "Export Game...", "", "gameMenu"},
       {"addSampleGames", "Add Sample Games", "", "gameMenu"},
@@ -89,6 +91,7 @@ TEST_F(MenuTest, everyItemHasItsNameItsShortcutAndItsMenu) {
       {"print", "Print", "Ctrl+P", "gameMenu"},
       {"statistics", "Statistics", "", "gameMenu"},
       {"quit", "Quit", "Ctrl+Q", "gameMenu"},
+      {"straightLinesOnly", "Words in straight lines only", "", "settingsMenu"},
       {"howToPlay", "How to Play", "F1", "helpMenu"},
       {"about", "About Glyphmaze", "", "helpMenu"},
   };
