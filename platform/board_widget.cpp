@@ -57,6 +57,14 @@ QString BoardWidget::CursorText() const {
                                                CellText(cursorRow_, cursorColumn_).toStdString()}));
 }
 
+void BoardWidget::SetScale(TwipScale scale) {
+  if (scale.PixelsPerTwip() == scale_.PixelsPerTwip()) return;
+  scale_ = scale;
+  setFixedSize(BoardPixelSize(scale_.PixelsPerTwip()));
+  shown_.reset();
+  update();
+}
+
 QString BoardWidget::CellText(int row, int column) const {
   if (model_.LettersHidden()) return QString::fromStdString(text::Message(text::Msg::ReadPaused));
   const char32_t letter = model_.Picture().At(row, column).letter;

@@ -50,6 +50,8 @@ class BoardWidget : public QWidget {
   BoardWidget& operator=(const BoardWidget&) = delete;
 
   TwipScale Scale() const { return scale_; }
+  // Shows the board at scale, all of it painted anew.
+  void SetScale(TwipScale scale);
   int CursorRow() const { return cursorRow_; }        // from 0
   int CursorColumn() const { return cursorColumn_; }  // from 0
   // "Row 3, column 5: Q"; "blank" for a cell without a letter.
