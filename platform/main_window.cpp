@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QListView>
@@ -162,10 +163,12 @@ void MainWindow::CopyCode() {
   }
 }
 
-// Both help windows stay open beside the game, which goes on.
+// Both help windows stay open beside the game, which goes on. How to Play
+// opens centred on the game.
 void MainWindow::ShowHowToPlay() {
   if (!howToPlay_) {
-    auto* window = new QWidget(this, Qt::Window);
+    // A dialog, so that Escape closes it; not modal, as the game goes on.
+    auto* window = new QDialog(this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName("howToPlayWindow");
     window->setWindowTitle(Text(text::Msg::HowToPlayTitle));
@@ -176,6 +179,8 @@ void MainWindow::ShowHowToPlay() {
     (new QVBoxLayout(window))->addWidget(text);
     window->resize(560, 520);
     howToPlay_ = window;
+    howToPlay_->show();
+    howToPlay_->move(frameGeometry().center() - howToPlay_->frameGeometry().center() + howToPlay_->pos());
   }
   howToPlay_->show();
   howToPlay_->raise();

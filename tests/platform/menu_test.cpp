@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 
 #include "glyphmaze_version.h"
 #include "print_fixture.h"
+#include "platform/worksheet_dialog.h"
 #include "window_fixture.h"
 
 namespace glyphmaze::platform::testing {
@@ -205,6 +207,19 @@ TEST_F(MenuTest, f1ShowsHowToPlay) {
   EXPECT_TRUE(text->isVisible());
   EXPECT_THAT(text->toPlainText().toStdString(), ::testing::HasSubstr("Click a game in"));
   EXPECT_EQ(text->accessibleName(), "How to Play");
+  const QPointer<QWidget> help = text->window();
+  const QPoint offCentre = help->geometry().center() - window->geometry().center();
+  EXPECT_LE(offCentre.manhattanLength(), 1) << "centred on the game";
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  QTest::keyClick(text, Qt::Key_Escape);
+  EXPECT_TRUE(help.isNull() || !help->isVisible());
+}
+
+TEST_F(MenuTest, theWorksheetDialogIsWideEnoughForItsTitle) {
+  const QString title = "Save Worksheet as PDF";
+  WorksheetDialog dialog(title, {true, 1}, window.get());
+  dialog.show();
+  EXPECT_GT(dialog.width(), dialog.fontMetrics().horizontalAdvance(title));
 }
 
 }  // namespace
