@@ -85,9 +85,9 @@ print("playing", len(words), "words:", words)
 # The title names the game and its puzzle code; the menu bar's menus are named.
 print("title:", repr(window.name))
 assert re.fullmatch(r"Glyphmaze 1\.0 - .+ - ([2-9A-HJ-NP-Z]{4}-){2}[2-9A-HJ-NP-Z]{4}", window.name), window.name
-menus = [n.name for _, n in walk(window) if n.getRoleName() in ("menu", "menu item") and n.name in ("Game", "Help")]
+menus = [n.name for _, n in walk(window) if n.getRoleName() in ("menu", "menu item") and n.name in ("Game", "Settings", "Help")]
 print("menus:", menus)
-assert menus[:2] == ["Game", "Help"], menus
+assert menus[:3] == ["Game", "Settings", "Help"], menus
 
 key("shift+Tab", "shift+Tab", "shift+Tab")
 pump(0.2)
