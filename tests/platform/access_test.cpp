@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTest>
 
 #include "platform/board_widget.h"
@@ -27,16 +26,6 @@ class AccessTest : public WindowTest {
   BoardWidget& Board() const { return window->Board(); }
   QAccessibleInterface* Table() const { return QAccessible::queryAccessibleInterface(&Board()); }
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const { QTest::keyClick(&Board(), key, modifiers); }
-  QPoint Centre(Cell cell) const {
-    const TwipScale scale = window->Scale();
-    return {scale.Px(kCellTwips * cell.col + kCellTwips / 2), scale.Px(kCellTwips * cell.row + kCellTwips / 2)};
-  }
-  void Drag(Cell from, Cell to) const {
-    QTest::mousePress(&Board(), Qt::LeftButton, {}, Centre(from));
-    QMouseEvent move(QEvent::MouseMove, Centre(to), Board().mapToGlobal(Centre(to)), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(&Board(), &move);
-    QTest::mouseRelease(&Board(), Qt::LeftButton, {}, Centre(to));
-  }
   std::string Letter(int row, int col) const { return text::Utf8(form->Grid1.Read(row, col)); }
   QString Name() const { return Table()->text(QAccessible::Name); }
 };
@@ -106,7 +95,7 @@ TEST_F(AccessTest, backspaceDropsTheSelectionAndADragFindsAWord) {
   ClickCell(horse[1]);
   Key(Qt::Key_Backspace);
   EXPECT_EQ(form->Selection, "");
-  Drag(horse.front(), horse.back());
+  DragCells(horse.front(), horse.back());
   EXPECT_EQ(Shown(form->List1), (std::vector<std::string>{"CAT", "DOG"}));
   EXPECT_TRUE(fakes.messages.shown.empty());
 }

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QTest>
 
 #include "platform/board_painter.h"
@@ -66,19 +65,12 @@ TEST_F(ScaledWindowTest, theWindowKeepsItsProportionsAndNoLessThanItsFirstSize) 
 }
 
 TEST_F(ScaledWindowTest, aGameIsPlayedByDragAtTwiceTheSize) {
-  ZoomTo(2);
   ClickGame("ANIMALS");
-  const TwipScale scale = window->Scale();
-  const auto centre = [&](Cell cell) {
-    return QPoint(scale.Px(kCellTwips * cell.col + kCellTwips / 2), scale.Px(kCellTwips * cell.row + kCellTwips / 2));
-  };
+  window->Board().setFocus();
+  ZoomTo(2);
   for (const char* word : {"CAT", "DOG", "HORSE"}) {
     const std::vector<Cell> cells = FindWord(word);
-    QTest::mousePress(&window->Board(), Qt::LeftButton, {}, centre(cells.front()));
-    QMouseEvent move(QEvent::MouseMove, centre(cells.back()), window->Board().mapToGlobal(centre(cells.back())),
-                     Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(&window->Board(), &move);
-    QTest::mouseRelease(&window->Board(), Qt::LeftButton, {}, centre(cells.back()));
+    DragCells(cells.front(), cells.back());
   }
   EXPECT_TRUE(Shown(form->List1).empty());
   EXPECT_TRUE(fakes.messages.shown.empty());
