@@ -93,12 +93,17 @@ void MainWindow::BuildMenuBar() {
 }
 
 // The caption is the item's name for a screen reader as well; the keys work
-// with the menu closed.
+// with the menu closed. A key of one letter alone is the board's: typed in a
+// list it still goes to the list's item of that letter.
 QAction* MainWindow::AddItem(QMenu& menu, const MenuItem& item) {
   QAction* action = menu.addAction(Text(item.caption));
   action->setObjectName(item.name);
   action->setShortcuts(Keys(item));
-  action->setShortcutContext(Qt::WindowShortcut);
+  const QKeySequence key = action->shortcut();
+  const bool oneLetter = key.count() == 1 && key[0].keyboardModifiers() == Qt::NoModifier &&
+                         key[0].key() >= Qt::Key_A && key[0].key() <= Qt::Key_Z;
+  action->setShortcutContext(oneLetter ? Qt::WidgetShortcut : Qt::WindowShortcut);
+  if (oneLetter) Board().addAction(action);
   action->setCheckable(item.checked != CheckedWhen::NotCheckable);
   connect(action, &QAction::triggered, this, [this, command = item.command] { Choose(command); });
   return action;

@@ -100,6 +100,19 @@ TEST_F(AccessTest, backspaceDropsTheSelectionAndADragFindsAWord) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+// H and P are the board's keys; a list still takes its letters.
+TEST_F(AccessTest, theHintAndPauseKeysWorkOnTheBoardAlone) {
+  Key(Qt::Key_H);
+  EXPECT_EQ(form->Picture1.Marks().size(), 1u);
+  QWidget* games = Widget(form->List2);
+  games->setFocus();
+  QTest::keyClick(games, Qt::Key_P);
+  EXPECT_FALSE(form->Paused());
+  Board().setFocus();
+  Key(Qt::Key_P);
+  EXPECT_TRUE(form->Paused());
+}
+
 TEST_F(AccessTest, theMenuPausesHintsAndKeepsTheStraightLinesChoice) {
   auto* pause = window->findChild<QAction*>("pause");
   ASSERT_NE(pause, nullptr);
