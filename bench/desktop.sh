@@ -98,12 +98,12 @@ bench_in_session() {
   GLYPHMAZE_BENCH_SESSION=1 exec dbus-run-session -- "$@"
 }
 
-# bench_start_display starts an Xvfb display of its own (no window manager)
-# and exports DISPLAY; xvfb_pid is the X server's process. bench_cleanup
+# bench_start_display starts an Xvfb display of its own (no window manager,
+# BENCH_SCREEN its size, 1280x1024x24 unless set) and exports DISPLAY; xvfb_pid is the X server's process. bench_cleanup
 # stops it.
 bench_start_display() {
   local display=:$((100 + RANDOM % 200))
-  Xvfb "$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb "$display" -screen 0 "${BENCH_SCREEN:-1280x1024x24}" -dpi 96 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   export DISPLAY=$display
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done

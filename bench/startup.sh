@@ -9,6 +9,9 @@
 # ratios of the medians.
 #
 #   bench/startup.sh [path/to/glyphmaze]
+#   BEFORE=path/to/an/earlier/glyphmaze bench/startup.sh
+#                      also starts the earlier build with the empty library,
+#                      taking turns with the others, and prints the ratio
 #
 # The default game is the release build of the bench preset, built first with
 # the floor and the library writer (bench/library_text.h, the generator of
@@ -38,9 +41,11 @@ bench_start_display
 
 kinds=(floor empty games sections)
 declare -A label=([floor]="one-label Qt window with the menu bar" [empty]="empty library" [games]="4096 games"
-                  [sections]="10000 sections, 4096 games listed")
-mkdir -p "$scratch"/{floor,empty,games,sections}/glyphmaze
+                  [sections]="10000 sections, 4096 games listed" [before]="empty library, the build before")
+if [ -n "${BEFORE:-}" ]; then kinds+=(before); fi
+mkdir -p "$scratch"/{floor,empty,games,sections,before}/glyphmaze
 write_library 0 >"$scratch/empty/glyphmaze/wsearch.ini"
+write_library 0 >"$scratch/before/glyphmaze/wsearch.ini"
 write_library 4096 >"$scratch/games/glyphmaze/wsearch.ini"
 write_library 4096 10000 >"$scratch/sections/glyphmaze/wsearch.ini"
 floor_size=(640 480)
@@ -60,6 +65,8 @@ start_once() {
   if [ "$1" = floor ]; then
     title="One label"
     XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=xcb "$floor" "${floor_size[@]}" >/dev/null 2>&1 &
+  elif [ "$1" = before ]; then
+    XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=xcb "$BEFORE" >/dev/null 2>&1 &
   else
     XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=xcb "$app" >/dev/null 2>&1 &
   fi
@@ -88,8 +95,8 @@ read -r -a floor_size <"$scratch/size"
 
 declare -A times
 for round in $(seq -1 "$starts"); do
-  for i in 0 1 2 3; do
-    kind=${kinds[$(((round + 4 + i) % 4))]}
+  for ((i = 0; i < ${#kinds[@]}; i++)); do
+    kind=${kinds[$(((round + ${#kinds[@]} + i) % ${#kinds[@]}))]}
     ms=$(start_once "$kind")
     [ "$round" -gt 0 ] && times[$kind]+="$ms "
   done
@@ -108,3 +115,6 @@ ratio() { awk -v a="${median[$1]}" -v b="${median[$2]}" -v t="$3" -v n="$4" 'BEG
 ratio games empty "<= 1.06x" "4096 games / empty library"
 ratio sections empty "<= 1.1x" "10000 sections / empty library"
 ratio empty floor "<= 1.25x" "empty library / one-label window"
+if [ -n "${BEFORE:-}" ]; then
+  ratio empty before "<= 1.03x, about the noise" "empty library / the build before"
+fi

@@ -93,6 +93,7 @@ void TextBox::SetMaxLength(int maxLength) {
 void PictureBox::SetPicture(const GridPicture& picture) {
   picture_ = picture;
   rings_.clear();
+  foundIn_.clear();
   Touch();
 }
 
@@ -108,5 +109,24 @@ void PictureBox::ZOrderFront() {
 }
 
 void PictureBox::Refresh() { Touch(); }
+
+const std::string& PictureBox::FoundIn(int row, int column) const {
+  static const std::string kNone;
+  if (foundIn_.empty() || row < 0 || row >= kBoardSize || column < 0 || column >= kBoardSize) return kNone;
+  return foundIn_[static_cast<std::size_t>(row * kBoardSize + column)];
+}
+
+void PictureBox::MarkFound(int row, int column, std::string word) {
+  if (row < 0 || row >= kBoardSize || column < 0 || column >= kBoardSize) return;
+  if (foundIn_.empty()) foundIn_.resize(static_cast<std::size_t>(kBoardSize * kBoardSize));
+  foundIn_[static_cast<std::size_t>(row * kBoardSize + column)] = std::move(word);
+  Touch();
+}
+
+void PictureBox::Speak(std::string words) {
+  spoken_ = std::move(words);
+  ++spokenCount_;
+  Touch();
+}
 
 }  // namespace glyphmaze

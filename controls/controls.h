@@ -235,12 +235,54 @@ class PictureBox : public Control {
   void MouseDown(int button, int shift, float x, float y) const {
     if (OnMouseDown) OnMouseDown(button, shift, x, y);
   }
+  // The pointer moved to (x, y) with button held since its press; then the
+  // button's release there.
+  void MouseMove(int button, int shift, float x, float y) const {
+    if (OnMouseMove) OnMouseMove(button, shift, x, y);
+  }
+  void MouseUp(int button, int shift, float x, float y) const {
+    if (OnMouseUp) OnMouseUp(button, shift, x, y);
+  }
+  // A key pressed on the picture: keyCode one of PictureKey; (row, column)
+  // the cell under the keyboard's cursor, from 0.
+  void KeyDown(int keyCode, int shift, int row, int column) const {
+    if (OnKeyDown) OnKeyDown(keyCode, shift, row, column);
+  }
   std::function<void(int button, int shift, float x, float y)> OnMouseDown;
+  std::function<void(int button, int shift, float x, float y)> OnMouseMove;
+  std::function<void(int button, int shift, float x, float y)> OnMouseUp;
+  std::function<void(int keyCode, int shift, int row, int column)> OnKeyDown;
+
+  // Rings shown over the picture for a while (a drag's line, a hint): set
+  // as a whole, and gone with the next set; a new picture keeps them.
+  const std::vector<Ring>& Marks() const { return marks_; }
+  void SetMarks(std::vector<Ring> marks) { Change(marks_, std::move(marks)); }
+  // While hidden the picture shows its cells empty, without letters or rings.
+  bool LettersHidden() const { return hidden_; }
+  void SetLettersHidden(bool hidden) { Change(hidden_, hidden); }
+  // What a screen reader is told of the picture: the latest text, and how
+  // many have been told, so the same text told twice is heard twice.
+  const std::string& Spoken() const { return spoken_; }
+  unsigned SpokenCount() const { return spokenCount_; }
+  void Speak(std::string words);
+  // The word found through cell (row, column), empty for none; the latest
+  // word wins. A new picture forgets them.
+  const std::string& FoundIn(int row, int column) const;
+  void MarkFound(int row, int column, std::string word);
 
  private:
   GridPicture picture_;
   std::vector<Ring> rings_;
+  std::vector<Ring> marks_;
   bool inFront_ = false;
+  bool hidden_ = false;
+  std::string spoken_;
+  unsigned spokenCount_ = 0;
+  std::vector<std::string> foundIn_;  // row by row; empty until a word is found
 };
+
+// The keys a picture box hands on, by their codes: the letters by their
+// capitals' codes, whatever the shift keys.
+enum PictureKey : int { kKeyBackspace = 8, kKeyEscape = 27, kKeyA = 'A', kKeyZ = 'Z' };
 
 }  // namespace glyphmaze

@@ -272,7 +272,14 @@ QRegion ChangedLetters(const GridPicture& before, const GridPicture& after, Lett
 
 }  // namespace
 
-BoardContents BoardContents::Of(const PictureBox& picture) { return {picture.Picture(), picture.Rings()}; }
+// Hidden letters leave the cells empty and take the rings with them, which
+// would show where the words lie; the marks lie over the rings.
+BoardContents BoardContents::Of(const PictureBox& picture) {
+  if (picture.LettersHidden()) return {GridPicture{}, {}};
+  BoardContents contents{picture.Picture(), picture.Rings()};
+  contents.rings.insert(contents.rings.end(), picture.Marks().begin(), picture.Marks().end());
+  return contents;
+}
 
 QSize BoardPixelSize(double pixelsPerTwip) {
   const int side = static_cast<int>(Edge(kBoardSize, pixelsPerTwip) + LineUnit(pixelsPerTwip));
@@ -280,11 +287,16 @@ QSize BoardPixelSize(double pixelsPerTwip) {
 }
 
 void PaintBoard(QPainter& painter, const PictureBox& picture, double pixelsPerTwip) {
-  PaintBoard(painter, picture.Picture(), picture.Rings(), WholeBoard(pixelsPerTwip), pixelsPerTwip);
+  PaintBoard(painter, picture, WholeBoard(pixelsPerTwip), pixelsPerTwip);
 }
 
 void PaintBoard(QPainter& painter, const PictureBox& picture, const QRegion& area, double pixelsPerTwip) {
-  PaintBoard(painter, picture.Picture(), picture.Rings(), area, pixelsPerTwip);
+  if (picture.Marks().empty() && !picture.LettersHidden()) {
+    PaintBoard(painter, picture.Picture(), picture.Rings(), area, pixelsPerTwip);
+    return;
+  }
+  const BoardContents shown = BoardContents::Of(picture);
+  PaintBoard(painter, shown.cells, shown.rings, area, pixelsPerTwip);
 }
 
 // A copy of a sprite clipped to one rectangle is a plain copy; clipped to a

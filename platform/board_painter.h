@@ -16,7 +16,8 @@ class PictureBox;
 
 namespace glyphmaze::platform {
 
-// What a board picture shows: its letters and the rings drawn over them.
+// What a board picture shows: its letters, the rings drawn over them and
+// its marks over those; empty cells alone while its letters are hidden.
 struct BoardContents {
   static BoardContents Of(const PictureBox& picture);
   GridPicture cells;
@@ -26,7 +27,8 @@ struct BoardContents {
 // Draws the board picture with its top-left corner at the painter's origin:
 // 15 x 15 cells of 500 twips on white, lines between and around the cells,
 // each letter centred (bold where the cell says so), then the rings as circle
-// outlines in their palette colours, in the order they were drawn.
+// outlines in their palette colours, in the order they were drawn. A
+// picture box is painted as BoardContents::Of shows it.
 // pixelsPerTwip is in the painter's logical units; the printer passes its own.
 void PaintBoard(QPainter& painter, const PictureBox& picture, double pixelsPerTwip);
 // The same, but on a raster device only what reaches into area (in the

@@ -11,8 +11,11 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -53,22 +56,25 @@ QPointer<QWidget>& LastActiveForm() {
 }  // namespace
 
 FormWindow::FormWindow(Form& form, QWidget* parent, ListLook lists)
-    : QWidget(parent, Qt::Window), form_(form), lists_(lists), scale_(TwipScale::For(*this)) {
+    : QWidget(parent, Qt::Window), form_(form), lists_(lists), firstScale_(TwipScale::For(*this)), scale_(firstScale_) {
   captionShown_ = form_.Caption();
   setWindowTitle(QString::fromStdString(captionShown_));
   // The layouts were measured for an 8-point font.
   QFont small = font();
   small.setPointSize(8);
   setFont(small);
-  setFixedSize(scale_.Px(form_.ClientWidth()), scale_.Px(form_.ClientHeight()));
+  const QSize client(scale_.Px(form_.ClientWidth()), scale_.Px(form_.ClientHeight()));
+  setMinimumSize(client);
+  resize(client);
   client_ = new QWidget(this);
   client_->setObjectName("client");
-  client_->setGeometry(rect());
+  client_->setGeometry(QRect(QPoint(0, 0), client));
   for (Control* control : form_.Controls()) Build(*control);
   SetTabOrder();
   Sync();
   for (auto* caption : findChildren<QLabel*>()) FitCaption(*caption);
   for (auto* caption : findChildren<QAbstractButton*>()) FitCaption(*caption);
+  for (FirstPlace& place : firstPlaces_) place.font = place.widget->font();
 }
 
 FormWindow::~FormWindow() = default;
@@ -117,12 +123,14 @@ void FormWindow::Build(Control& control) {
   QWidget* widget = WidgetOf(control);
   widget->setObjectName(QString::fromStdString(control.Name()));
   widget->setAccessibleName(QString::fromStdString(control.AccessibleName()));
+  firstPlaces_.push_back({widget, &control, {}, {}});
   if (control.Kind() == ControlKind::PictureBox) return;  // the board sizes itself to its picture
   if (control.Width() > 0 && control.Height() > 0) {
     widget->setGeometry(at);
   } else {
     widget->move(at.topLeft());
     widget->adjustSize();
+    firstPlaces_.back().size = widget->size();
   }
 }
 
@@ -166,6 +174,15 @@ void FormWindow::BuildBoard(PictureBox& model) {
   auto* board = Make<BoardWidget>(model, model, scale_);
   board->OnPress = [this, &model](int button, int shift, float x, float y) {
     Run([&] { model.MouseDown(button, shift, x, y); });
+  };
+  board->OnMove = [this, &model](int button, int shift, float x, float y) {
+    Run([&] { model.MouseMove(button, shift, x, y); });
+  };
+  board->OnRelease = [this, &model](int button, int shift, float x, float y) {
+    Run([&] { model.MouseUp(button, shift, x, y); });
+  };
+  board->OnKey = [this, &model](int keyCode, int shift, int row, int column) {
+    Run([&] { model.KeyDown(keyCode, shift, row, column); });
   };
 }
 
@@ -243,11 +260,49 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::SetMenuBar(QMenuBar* bar) {
   bar->setParent(this);
   bar->setNativeMenuBar(false);
+  menuBar_ = bar;
   const int height = bar->sizeHint().height();
   bar->setGeometry(0, 0, client_->width(), height);
   client_->move(0, height);
-  setFixedSize(client_->width(), client_->height() + height);
+  setMinimumSize(client_->width(), client_->height() + height);
+  resize(minimumSize());
   bar->show();
+}
+
+// The client area keeps its proportions: it grows as far as both the
+// window's width and height let it, from the top-left corner.
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (client_ == nullptr) return;
+  const int barHeight = menuBar_ != nullptr ? menuBar_->height() : 0;
+  if (menuBar_ != nullptr) menuBar_->resize(width(), barHeight);
+  const double across = width() / (firstScale_.PixelsPerTwip() * form_.ClientWidth());
+  const double down = (height() - barHeight) / (firstScale_.PixelsPerTwip() * form_.ClientHeight());
+  const double zoom = std::max(1.0, std::min(across, down));
+  if (zoom != zoom_) Rescale(zoom);
+}
+
+void FormWindow::Rescale(double zoom) {
+  zoom_ = zoom;
+  scale_ = TwipScale(firstScale_.PixelsPerTwip() * zoom);
+  client_->resize(scale_.Px(form_.ClientWidth()), scale_.Px(form_.ClientHeight()));
+  for (const FirstPlace& place : firstPlaces_) {
+    QFont font = place.font;
+    font.setPointSizeF(place.font.pointSizeF() * zoom);
+    place.widget->setFont(font);
+    const Control& control = *place.model;
+    if (control.Kind() == ControlKind::PictureBox) {
+      auto* board = static_cast<BoardWidget*>(place.widget);
+      board->SetScale(scale_);
+      Mirror(*board, static_cast<const PictureBox&>(control));
+    } else if (place.size.isEmpty()) {
+      place.widget->setGeometry(scale_.Rect(control.Left(), control.Top(), control.Width(), control.Height()));
+    } else {
+      place.widget->setGeometry(QRect(QPoint(scale_.Px(control.Left()), scale_.Px(control.Top())),
+                                      QSize(static_cast<int>(std::lround(place.size.width() * zoom)),
+                                            static_cast<int>(std::lround(place.size.height() * zoom)))));
+    }
+  }
 }
 
 void FormWindow::ShowModal() {

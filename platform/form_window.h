@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <QFont>
+#include <QSize>
 #include <QWidget>
 
 #include "controls/form.h"
@@ -52,7 +54,11 @@ class FormWindow : public QWidget {
   // Shows the window modally over its parent; returns once it has closed.
   void ShowModal();
 
+  // The twips of the client area as it is shown now, and how many times its
+  // first size that is: the window can be made larger (and back, to no less
+  // than its first size), and its whole client area scales as one.
   TwipScale Scale() const { return scale_; }
+  double Zoom() const { return zoom_; }
   QWidget* WidgetOf(const Control& control) const;
   template <class W>
   W* Widget(const Control& control) const {
@@ -71,6 +77,7 @@ class FormWindow : public QWidget {
   virtual void AfterSync() {}
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -90,12 +97,28 @@ class FormWindow : public QWidget {
   void BuildBoard(PictureBox& model);
   void BuildTimer(Timer& model);
   void SetTabOrder();
+  // Places every widget, its font and the client area at zoom times their
+  // first size.
+  void Rescale(double zoom);
+  void KeepFirstSize(QWidget& widget, const Control& control);
   void Remirror(const Control& model);  // shows the model again though it did not change
 
   Form& form_;
   ListLook lists_;
   const storage::Library* library_ = nullptr;
+  // A widget as it was first placed, from which each size is made.
+  struct FirstPlace {
+    QWidget* widget;
+    const Control* model;
+    QFont font;
+    QSize size;  // of a widget that sized itself; empty for the others
+  };
+
+  TwipScale firstScale_;
   TwipScale scale_;
+  double zoom_ = 1;
+  std::vector<FirstPlace> firstPlaces_;
+  QMenuBar* menuBar_ = nullptr;
   QWidget* client_ = nullptr;
   std::vector<Mirrored> mirrors_;
   std::map<const Control*, QObject*> made_;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QListView>
@@ -47,6 +48,7 @@ QList<QKeySequence> Keys(const MenuItem& item) {
 
 void Mirror(QAction& action, const MenuItemModel& model) {
   action.setEnabled(model.Enabled());
+  if (action.isCheckable()) action.setChecked(model.Checked());
   if (!model.ToolTip().empty()) action.setToolTip(QString::fromStdString(model.ToolTip()));
 }
 
@@ -91,12 +93,18 @@ void MainWindow::BuildMenuBar() {
 }
 
 // The caption is the item's name for a screen reader as well; the keys work
-// with the menu closed.
+// with the menu closed. A key of one letter alone is the board's: typed in a
+// list it still goes to the list's item of that letter.
 QAction* MainWindow::AddItem(QMenu& menu, const MenuItem& item) {
   QAction* action = menu.addAction(Text(item.caption));
   action->setObjectName(item.name);
   action->setShortcuts(Keys(item));
-  action->setShortcutContext(Qt::WindowShortcut);
+  const QKeySequence key = action->shortcut();
+  const bool oneLetter = key.count() == 1 && key[0].keyboardModifiers() == Qt::NoModifier &&
+                         key[0].key() >= Qt::Key_A && key[0].key() <= Qt::Key_Z;
+  action->setShortcutContext(oneLetter ? Qt::WidgetShortcut : Qt::WindowShortcut);
+  if (oneLetter) Board().addAction(action);
+  action->setCheckable(item.checked != CheckedWhen::NotCheckable);
   connect(action, &QAction::triggered, this, [this, command = item.command] { Choose(command); });
   return action;
 }
@@ -134,6 +142,9 @@ void MainWindow::Perform(MenuCommand command) {
     case MenuCommand::Quit: close(); return;
     case MenuCommand::HowToPlay: return ShowHowToPlay();
     case MenuCommand::About: return ShowAbout();
+    case MenuCommand::Hint: return form_.Hint();
+    case MenuCommand::Pause: return form_.Pause();
+    case MenuCommand::StraightLinesOnly: return form_.ChooseStraightLinesOnly(!form_.StraightLinesOnly());
   }
 }
 
@@ -157,10 +168,12 @@ void MainWindow::CopyCode() {
   }
 }
 
-// Both help windows stay open beside the game, which goes on.
+// Both help windows stay open beside the game, which goes on. How to Play
+// opens centred on the game.
 void MainWindow::ShowHowToPlay() {
   if (!howToPlay_) {
-    auto* window = new QWidget(this, Qt::Window);
+    // A dialog, so that Escape closes it; not modal, as the game goes on.
+    auto* window = new QDialog(this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName("howToPlayWindow");
     window->setWindowTitle(Text(text::Msg::HowToPlayTitle));
@@ -171,6 +184,8 @@ void MainWindow::ShowHowToPlay() {
     (new QVBoxLayout(window))->addWidget(text);
     window->resize(560, 520);
     howToPlay_ = window;
+    howToPlay_->show();
+    howToPlay_->move(frameGeometry().center() - howToPlay_->frameGeometry().center() + howToPlay_->pos());
   }
   howToPlay_->show();
   howToPlay_->raise();

@@ -18,6 +18,7 @@ WorksheetDialog::WorksheetDialog(const QString& title, WorksheetChoice start, QW
       withKey_(new QCheckBox(QString::fromStdString(text::Message(text::Msg::WithAnswerKey)), this)),
       puzzles_(new QSpinBox(this)) {
   setWindowTitle(title);
+  setMinimumWidth(fontMetrics().horizontalAdvance(title) + 160);  // the whole title, and the title bar's buttons
   withKey_->setObjectName("withKey");
   withKey_->setChecked(start.withKey);
   puzzles_->setObjectName("puzzles");

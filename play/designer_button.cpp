@@ -1,3 +1,4 @@
+#include "glyphmaze_version.h"
 #include "play/form1.h"
 #include "storage/library.h"
 
@@ -16,7 +17,11 @@ void Form1::Command2_Click() {
 // whose words are all found still runs: its clock does, and switching
 // practice off wins it.
 void Form1::AfterDesignerClosed() {
-  if (!GameInProgress() && !Timer1.Enabled()) Timer2.SetEnabled(true);
+  if (!GameInProgress() && !Timer1.Enabled()) {
+    Timer2.SetEnabled(true);
+    // The animation takes the board away, and with it the code the title named.
+    SetCaption(kVersionText);
+  }
   // The designer may have added, renamed or deleted games.
   FillGamesList(storage::GamesListEnd::NoneOrGames);
 }

@@ -32,6 +32,7 @@ void Form1::PlaceControls() {
         text::Message(text::Msg::BoardName));
   Place(Timer1, "Timer1", {});
   Place(Timer2, "Timer2", {});
+  Place(Timer3, "Timer3", {});
 }
 
 void Form1::ConnectEvents() {
@@ -46,6 +47,12 @@ void Form1::ConnectEvents() {
   Picture1.OnMouseDown = [this](int button, int shift, float x, float y) { Picture1_MouseDown(button, shift, x, y); };
   Timer1.OnTimer = [this] { Timer1_Timer(); };
   Timer2.OnTimer = [this] { Timer2_Timer(); };
+  Timer3.OnTimer = [this] { Timer3_Timer(); };
+  Picture1.OnMouseMove = [this](int button, int shift, float x, float y) { Picture1_MouseMove(button, shift, x, y); };
+  Picture1.OnMouseUp = [this](int button, int shift, float x, float y) { Picture1_MouseUp(button, shift, x, y); };
+  Picture1.OnKeyDown = [this](int keyCode, int shift, int row, int column) {
+    Picture1_KeyDown(keyCode, shift, row, column);
+  };
 }
 
 }  // namespace glyphmaze

@@ -50,6 +50,7 @@ class Form1 : public Form, public engine::GameState {
   engine::Board Grid1;  // the board's letters; never shown
   Timer Timer1{100};    // the game clock
   Timer Timer2{100};    // the idle animation
+  Timer Timer3{2000};   // ends a hint
 
   void Form_Load();
   void Check1_Click();
@@ -60,6 +61,31 @@ class Form1 : public Form, public engine::GameState {
   // Adds the letter of cell (row, column) to the selection, as a press in
   // it does; the keyboard's way to select.
   void SelectCell(int row, int column);
+  // A drag on from a press: the line from the pressed cell is ringed as the
+  // pointer moves, and its cells after the first are selected on release.
+  void Picture1_MouseMove(int button, int shift, float x, float y);
+  void Picture1_MouseUp(int button, int shift, float x, float y);
+  // Backspace or Escape drops the selection; the reading keys tell the
+  // screen reader of the board around the cell (row, column).
+  void Picture1_KeyDown(int keyCode, int shift, int row, int column);
+  // The selection under way is given up: its rings painted white, as after
+  // a mismatch, but without its box.
+  void DropSelection();
+  void Timer3_Timer();
+  // Game > Hint: rings the first letter of a word left for a while.
+  void Hint();
+  // Game > Pause: stops the clock and hides the letters; again, goes on.
+  // The time paused does not count.
+  void Pause();
+  bool Paused() const { return pausedAt_.has_value(); }
+  // Settings > Words in straight lines only: a selection then counts only
+  // while its cells follow one another along one line; off at first.
+  bool StraightLinesOnly() const;
+  void ChooseStraightLinesOnly(bool on);
+  // Moves with every choice the menu bar shows as checked.
+  unsigned Choices() const { return choices_; }
+  // The time taken by the game on the clock, in days; 0 while none runs.
+  double TimeTaken() const;
   void Timer1_Timer();
   void Timer2_Timer();
   void Command2_Click();  // Designer
@@ -144,8 +170,31 @@ class Form1 : public Form, public engine::GameState {
   };
   std::optional<ChosenSheets> AskSheets(text::Msg title);
 
+  // A cell of the board.
+  struct Cell {
+    int row;
+    int column;
+    bool operator==(const Cell&) const = default;
+  };
+  // The ring drawn round cell, in colour.
+  static Ring CellRing(Cell cell, int colour);
+  // Rings cell with the selection's colour and adds its letter; false when
+  // the cell cannot be taken.
+  bool AddCell(Cell cell);
+  // Judges the selection as it stands: a word found, a mismatch, or neither.
+  void JudgeSelection();
+  void WordFound(int entry);
+  // The cells of the selection, from its rings.
+  std::vector<Cell> SelectedCells() const;
+  // The line a drag from dragFrom_ to (x, y) twips covers, its first cell first.
+  std::vector<Cell> DragLine(float x, float y) const;
+  std::string Reading(int keyCode, int shift, Cell at) const;
+
   glyphmaze::Services services_;
   engine::Random random_;
+  std::optional<Cell> dragFrom_;    // while a drag from a press goes on
+  std::optional<double> pausedAt_;  // the clock's reading as the pause began
+  unsigned choices_ = 0;
   std::unique_ptr<Form3> form3_;  // the print layout, made by the first print
 };
 

@@ -57,6 +57,12 @@ double ElapsedDays(double now, double start) {
 
 }  // namespace
 
+// A pause holds the clock where it stopped.
+double Form1::TimeTaken() const {
+  if (!Timer1.Enabled() && !Paused()) return 0;
+  return ElapsedDays(pausedAt_ ? *pausedAt_ : services_.clock.Now(), StartTime);
+}
+
 void Form1::Timer1_Timer() {
   const double elapsed = ElapsedDays(Services().clock.Now(), StartTime);
   Label1.SetCaption(text::Message(text::Msg::TimeTaken, {FormatHhMmSs(elapsed)}));

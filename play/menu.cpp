@@ -13,6 +13,15 @@ bool RuleHolds(EnabledWhen rule, const Form1& form) {
   return true;
 }
 
+bool RuleHolds(CheckedWhen rule, const Form1& form) {
+  switch (rule) {
+    case CheckedWhen::NotCheckable: return false;
+    case CheckedWhen::Paused: return form.Paused();
+    case CheckedWhen::StraightLinesOnly: return form.StraightLinesOnly();
+  }
+  return false;
+}
+
 std::string ToolTip(const MenuItem& item, bool enabled) {
   if (item.enabled != EnabledWhen::WorksheetCanBeMade) return {};
   if (!enabled) return text::Message(text::Msg::MenuNoGameTip);
@@ -25,7 +34,7 @@ std::string ToolTip(const MenuItem& item, bool enabled) {
 }
 
 const MenuItemModel& MenuBarModel::Item(MenuCommand command) {
-  const std::pair<unsigned, unsigned> revisions{form_.Revision(), form_.List2.Revision()};
+  const std::tuple<unsigned, unsigned, unsigned> revisions{form_.Revision(), form_.List2.Revision(), form_.Choices()};
   if (revisions != seen_) {
     seen_ = revisions;
     Follow();
@@ -38,7 +47,9 @@ void MenuBarModel::Follow() {
     for (const MenuEntry& entry : menu.entries) {
       if (!entry) continue;
       const bool enabled = RuleHolds(entry->enabled, form_);
-      items_.at(static_cast<std::size_t>(entry->command)).Set(enabled, ToolTip(*entry, enabled));
+      MenuItemModel& item = items_.at(static_cast<std::size_t>(entry->command));
+      item.Set(enabled, ToolTip(*entry, enabled));
+      item.SetChecked(RuleHolds(entry->checked, form_));
     }
   }
 }

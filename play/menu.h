@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "controls/menu_item.h"
@@ -33,8 +34,11 @@ enum class MenuCommand {
   Quit,
   HowToPlay,
   About,
+  Hint,
+  Pause,
+  StraightLinesOnly,
 };
-inline constexpr std::size_t kMenuCommands = 13;
+inline constexpr std::size_t kMenuCommands = 16;
 
 // A key the desktop names for a command of its own; the platform looks up
 // which keys those are.
@@ -47,6 +51,13 @@ enum class EnabledWhen {
   WorksheetCanBeMade,  // Form1::CanMakeWorksheet(); the tip says what to do while not
 };
 
+// Whether an item shows a check mark, and when it is checked.
+enum class CheckedWhen {
+  NotCheckable,
+  Paused,             // Form1::Paused()
+  StraightLinesOnly,  // Form1::StraightLinesOnly()
+};
+
 struct MenuItem {
   text::Msg caption;  // with the & before the letter that reaches it
   MenuCommand command;
@@ -56,6 +67,7 @@ struct MenuItem {
   // such as "Ctrl+Shift+P"; empty for none.
   const char* keys = "";
   EnabledWhen enabled = EnabledWhen::Always;
+  CheckedWhen checked = CheckedWhen::NotCheckable;
 };
 
 // An entry of a menu: an item, or a separator line.
@@ -70,7 +82,7 @@ struct Menu {
   std::span<const MenuEntry> entries;
 };
 
-inline constexpr std::array<MenuEntry, 15> kGameMenu{{
+inline constexpr std::array<MenuEntry, 18> kGameMenu{{
     MenuItem{text::Msg::MenuPlayPuzzleCode, MenuCommand::PlayPuzzleCode, "playPuzzleCode"},
     MenuItem{text::Msg::MenuCopyPuzzleCode, MenuCommand::CopyPuzzleCode, "copyPuzzleCode", StandardKey::None, "",
              EnabledWhen::BoardHasCode},
@@ -79,6 +91,10 @@ inline constexpr std::array<MenuEntry, 15> kGameMenu{{
              "Ctrl+Shift+P", EnabledWhen::WorksheetCanBeMade},
     MenuItem{text::Msg::MenuSaveWorksheet, MenuCommand::SaveWorksheet, "saveWorksheet", StandardKey::Save, "Ctrl+S",
              EnabledWhen::WorksheetCanBeMade},
+    kSeparator,
+    MenuItem{text::Msg::MenuHint, MenuCommand::Hint, "hint", StandardKey::None, "H"},
+    MenuItem{text::Msg::MenuPause, MenuCommand::Pause, "pause", StandardKey::None, "P", EnabledWhen::Always,
+             CheckedWhen::Paused},
     kSeparator,
     MenuItem{text::Msg::MenuImportGames, MenuCommand::ImportGames, "importGames"},
     MenuItem{text::Msg::MenuExportGame, MenuCommand::ExportGame, "exportGame"},
@@ -96,14 +112,22 @@ inline constexpr std::array<MenuEntry, 2> kHelpMenu{{
     MenuItem{text::Msg::MenuAbout, MenuCommand::About, "about"},
 }};
 
+inline constexpr std::array<MenuEntry, 1> kSettingsMenu{{
+    MenuItem{text::Msg::MenuStraightLinesOnly, MenuCommand::StraightLinesOnly, "straightLinesOnly", StandardKey::None,
+             "", EnabledWhen::Always, CheckedWhen::StraightLinesOnly},
+}};
+
 // The menus from left to right.
-inline constexpr std::array<Menu, 2> kMenuBar{{
+inline constexpr std::array<Menu, 3> kMenuBar{{
     {text::Msg::MenuGame, text::Msg::MenuGameName, "gameMenu", true, kGameMenu},
+    {text::Msg::MenuSettings, text::Msg::MenuSettingsName, "settingsMenu", false, kSettingsMenu},
     {text::Msg::MenuHelp, text::Msg::MenuHelpName, "helpMenu", false, kHelpMenu},
 }};
 
 // Whether rule lets an item be chosen now.
 bool RuleHolds(EnabledWhen rule, const Form1& form);
+// Whether an item of rule shows checked now.
+bool RuleHolds(CheckedWhen rule, const Form1& form);
 
 // The tip of item while it can be chosen or not: for a worksheet item, its
 // caption without the & and the dots, else what to do first; empty for the
@@ -114,8 +138,9 @@ std::string ToolTip(const MenuItem& item, bool enabled);
 // and the games list's choice, and are evaluated again only where the form
 // has marked a change since: the board on show changes only as a new board
 // starts, whose code the window's title then names (the form's revision
-// moves), and the choice moves the games list's revision. So a mirror that
-// asks after every timer tick finds the state as it was and sets nothing.
+// moves), and the choice moves the games list's revision; a checked item's
+// state moves Form1::Choices(). So a mirror that asks after every timer tick
+// finds the state as it was and sets nothing.
 class MenuBarModel {
  public:
   explicit MenuBarModel(const Form1& form) : form_(form) {}
@@ -126,7 +151,8 @@ class MenuBarModel {
 
   const Form1& form_;
   std::array<MenuItemModel, kMenuCommands> items_;
-  std::optional<std::pair<unsigned, unsigned>> seen_;  // the form's and the games list's revisions
+  // The form's and the games list's revisions, and the form's choices.
+  std::optional<std::tuple<unsigned, unsigned, unsigned>> seen_;
 };
 
 }  // namespace glyphmaze

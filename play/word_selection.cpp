@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "play/form1.h"
@@ -38,58 +39,109 @@ int FirstEqualEntry(const ListBox& list, const std::string& selection) {
   return -1;
 }
 
-// The message comes while the selection's rings still show their colour;
-// only then are they painted white, the last click first.
-void RejectSelection(Form1& form) {
-  form.Services().messages.Show(text::Message(text::Msg::NoSuchWord), MsgButtons::Ok, MsgIcon::Stop);
-  const std::size_t rings = std::min(text::CharacterCount(form.Selection), form.ClickX.size());
-  for (std::size_t i = rings; i-- > 0;) {
-    form.Picture1.Circle(form.ClickX[i], form.ClickY[i], kRingRadius, kWhite);
+// Whether cells follow one another along one straight line: each the next
+// of the one before in the same one of the eight directions.
+bool InStraightLine(const auto& cells) {
+  if (cells.size() < 2) return true;
+  const int stepRow = cells[1].row - cells[0].row;
+  const int stepColumn = cells[1].column - cells[0].column;
+  if (std::abs(stepRow) > 1 || std::abs(stepColumn) > 1 || (stepRow == 0 && stepColumn == 0)) return false;
+  for (std::size_t i = 1; i < cells.size(); ++i) {
+    if (cells[i].row - cells[i - 1].row != stepRow || cells[i].column - cells[i - 1].column != stepColumn) {
+      return false;
+    }
   }
-  form.ClickCount = 0;
-  form.Selection.clear();
+  return true;
 }
 
 }  // namespace
 
 // The button and the modifier keys do not matter: any press selects the
-// cell it falls in.
+// cell it falls in. A press that leaves its letter in the selection under
+// way can go on as a drag.
 void Form1::Picture1_MouseDown(int /*button*/, int /*shift*/, float x, float y) {
+  dragFrom_.reset();
   const std::optional<int> col = CellIndex(x);
   const std::optional<int> row = CellIndex(y);
-  if (col && row) SelectCell(*row, *col);
+  if (!col || !row) return;
+  const int before = ClickCount;
+  SelectCell(*row, *col);
+  if (ClickCount == before + 1) dragFrom_ = Cell{*row, *col};
 }
 
 void Form1::SelectCell(int row, int col) {
   if (row < 0 || row >= kBoardSize || col < 0 || col >= kBoardSize) return;
-  if (List1.ListCount() == 0) return;
+  if (List1.ListCount() == 0 || Paused()) return;
+  if (AddCell({row, col})) JudgeSelection();
+}
+
+Ring Form1::CellRing(Cell cell, int colour) {
+  return {static_cast<float>(kCellTwips * cell.column) + kRingOffset,
+          static_cast<float>(kCellTwips * cell.row) + kRingOffset, kRingRadius, colour};
+}
+
+bool Form1::AddCell(Cell cell) {
   // An empty cell has no letter to add; taking the press anyway would leave
   // more recorded rings than letters in the selection.
-  if (Grid1.IsEmpty(row, col)) return;
+  if (Grid1.IsEmpty(cell.row, cell.column)) return false;
   // The selection is always the beginning of a word of at most 31 letters,
   // so the slots do not run out in play; should they, the press is ignored.
-  if (ClickCount < 0 || ClickCount >= static_cast<int>(ClickX.size())) return;
+  if (ClickCount < 0 || ClickCount >= static_cast<int>(ClickX.size())) return false;
 
-  const float centreX = static_cast<float>(kCellTwips * col) + kRingOffset;
-  const float centreY = static_cast<float>(kCellTwips * row) + kRingOffset;
-  Picture1.Circle(centreX, centreY, kRingRadius, MarkColour);
-  ClickX[static_cast<std::size_t>(ClickCount)] = static_cast<std::int16_t>(centreX);
-  ClickY[static_cast<std::size_t>(ClickCount)] = static_cast<std::int16_t>(centreY);
+  const Ring ring = CellRing(cell, MarkColour);
+  Picture1.Circle(ring.x, ring.y, ring.radius, ring.colour);
+  ClickX[static_cast<std::size_t>(ClickCount)] = static_cast<std::int16_t>(ring.x);
+  ClickY[static_cast<std::size_t>(ClickCount)] = static_cast<std::int16_t>(ring.y);
   ++ClickCount;
-  Selection += text::Utf8(Grid1.Read(row, col));
+  Selection += text::Utf8(Grid1.Read(cell.row, cell.column));
+  return true;
+}
 
-  if (!BeginsAnEntry(List1, Selection)) {
-    RejectSelection(*this);
+// The message comes while the selection's rings still show their colour;
+// only then are they painted white.
+void Form1::JudgeSelection() {
+  const bool outOfLine = StraightLinesOnly() && !InStraightLine(SelectedCells());
+  if (outOfLine || !BeginsAnEntry(List1, Selection)) {
+    Services().messages.Show(text::Message(text::Msg::NoSuchWord), MsgButtons::Ok, MsgIcon::Stop);
+    DropSelection();
     return;
   }
   const int found = FirstEqualEntry(List1, Selection);
-  if (found < 0) return;
-  List1.RemoveItem(found);
+  if (found >= 0) WordFound(found);
+}
+
+void Form1::WordFound(int entry) {
+  for (const Cell& cell : SelectedCells()) Picture1.MarkFound(cell.row, cell.column, Selection);
+  List1.RemoveItem(entry);
   Services().beeper.Beep();
+  const int left = List1.ListCount();
+  const text::Msg said = left == 0   ? text::Msg::FoundWordNoneLeft
+                         : left == 1 ? text::Msg::FoundWordOneLeft
+                                     : text::Msg::FoundWordManyLeft;
+  Picture1.Speak(text::Message(said, {Selection, std::to_string(left)}));
   ++MarkColour;
   if (MarkColour >= kWhite) MarkColour = 0;
   ClickCount = 0;
   Selection.clear();
+}
+
+// The last ring is painted over first.
+void Form1::DropSelection() {
+  const std::size_t rings = std::min(text::CharacterCount(Selection), ClickX.size());
+  for (std::size_t i = rings; i-- > 0;) Picture1.Circle(ClickX[i], ClickY[i], kRingRadius, kWhite);
+  ClickCount = 0;
+  Selection.clear();
+}
+
+std::vector<Form1::Cell> Form1::SelectedCells() const {
+  std::vector<Cell> cells;
+  const std::size_t count =
+      std::min(static_cast<std::size_t>(std::max(0, static_cast<int>(ClickCount))), ClickX.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    cells.push_back({(ClickY[i] - static_cast<int>(kRingOffset)) / kCellTwips,
+                     (ClickX[i] - static_cast<int>(kRingOffset)) / kCellTwips});
+  }
+  return cells;
 }
 
 }  // namespace glyphmaze

@@ -1,7 +1,9 @@
 # A screen-reader client over AT-SPI that plays one whole game with the keyboard
 # alone: it reads the main window, starts the first game from the games list,
-# reads the board cell by cell through the name of the cell under the cursor,
-# finds every word with the arrow keys and Space, and reads the win message.
+# reads the board row by row with the reading keys (R, then W, T, D) through
+# the board's name and checks it against the board's table of cells, finds
+# every word with the arrow keys and Space, hearing each find told, and reads
+# the win message.
 # Run by scripts/check-screen-reader, with the game already started.
 import os, re, subprocess, sys, time
 import pyatspi
@@ -59,7 +61,7 @@ print("clock:", repr(clock.name))
 
 announced = []
 def on_name(event):
-    if event.source == board or (event.source is not None and event.source.name.startswith("Row ")):
+    if event.source == board:
         announced.append(event.source.name)
 pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
 
@@ -83,30 +85,42 @@ print("playing", len(words), "words:", words)
 # The title names the game and its puzzle code; the menu bar's menus are named.
 print("title:", repr(window.name))
 assert re.fullmatch(r"Glyphmaze 1\.0 - .+ - ([2-9A-HJ-NP-Z]{4}-){2}[2-9A-HJ-NP-Z]{4}", window.name), window.name
-menus = [n.name for _, n in walk(window) if n.getRoleName() in ("menu", "menu item") and n.name in ("Game", "Help")]
+menus = [n.name for _, n in walk(window) if n.getRoleName() in ("menu", "menu item") and n.name in ("Game", "Settings", "Help")]
 print("menus:", menus)
-assert menus[:2] == ["Game", "Help"], menus
+assert menus[:3] == ["Game", "Settings", "Help"], menus
 
 key("shift+Tab", "shift+Tab", "shift+Tab")
 pump(0.2)
 assert board.getState().contains(pyatspi.STATE_FOCUSED), "the board has not the focus"
-# Read the whole board through the board's name, cell by cell.
+# The board is a table of 15 by 15 cells, each named by its letter.
+table = board.queryTable()
+print("table:", table.nRows, "rows,", table.nColumns, "columns")
+assert (table.nRows, table.nColumns) == (15, 15), (table.nRows, table.nColumns)
+# Read the whole board row by row with the reading key R, as the board's
+# name says it, and check each row against the table's cells.
+def said_after(*keys):
+    before = len(announced)
+    key(*keys)
+    for _ in range(40):
+        if len(announced) > before:
+            break
+        pump(0.02)
+    return board.name
 grid = []
-row = 0; col = 0
 for r in range(15):
-    line = ""
-    for c in range(15):
-        name = board.name
-        assert name.startswith(f"Row {r + 1}, column {c + 1}: "), name
-        line += name.split(": ")[1]
-        if c < 14:
-            key("Right")
+    name = said_after("r")
+    assert name.startswith(f"Row {r + 1}: "), name
+    line = "".join(name.split(": ", 1)[1].split(" "))
+    cells = "".join(table.getAccessibleAt(r, c).name for c in range(15))
+    assert line == cells, (line, cells)
     grid.append(line)
-    key("Home")
     if r < 14:
         key("Down")
 print("\n".join(grid))
 print("announced while reading:", len(announced), "names, first", announced[:3])
+print("words:", said_after("w"))
+print("time:", said_after("t"))
+print("diagonals:", said_after("d"), "|", said_after("shift+d"))
 cursor = [14, 0]
 
 dirs = [(0,1),(0,-1),(1,0),(-1,0),(1,1),(-1,-1),(-1,1),(1,-1)]
@@ -131,11 +145,21 @@ for word in list(words):
     cells = locate(word)
     assert cells, word + " not on the board"
     for r, c in cells:
+        moved = (r, c) != tuple(cursor)
         go(r, c)
-        assert board.name.startswith(f"Row {r + 1}, column {c + 1}: "), board.name
+        if moved:
+            assert board.name.startswith(f"Row {r + 1}, column {c + 1}: "), board.name
+        before = len(announced)
         key("space")
     pump(0.1)
-    print(word, "found; left:", items(words_list), "| clock:", clock.name)
+    left = items(words_list)
+    told = board.name
+    expected = f"Found {word}. " + (f"{len(left)} words left." if len(left) > 1 else "1 word left." if left else "No words left.")
+    assert told == expected and len(announced) > before, (told, expected)
+    r, c = cells[0]
+    found_cell = table.getAccessibleAt(r, c).name
+    assert ", found in " in found_cell, found_cell  # of this word, or of a later one through the cell
+    print(word, "found, told", repr(told), "| left:", left, "| clock:", clock.name)
 
 # The clock notices the empty list at its next tick and announces the win.
 box = None

@@ -122,6 +122,22 @@ TEST_F(DesignerWindowTest, everyControlStandsWhereItsModelSaysWithItsNames) {
   EXPECT_EQ(Cell(1).text(), "LION");
 }
 
+TEST_F(DesignerWindowTest, theDesignerScalesAsOneAndOpensAtItsFirstSize) {
+  Open();
+  const TwipScale first = Window().Scale();
+  EXPECT_EQ(Window().minimumSize(), Window().size());
+  Window().resize(Window().size() * 2);
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(Window().Zoom(), 2.0);
+  const TwipScale scale = Window().Scale();
+  EXPECT_DOUBLE_EQ(scale.PixelsPerTwip(), first.PixelsPerTwip() * 2);
+  for (const Control* control : Form().Controls()) {
+    if (control->Kind() == ControlKind::Label) continue;  // sized to its caption
+    const Bounds& b = control->Geometry();
+    EXPECT_EQ(Window().WidgetOf(*control)->geometry(), scale.Rect(b.left, b.top, b.width, b.height)) << control->Name();
+  }
+}
+
 TEST_F(DesignerWindowTest, tabVisitsTheListNameCellsAndButtonsInOrderAndMarksNothing) {
   Open();
   std::vector<QWidget*> expected{Window().WidgetOf(Form().List1), &Box(Form().Text1)};

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 
 #include "glyphmaze_version.h"
 #include "print_fixture.h"
+#include "platform/worksheet_dialog.h"
 #include "window_fixture.h"
 
 namespace glyphmaze::platform::testing {
@@ -83,6 +85,8 @@ TEST_F(MenuTest, everyItemHasItsNameItsShortcutAndItsMenu) {
       {"copyPuzzleCode", "Copy Puzzle Code", "", "gameMenu"},
       {"printWorksheet", "Print Worksheet...", "Ctrl+Shift+P", "gameMenu"},
       {"saveWorksheet", "Save Worksheet as PDF...", "Ctrl+S", "gameMenu"},
+      {"hint", "Hint", "H", "gameMenu"},
+      {"pause", "Pause", "P", "gameMenu"},
       {"importGames", "Import Games...", "", "gameMenu"},
       {"exportGame", "Export Game...", "", "gameMenu"},
       {"addSampleGames", "Add Sample Games", "", "gameMenu"},
@@ -90,6 +94,7 @@ TEST_F(MenuTest, everyItemHasItsNameItsShortcutAndItsMenu) {
       {"print", "Print", "Ctrl+P", "gameMenu"},
       {"statistics", "Statistics", "", "gameMenu"},
       {"quit", "Quit", "Ctrl+Q", "gameMenu"},
+      {"straightLinesOnly", "Words in straight lines only", "", "settingsMenu"},
       {"howToPlay", "How to Play", "F1", "helpMenu"},
       {"about", "About Glyphmaze", "", "helpMenu"},
   };
@@ -203,6 +208,19 @@ TEST_F(MenuTest, f1ShowsHowToPlay) {
   EXPECT_TRUE(text->isVisible());
   EXPECT_THAT(text->toPlainText().toStdString(), ::testing::HasSubstr("Click a game in"));
   EXPECT_EQ(text->accessibleName(), "How to Play");
+  const QPointer<QWidget> help = text->window();
+  const QPoint offCentre = help->geometry().center() - window->geometry().center();
+  EXPECT_LE(offCentre.manhattanLength(), 1) << "centred on the game";
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  QTest::keyClick(text, Qt::Key_Escape);
+  EXPECT_TRUE(help.isNull() || !help->isVisible());
+}
+
+TEST_F(MenuTest, theWorksheetDialogIsWideEnoughForItsTitle) {
+  const QString title = "Save Worksheet as PDF";
+  WorksheetDialog dialog(title, {true, 1}, window.get());
+  dialog.show();
+  EXPECT_GT(dialog.width(), dialog.fontMetrics().horizontalAdvance(title));
 }
 
 }  // namespace

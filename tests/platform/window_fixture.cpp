@@ -1,6 +1,8 @@
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QListView>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "platform/board_widget.h"
@@ -58,10 +60,21 @@ void WindowTest::ClickGame(const std::string& name) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
 }
 
-void WindowTest::ClickCell(Cell cell) {
+void WindowTest::ClickCell(Cell cell) { QTest::mouseClick(&window->Board(), Qt::LeftButton, {}, CellCentre(cell)); }
+
+QPoint WindowTest::CellCentre(Cell cell) const {
+  constexpr int kHalfCell = kCellTwips / 2;
   const TwipScale scale = window->Scale();
-  const QPoint at(scale.Px(kCellTwips * cell.col + kCellTwips / 2), scale.Px(kCellTwips * cell.row + kCellTwips / 2));
-  QTest::mouseClick(&window->Board(), Qt::LeftButton, {}, at);
+  return {scale.Px(kCellTwips * cell.col + kHalfCell), scale.Px(kCellTwips * cell.row + kHalfCell)};
+}
+
+void WindowTest::DragCells(Cell from, Cell to) const {
+  BoardWidget& board = window->Board();
+  QTest::mousePress(&board, Qt::LeftButton, {}, CellCentre(from));
+  QMouseEvent move(QEvent::MouseMove, CellCentre(to), board.mapToGlobal(CellCentre(to)), Qt::NoButton, Qt::LeftButton,
+                   {});
+  QApplication::sendEvent(&board, &move);
+  QTest::mouseRelease(&board, Qt::LeftButton, {}, CellCentre(to));
 }
 
 std::vector<Cell> WindowTest::FindWord(const std::string& word) const {

@@ -38,6 +38,9 @@ class WindowTest : public ::testing::Test {
   }
   void ClickGame(const std::string& name);
   void ClickCell(Cell cell);
+  QPoint CellCentre(Cell cell) const;  // in the board's pixels at the window's scale now
+  // A press on from, the pointer moved to to with the button held, and the release there.
+  void DragCells(Cell from, Cell to) const;
   // Cells that spell word in a straight line on the board, first letter first.
   std::vector<Cell> FindWord(const std::string& word) const;
   void ClickWord(const std::string& word);

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "glyphmaze_version.h"
 #include "play_fixture.h"
 #include "storage/library.h"
 
@@ -47,6 +48,22 @@ TEST_F(DesignerButton, runningGameKeepsItsBoardWordsAndClockAndTheAnimationStays
   EXPECT_EQ(form.Picture1.Rings(), rings);
   EXPECT_EQ(form.List1.Items(), (Names{"CAT", "DOG"}));
   EXPECT_EQ(form.List2.Items(), (Names{"ANIMALS", "BIRDS"}));
+}
+
+// The title names a puzzle code only while its board is on show.
+TEST_F(DesignerButton, theTitleKeepsTheCodeOfARunningGameAndDropsAWonGames) {
+  store.Prepare("ANIMALS", "1", "CAT");
+  form.List2.Choose(0);
+  const std::string titled = form.Caption();
+  ASSERT_NE(titled.find(form.PuzzleCode()), std::string::npos);
+  form.Command2_Click();
+  EXPECT_EQ(form.Caption(), titled);
+  form.List2.Choose(0);
+  form.List1.Clear();
+  form.Timer1_Timer();
+  ASSERT_EQ(form.GameWon, 1);
+  form.Command2_Click();
+  EXPECT_EQ(form.Caption(), kVersionText);
 }
 
 TEST_F(DesignerButton, wonGameLetsTheAnimationRunAgain) {

@@ -50,6 +50,9 @@ TEST(MenuTable, listsEveryItemWithItsCaptionKeyAndRuleInOrder) {
       {"gameMenu", "Print &Worksheet...", "printWorksheet", None, "Ctrl+Shift+P", WorksheetCanBeMade},
       {"gameMenu", "&Save Worksheet as PDF...", "saveWorksheet", Save, "Ctrl+S", WorksheetCanBeMade},
       {"gameMenu", ""},
+      {"gameMenu", "&Hint", "hint", None, "H"},
+      {"gameMenu", "P&ause", "pause", None, "P"},
+      {"gameMenu", ""},
       {"gameMenu", "&Import Games...", "importGames"},
       {"gameMenu", "&Export Game...", "exportGame"},
       {"gameMenu", "Add Sa&mple Games", "addSampleGames"},
@@ -59,6 +62,7 @@ TEST(MenuTable, listsEveryItemWithItsCaptionKeyAndRuleInOrder) {
       {"gameMenu", "S&tatistics", "statistics"},
       {"gameMenu", ""},
       {"gameMenu", "&Quit", "quit", Quit, "Ctrl+Q"},
+      {"settingsMenu", "Words in &straight lines only", "straightLinesOnly"},
       {"helpMenu", "&How to Play", "howToPlay", HelpContents, "F1"},
       {"helpMenu", "&About Glyphmaze", "about"},
   };
@@ -79,8 +83,10 @@ TEST(MenuTable, namesEachMenuAndRunsEachCommandFromOneItem) {
   EXPECT_EQ(text::Message(kMenuBar[0].caption), "&Game");
   EXPECT_EQ(text::Message(kMenuBar[0].accessibleName), "Game");
   EXPECT_TRUE(kMenuBar[0].showsTips);
-  EXPECT_EQ(text::Message(kMenuBar[1].caption), "&Help");
-  EXPECT_EQ(text::Message(kMenuBar[1].accessibleName), "Help");
+  EXPECT_EQ(text::Message(kMenuBar[1].caption), "&Settings");
+  EXPECT_EQ(text::Message(kMenuBar[1].accessibleName), "Settings");
+  EXPECT_EQ(text::Message(kMenuBar[2].caption), "&Help");
+  EXPECT_EQ(text::Message(kMenuBar[2].accessibleName), "Help");
   std::set<MenuCommand> commands;
   for (const Menu& menu : kMenuBar) {
     for (const MenuEntry& entry : menu.entries) {
