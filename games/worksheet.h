@@ -106,6 +106,23 @@ struct WorksheetChoice {
   bool operator==(const WorksheetChoice&) const = default;
 };
 
+// How a sheet's bank shows the words: in the word list's order, in
+// alphabetical order, or not at all (the key always lists them).
+enum class BankOrder { Listed, Sorted, Hidden };
+
+// What a teacher may choose of the sheets beside their number.
+struct SheetOptions {
+  std::string title{};         // empty: the game's name
+  std::string instructions{};  // empty: a line of our own that fits the board's directions
+  BankOrder bank = BankOrder::Listed;
+  bool lowercase = false;  // the board's letters and the bank in small letters
+  int secret = 0;          // placed words left out of the bank, chosen with the board's seed
+  // With puzzles N: N boards at each of three tiers of the words (across
+  // and down; forwards; all eight directions) instead of the game's own.
+  bool tiers = false;
+  bool operator==(const SheetOptions&) const = default;
+};
+
 // What a class set is asked of: a game, and the board to put first (the
 // board on show, or a puzzle code's), then new boards up to puzzles in all.
 struct SheetRequest {
@@ -113,6 +130,7 @@ struct SheetRequest {
   std::optional<BoardSource> first{};
   int puzzles = 1;
   std::vector<std::string> ownBlocked{};  // ReadOwnBlockedWords
+  SheetOptions options{};
 };
 
 // The sheets asked for, each board with a code of its own, or why there are
