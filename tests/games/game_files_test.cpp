@@ -256,19 +256,42 @@ std::string OneALine(const Lines& words) {
   return list;
 }
 
+// A word of a list is told when it loses a character that is no letter,
+// not for its letter case or its accents, however they are written.
+TEST_F(GameFiles, aWordListTellsTheWordsStoredWithoutSomeOfTheirCharacters) {
+  const Outcome outcome = Import("mixed.txt", "ice cream\ncafé\ncafe\u0301s\nrock\u2019n\u2019roll\nStraße\n7up\n");
+  ASSERT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.lines,
+            (Lines{"Added 1 game to LIB: MIXED (6 words).", "Stored \"ice cream\" (line 1) as ICECREAM.",
+                   "Stored \"rock\u2019n\u2019roll\" (line 4) as ROCKNROLL.", "Stored \"7up\" (line 6) as UP."}));
+}
+
+TEST_F(GameFiles, theFirstHundredWordsStoredOtherwiseAreNamedAndTheRestCounted) {
+  Lines words = ManyWords(103);
+  for (std::string& word : words) word.insert(1, "-");
+  const Outcome outcome = Import("dashes.txt", OneALine(words));
+  ASSERT_EQ(outcome.status, 0);
+  EXPECT_EQ(std::count_if(outcome.lines.begin(), outcome.lines.end(),
+                          [](const std::string& line) { return line.starts_with("Stored \"B-"); }),
+            100);
+  EXPECT_EQ(outcome.lines.back(), "...and 3 more words stored otherwise.");
+}
+
 // A word of more letters than a board's line holds is kept, and told, from a
 // word list and from a library file alike; 13 letters still fit.
 TEST_F(GameFiles, everyWordTooLongForTheBoardIsTold) {
   const struct {
     const char* name;
-    std::string file, bytes;
+    std::string file, bytes, stored;
   } cases[] = {
       {"wordList", "dinosaurs.txt",
        "# Title: Dinosaurs\nParasaurolophus\ncompsognathus\nTRICERATOPSES\nT-Rex\n"
-       "Pachycephalo\nmicroraptorsss\n"},
+       "Pachycephalo\nmicroraptorsss\n",
+       "Stored \"T-Rex\" (line 5) as TREX."},
       {"libraryFile", "dinosaurs.ini",
        "[games]\n1=DINOSAURS\n[DINOSAURS]\n1=PARASAUROLOPHUS\n2=COMPSOGNATHUS\n3=TRICERATOPSES\n4=T-Rex\n"
-       "5=PACHYCEPHALO\n6=MICRORAPTORSSS\n"},
+       "5=PACHYCEPHALO\n6=MICRORAPTORSSS\n",
+       "Stored \"T-Rex\" of DINOSAURS as TREX."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -278,6 +301,7 @@ TEST_F(GameFiles, everyWordTooLongForTheBoardIsTold) {
     testing::WriteWholeFile(folder / c.file, c.bytes);
     const Outcome outcome = ImportFile(folder / c.file, c.file, player, "LIB");
     ASSERT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.lines, ::testing::Contains(c.stored));
     const Lines told(outcome.lines.end() - 2, outcome.lines.end());
     EXPECT_EQ(told, (Lines{"PARASAUROLOPHUS has 15 letters; at most 13 fit on the board.",
                            "MICRORAPTORSSS has 14 letters; at most 13 fit on the board."}));
