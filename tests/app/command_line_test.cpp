@@ -279,6 +279,27 @@ TEST_F(RunWithoutWindowTest, importTellsWhatWasAddedAndWhatWasSkipped) {
   EXPECT_EQ(player.GamesList(storage::GamesListEnd::NoneOnly), (Args{"FRUIT", "TREES", "BIRDS"}));
 }
 
+// 65 games of 16 words: refused, saying how to import them, then taken with --all.
+TEST_F(RunWithoutWindowTest, importOfAWordListOfManyGamesNeedsAll) {
+  std::string list;
+  for (int i = 0; i < 65 * 16; ++i) {
+    list += std::string{'W', static_cast<char>('A' + i / 676), static_cast<char>('A' + i / 26 % 26),
+                        static_cast<char>('A' + i % 26)} +
+            "\n";
+  }
+  testing::WriteWholeFile(folder_ / "many.txt", list);
+
+  EXPECT_EQ(Run({"--import", folder_ / "many.txt"}), 1);
+  EXPECT_EQ(err_.str(), "glyphmaze: cannot import " + (folder_ / "many.txt") +
+                            ": the list would make 65 games, more than the 64 an import makes unasked\n"
+                            "Add --all to import them all.\n");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "wsearch.ini"));
+
+  EXPECT_EQ(Run({"--import", folder_ / "many.txt", "--all"}), 0) << err_.str();
+  const storage::Library player(store_);
+  EXPECT_EQ(player.GamesList(storage::GamesListEnd::NoneOnly).size(), 65U);
+}
+
 // Names come from another file: none of their bytes may reach the terminal
 // as a control sequence.
 TEST_F(RunWithoutWindowTest, importTellsWhySkippedGamesWereSkippedAndShowsControlCharactersEscaped) {
