@@ -2,10 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -55,8 +57,20 @@ constexpr Option kOptions[] = {
     {"--output", "", &CommandLine::output, Action::Play},
     {"--copies", "", &CommandLine::copiesText, Action::Play, Msg::ValueNumber},
     {"--code", "", &CommandLine::code, Action::Play, Msg::ValuePuzzleCode},
+    {"--title", "", &CommandLine::titleText, Action::Play, Msg::ValueText},
+    {"--instructions", "", &CommandLine::instructionsText, Action::Play, Msg::ValueText},
+    {"--bank", "", &CommandLine::bankText, Action::Play, Msg::ValueBankOrder},
+    {"--secret", "", &CommandLine::secretText, Action::Play, Msg::ValueNumber},
     {"--help", "-h", nullptr, Action::Help},
     {"--version", "", nullptr, Action::Version},
+};
+
+// The options that take no value and only say yes.
+constexpr std::pair<std::string_view, bool CommandLine::*> kSwitches[] = {
+    {"--no-answers", &CommandLine::noAnswers},
+    {"--lowercase", &CommandLine::lowercase},
+    {"--tiers", &CommandLine::tiers},
+    {"--all", &CommandLine::all},
 };
 
 const Option* OptionOf(std::string_view arg) {
@@ -113,8 +127,13 @@ int RunImport(const CommandLine& line, std::string_view program, storage::FilePr
   const std::string target = LibraryFile(line);
   storage::Library library(store, target);
   const storage::Library::Action oneReading(library);
-  const games::Outcome outcome =
-      games::ImportFile(Resolved(line.importFile), line.importFile, library, store.PathOf(target));
+  bool unconfirmed = false;
+  games::Outcome outcome = games::ImportFile(Resolved(line.importFile), line.importFile, library, store.PathOf(target),
+                                             {}, [&](std::size_t) {
+                                               unconfirmed = !line.all;
+                                               return line.all;
+                                             });
+  if (unconfirmed) outcome.lines.push_back(Message(Msg::AddAllToImport));
   Print(outcome, program, out, err);
   return outcome.status;
 }
@@ -130,7 +149,40 @@ int RunExport(const CommandLine& line, std::string_view program, storage::FilePr
   return outcome.status;
 }
 
-// The worksheet's options go together, and only with it.
+// The number of text from 1 to most, or nothing when it is none.
+std::optional<int> NumberUpTo(const std::string& text, int most) {
+  const bool digits = text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
+  const int number = digits ? std::stoi(text) : 0;
+  if (number < 1 || number > most) return std::nullopt;
+  return number;
+}
+
+// The sheets' options read into line.sheet, or why one is refused.
+std::optional<std::string> WhyNotSheetOptions(CommandLine& line) {
+  games::SheetOptions& sheet = line.sheet;
+  sheet.title = line.titleText;
+  sheet.instructions = line.instructionsText;
+  sheet.lowercase = line.lowercase;
+  sheet.tiers = line.tiers;
+  if (!line.bankText.empty()) {
+    constexpr std::pair<std::string_view, games::BankOrder> kBanks[] = {{"listed", games::BankOrder::Listed},
+                                                                        {"sorted", games::BankOrder::Sorted},
+                                                                        {"hidden", games::BankOrder::Hidden}};
+    const auto* found = std::find_if(std::begin(kBanks), std::end(kBanks),
+                                     [&](const auto& bank) { return bank.first == line.bankText; });
+    if (found == std::end(kBanks)) return Message(Msg::OptionNeedsOneOf, {"--bank", "listed", "sorted", "hidden"});
+    sheet.bank = found->second;
+  }
+  if (!line.secretText.empty()) {
+    const std::optional<int> secret = NumberUpTo(line.secretText, storage::kMaxWords);
+    if (!secret) return Message(Msg::OptionNeedsNumberUpTo, {"--secret", std::to_string(storage::kMaxWords)});
+    sheet.secret = *secret;
+  }
+  if (line.tiers && !line.code.empty()) return Message(Msg::OptionsApart, {"--tiers", "--code"});
+  return std::nullopt;
+}
+
+// The worksheet's options go together, and only with it; --all only with --import.
 std::optional<std::string> WhyNotAWorksheetLine(CommandLine& line) {
   const bool worksheet = line.action == Action::Worksheet;
   if (!line.worksheet.empty() && !line.importFile.empty()) {
@@ -142,26 +194,30 @@ std::optional<std::string> WhyNotAWorksheetLine(CommandLine& line) {
   if (!line.puzzle.empty() && (!line.importFile.empty() || worksheet)) {
     return Message(Msg::OptionWithNeither, {"--puzzle", "--import", "--worksheet"});
   }
+  if (line.all && line.action != Action::Import) return Message(Msg::OptionOnlyWith, {"--all", "--import"});
   if (!worksheet) {
     for (const auto& [given, name] : {std::pair{!line.output.empty(), "--output"},
                                       {!line.copiesText.empty(), "--copies"},
                                       {line.noAnswers, "--no-answers"},
-                                      {!line.code.empty(), "--code"}}) {
+                                      {!line.code.empty(), "--code"},
+                                      {!line.titleText.empty(), "--title"},
+                                      {!line.instructionsText.empty(), "--instructions"},
+                                      {!line.bankText.empty(), "--bank"},
+                                      {line.lowercase, "--lowercase"},
+                                      {line.tiers, "--tiers"},
+                                      {!line.secretText.empty(), "--secret"}}) {
       if (given) return Message(Msg::OptionOnlyWith, {name, "--worksheet"});
     }
     return std::nullopt;
   }
   if (line.output.empty()) return Message(Msg::OptionNeedsFile, {"--worksheet", "--output"});
   if (!line.copiesText.empty()) {
-    const std::string& text = line.copiesText;
-    const bool digits = text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
-    line.copies = digits ? std::stoi(text) : 0;
-    if (line.copies < 1 || line.copies > kMaxCopies) {
-      return Message(Msg::OptionNeedsNumberUpTo, {"--copies", std::to_string(kMaxCopies)});
-    }
+    const std::optional<int> copies = NumberUpTo(line.copiesText, kMaxCopies);
+    if (!copies) return Message(Msg::OptionNeedsNumberUpTo, {"--copies", std::to_string(kMaxCopies)});
+    line.copies = *copies;
   }
   if (!line.code.empty() && line.copies != 1) return Message(Msg::OptionMakesOnePuzzle, {"--code", "--copies"});
-  return std::nullopt;
+  return WhyNotSheetOptions(line);
 }
 
 }  // namespace
@@ -171,8 +227,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   std::optional<Action> wins;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--no-answers") {
-      line.noAnswers = true;
+    const auto* flag =
+        std::find_if(std::begin(kSwitches), std::end(kSwitches), [&](const auto& known) { return known.first == arg; });
+    if (flag != std::end(kSwitches)) {
+      line.*(flag->second) = true;
       continue;
     }
     const Option* option = OptionOf(arg);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "games/worksheet.h"
+
 namespace glyphmaze::storage {
 class FileProfileStore;
 }
@@ -25,13 +27,20 @@ struct CommandLine {
   std::string exportFile;
   std::string error;   // for Refuse: what was wrong, in one line
   std::string puzzle;  // --puzzle CODE: the board to start with
+  bool all = false;    // --all: a word list of more games than kMaxListGames
   // --worksheet GAME --output FILE [--copies N] [--no-answers] [--code CODE]
+  // and the sheets' options (--title, --instructions, --bank, --lowercase,
+  // --tiers, --secret), their texts as given and then read into sheet.
   std::string worksheet;
   std::string output;
   std::string copiesText;
   std::string code;
+  std::string titleText, instructionsText, bankText, secretText;
   int copies = 1;
   bool noAnswers = false;
+  bool lowercase = false;
+  bool tiers = false;
+  games::SheetOptions sheet{};
 };
 
 // The most different puzzles one class set holds.

@@ -31,8 +31,9 @@ glyphmaze::platform::GameFileCommands GameFiles(glyphmaze::storage::Library& lib
       .importFile = [&library,
                      path](const std::string& file) { return Told(games::ImportFile(file, file, library, path)); },
       .importWithProgress =
-          [&library, path](const std::string& file, const games::ImportProgress& progress) {
-            return Told(games::ImportFile(file, file, library, path, progress));
+          [&library, path](const std::string& file, const games::ImportProgress& progress,
+                           const games::ConfirmManyGames& confirm) {
+            return Told(games::ImportFile(file, file, library, path, progress, confirm));
           },
       .exportGame = [&library,
                      path](const std::string& game,

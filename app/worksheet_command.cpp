@@ -30,17 +30,13 @@ std::variant<std::vector<games::Worksheet>, std::string> Sheets(const CommandLin
   if (named.size() > 1) return games::SeveralGamesNamed(line.worksheet, named);
   const games::Game game = games::ReadGame(library, named.front());
   if (game.words.empty()) return Message(Msg::GameHasNoWords, {text::Printable(game.name)});
-  games::SheetRequest request{.game = game, .puzzles = line.copies};
-  request.ownBlocked = games::ReadOwnBlockedWords(games::OwnBlockedPath(where));
-  if (!line.code.empty()) {
-    auto board = games::BoardOfCode(game, line.code);
-    if (const auto* why = std::get_if<std::string>(&board)) return *why;
-    request.first = std::get<games::BoardSource>(std::move(board));
-  }
+  auto request = SheetRequestOf(line, game);
+  if (const auto* why = std::get_if<std::string>(&request)) return *why;
+  std::get<games::SheetRequest>(request).ownBlocked = games::ReadOwnBlockedWords(games::OwnBlockedPath(where));
   SystemClock clock;
   // Two runs in the same moment still make other puzzles.
   engine::Random random(std::random_device{}(), clock.Ticks());
-  return games::MakeSheets(request, random, clock.Ticks());
+  return games::MakeSheets(std::get<games::SheetRequest>(request), random, clock.Ticks());
 }
 
 // "Wrote 2 worksheets with answer keys of ANIMALS to sheets.pdf: <code> <code>".
@@ -67,6 +63,16 @@ std::optional<std::string> Unwritten(const CommandLine& line, const std::vector<
 }
 
 }  // namespace
+
+std::variant<games::SheetRequest, std::string> SheetRequestOf(const CommandLine& line, const games::Game& game) {
+  games::SheetRequest request{.game = game, .puzzles = line.copies, .options = line.sheet};
+  if (!line.code.empty()) {
+    auto board = games::BoardOfCode(game, line.code);
+    if (const auto* why = std::get_if<std::string>(&board)) return *why;
+    request.first = std::get<games::BoardSource>(std::move(board));
+  }
+  return request;
+}
 
 int RunWorksheet(const CommandLine& line, std::string_view program, storage::FileProfileStore& store, std::ostream& out,
                  std::ostream& err) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <string_view>
+#include <variant>
 
 #include "app/command_line.h"
 
@@ -10,6 +12,10 @@ class FileProfileStore;
 }
 
 namespace glyphmaze::app {
+
+// What --worksheet asks of game: its puzzles, the board of --code first
+// and the sheets' options; or why the code gives no board of game.
+std::variant<games::SheetRequest, std::string> SheetRequestOf(const CommandLine& line, const games::Game& game);
 
 // --worksheet: writes the class set of the game to the --output PDF, the
 // sheets and then their keys. Needs a Qt application object for its fonts,

@@ -31,7 +31,7 @@ std::string CannotImport(std::string_view shownPath, std::string_view why) {
 Outcome Cancelled() { return Failed(Message(Msg::ImportCancelled)); }
 
 Outcome ImportList(std::string_view bytes, const std::string& path, std::string_view shownPath, storage::Library& into,
-                   std::string_view libraryPath, const ImportProgress& progress) {
+                   std::string_view libraryPath, const ImportProgress& progress, const ConfirmManyGames& confirm) {
   const WordList list = ReadWordList(bytes, path, SizeLimit(), progress);
   if (list.cancelled) return Cancelled();
   if (list.refusal) return Failed(CannotImport(shownPath, *list.refusal));
@@ -39,6 +39,11 @@ Outcome ImportList(std::string_view bytes, const std::string& path, std::string_
   if (list.games.empty()) {
     notes.insert(notes.begin(), CannotImport(shownPath, Message(Msg::NoWordPlayable)));
     return {1, notes};
+  }
+  // Asked before any write, so that a refusal changes nothing.
+  if (list.games.size() > kMaxListGames && !(confirm && confirm(list.games.size()))) {
+    const std::string count = GroupedNumber(list.games.size());
+    return Failed(CannotImport(shownPath, Message(Msg::ListMakesTooManyGames, {count, std::to_string(kMaxListGames)})));
   }
   const ImportResult result = ImportWordList(list, into, progress);
   if (result.cancelled) return Cancelled();
@@ -61,10 +66,10 @@ std::optional<std::string> WhyUnreadable(const std::string& path) {
 }
 
 Outcome ImportFile(const std::string& path, std::string_view shownPath, storage::Library& into,
-                   std::string_view libraryPath, const ImportProgress& progress) {
+                   std::string_view libraryPath, const ImportProgress& progress, const ConfirmManyGames& confirm) {
   files::Bytes bytes;
   if (const std::optional<std::string> why = ReadImportFile(path, bytes)) return Failed(CannotImport(shownPath, *why));
-  if (!IsLibraryText(bytes)) return ImportList(bytes, path, shownPath, into, libraryPath, progress);
+  if (!IsLibraryText(bytes)) return ImportList(bytes, path, shownPath, into, libraryPath, progress, confirm);
   const ImportResult result = ImportLibraryText(std::move(bytes), into, progress);
   if (result.cancelled) return Cancelled();
   if (result.listsNoGame) return Failed(CannotImport(shownPath, Message(Msg::ListsNoGame)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,13 +34,23 @@ std::optional<std::string> ReadImportFile(const std::string& path, files::Bytes&
 // asks this first.
 std::optional<std::string> WhyUnreadable(const std::string& path);
 
+// The most games a word list makes without asking; a library file is not
+// so limited.
+inline constexpr std::size_t kMaxListGames = 64;
+
+// Asked with the number of games when a word list would make more than
+// kMaxListGames: whether to import them all. Unset: no.
+using ConfirmManyGames = std::function<bool(std::size_t games)>;
+
 // Adds the games of the file at path to into: a library file (it has a
 // "[games]" section) through ImportLibraryText, else a word list through
 // ReadWordList and ImportWordList. shownPath names the file in the lines,
 // libraryPath the library. Nothing is written when nothing can be added, or
-// when progress says stop (status 1, "The import was cancelled").
+// when progress says stop (status 1, "The import was cancelled"), or when
+// a list of too many games is not confirmed (status 1).
 Outcome ImportFile(const std::string& path, std::string_view shownPath, storage::Library& into,
-                   std::string_view libraryPath, const ImportProgress& progress = {});
+                   std::string_view libraryPath, const ImportProgress& progress = {},
+                   const ConfirmManyGames& confirm = {});
 
 // Writes a library file holding game alone (its name, the words a new game
 // of it plays, its directions) to path: a temporary file beside it, then a

@@ -70,6 +70,18 @@ std::string AddedLine(const ImportResult& result, std::string_view library) {
   }
 }
 
+// Each word no board holds, the first kNamedNotes named and the rest counted.
+void AddLongWordLines(const std::vector<LongWord>& words, std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < words.size() && i < kNamedNotes; ++i) {
+    lines.push_back(
+        Message(Msg::WordTooLongForBoard, {text::Printable(words[i].word), std::to_string(words[i].word.size()),
+                                           std::to_string(kLongestBoardWord)}));
+  }
+  if (words.size() > kNamedNotes) {
+    lines.push_back(Counted(words.size() - kNamedNotes, Msg::MoreTooLongForBoardOne, Msg::MoreTooLongForBoardMany));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> ImportedLines(const ImportResult& result, std::string_view library) {
@@ -97,6 +109,7 @@ std::vector<std::string> ImportedLines(const ImportResult& result, std::string_v
   if (leftOut > kNamedNotes) {
     lines.push_back(Counted(leftOut - kNamedNotes, Msg::MoreImportedLeftOutOne, Msg::MoreImportedLeftOutMany));
   }
+  AddLongWordLines(result.tooLongForBoard, lines);
   return lines;
 }
 

@@ -206,6 +206,9 @@ std::vector<Candidate> Chosen(Next next, const storage::Library& into, int first
     result.added.push_back(game.name);
     result.wordCounts.push_back(game.words.size());
     result.changed.insert(result.changed.end(), candidate->changed.begin(), candidate->changed.end());
+    for (const std::string& word : game.words) {
+      if (word.size() > kLongestBoardWord) result.tooLongForBoard.push_back({game.name, word});
+    }
     added.push_back(std::move(*candidate));
   }
   return added;

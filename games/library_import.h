@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/files.h"
+#include "engine/picture.h"
 #include "games/import_progress.h"
 #include "storage/library.h"
 #include "storage/profile_store.h"
@@ -46,6 +47,15 @@ struct ChangedWord {
   std::string why;     // for a word left out
 };
 
+// The most letters a word on the board has: a line of it but for its ends.
+inline constexpr std::size_t kLongestBoardWord = kBoardSize - 2;
+
+// A word of an added game that no board can hold, as stored.
+struct LongWord {
+  std::string game;
+  std::string word;
+};
+
 struct ImportResult {
   // In the order the other file lists them, as the designer's Save names a
   // game (in capitals, without blanks at their ends), with their words.
@@ -55,6 +65,7 @@ struct ImportResult {
   // first characters and "...".
   std::vector<std::pair<Skip, std::string>> skipped;
   std::vector<ChangedWord> changed;
+  std::vector<LongWord> tooLongForBoard;  // more letters than kLongestBoardWord, in the games' order
   std::vector<Renamed> renamed;
   std::vector<UnkeptValue> unkept;
   bool listsNoGame = false;  // the other file's list holds no entry but "games": nothing was written

@@ -124,6 +124,19 @@ std::string GameName(std::string_view raw, std::size_t length) {
 
 namespace {
 
+// Whether folding piece dropped a character that is no letter (a hyphen, a
+// blank, an apostrophe, a digit), rather than only changing case or accents.
+bool DropsCharacters(std::string_view piece) {
+  const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  if (std::all_of(piece.begin(), piece.end(), letter)) return false;
+  for (const char32_t c : text::Characters(piece)) {
+    if (c >= 0x300 && c <= 0x36F) continue;  // a combining accent, folded with its letter
+    const text::FoldedWord folded = text::FoldWord(text::Utf8(c));
+    if (folded.letters.empty() && folded.foreign.empty()) return true;
+  }
+  return false;
+}
+
 // The words of a list in order, and those left out, as the reading goes.
 class Words {
  public:
@@ -151,6 +164,7 @@ class Words {
     } else if (reason) {
       leftOut.push_back({text::WellFormed(piece), *reason, line, std::move(letters)});
     } else {
+      if (DropsCharacters(piece)) Stored(piece, line, letters);
       kept.push_back(std::move(letters));
     }
   }
@@ -158,8 +172,18 @@ class Words {
   std::vector<std::string> kept;
   std::vector<LeftOutWord> leftOut;
   std::array<std::size_t, kLeftOutReasons> more{};
+  std::vector<StoredOtherwise> stored;
+  std::size_t moreStored = 0;
 
  private:
+  void Stored(std::string_view piece, int line, const std::string& letters) {
+    if (stored.size() < kNamedNotes) {
+      stored.push_back({text::WellFormed(piece), line, letters});
+    } else {
+      ++moreStored;
+    }
+  }
+
   std::unordered_set<std::string> seen_;
   std::array<std::size_t, kLeftOutReasons> named_{};
 };
@@ -301,6 +325,8 @@ WordList ReadWordList(std::string_view bytes, std::string_view fileName, std::si
   if (list.name.empty()) list.name = rawName = "WORD LIST";
   list.leftOut = std::move(words.leftOut);
   list.moreLeftOut = words.more;
+  list.storedOtherwise = std::move(words.stored);
+  list.moreStoredOtherwise = words.moreStored;
   list.games = Split(list.name, rawName, std::move(words.kept));
   return list;
 }
@@ -364,6 +390,12 @@ std::vector<std::string> WordListNotes(const WordList& list) {
     if (last[reason] == i && list.moreLeftOut[reason] > 0) {
       lines.push_back(Counted(list.moreLeftOut[reason], Msg::MoreLeftOutOne, Msg::MoreLeftOutMany));
     }
+  }
+  for (const StoredOtherwise& word : list.storedOtherwise) {
+    lines.push_back(Message(Msg::ListWordStored, {text::Printable(word.text), std::to_string(word.line), word.stored}));
+  }
+  if (list.moreStoredOtherwise > 0) {
+    lines.push_back(Counted(list.moreStoredOtherwise, Msg::MoreStoredOne, Msg::MoreStoredMany));
   }
   return lines;
 }

@@ -42,6 +42,14 @@ struct LeftOutWord {
   std::string letters;  // what it folded to (for a duplicate: the word it repeats)
 };
 
+// A word kept without some of its characters that are no letters ("T-Rex"
+// as TREX); letter case and accents are not told.
+struct StoredOtherwise {
+  std::string text;  // as the list has it, as well-formed UTF-8
+  int line;          // from 1
+  std::string stored;
+};
+
 struct ListedGame {
   std::string name;
   std::vector<std::string> words;
@@ -57,6 +65,9 @@ struct WordList {
   // are counted in moreLeftOut, by reason.
   std::vector<LeftOutWord> leftOut;
   std::array<std::size_t, kLeftOutReasons> moreLeftOut{};
+  // The first kNamedNotes words stored otherwise, and how many more were.
+  std::vector<StoredOtherwise> storedOtherwise;
+  std::size_t moreStoredOtherwise = 0;
   // The first kNamedNotes lines (from 1) read as Windows-1252 in a file that
   // is UTF-8 elsewhere, and how many more were.
   std::vector<int> otherEncoding;

@@ -98,14 +98,6 @@ std::uint32_t NewBoardSeed(const Game& game, bool practice, engine::Random& rand
 std::vector<Worksheet> MakeClassSet(const Game& game, int count, engine::Random& random, std::uint64_t ticks,
                                     std::span<const std::string> own = {});
 
-// What the player chose for a class set: whether the answer keys come
-// after the sheets, and how many different puzzles it holds.
-struct WorksheetChoice {
-  bool withKey = true;
-  int puzzles = 1;
-  bool operator==(const WorksheetChoice&) const = default;
-};
-
 // How a sheet's bank shows the words: in the word list's order, in
 // alphabetical order, or not at all (the key always lists them).
 enum class BankOrder { Listed, Sorted, Hidden };
@@ -121,6 +113,15 @@ struct SheetOptions {
   // and down; forwards; all eight directions) instead of the game's own.
   bool tiers = false;
   bool operator==(const SheetOptions&) const = default;
+};
+
+// What the player chose for a class set: whether the answer keys come
+// after the sheets, how many different puzzles it holds, and the options.
+struct WorksheetChoice {
+  bool withKey = true;
+  int puzzles = 1;
+  SheetOptions options{};
+  bool operator==(const WorksheetChoice&) const = default;
 };
 
 // What a class set is asked of: a game, and the board to put first (the

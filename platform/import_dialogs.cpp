@@ -18,6 +18,7 @@
 #include <atomic>
 #include <memory>
 
+#include "games/word_list.h"
 #include "play/form1.h"
 #include "text/messages.h"
 
@@ -106,6 +107,11 @@ void GameFileMenu::Tell(const GameFileResult& result, bool changedGames) {
   form_.Services().messages.Show(result.text, MsgButtons::Ok, result.ok ? MsgIcon::Information : MsgIcon::Stop);
 }
 
+bool GameFileMenu::ConfirmManyGames(std::size_t games) {
+  const std::string question = text::Message(text::Msg::ListMakesManyGames, {games::GroupedNumber(games)});
+  return form_.Services().messages.Show(question, MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes;
+}
+
 void GameFileMenu::Import() {
   if (!commands.importFile && !commands.importWithProgress) return;
   const auto path = AskFile(Text(text::Msg::ImportGamesTitle), QDir::homePath(), false);
@@ -129,10 +135,10 @@ void SetUpProgressBox(QProgressDialog& box) {
 // reaches the library while the import holds it.
 GameFileResult GameFileMenu::ImportAside(const std::string& path) {
   // A command that tells no progress still runs aside; it cannot be stopped.
-  const auto import = commands.importWithProgress ? commands.importWithProgress
-                                                  : [this](const std::string& file, const games::ImportProgress&) {
-                                                      return commands.importFile(file);
-                                                    };
+  const auto import = commands.importWithProgress
+                          ? commands.importWithProgress
+                          : [this](const std::string& file, const games::ImportProgress&,
+                                   const games::ConfirmManyGames&) { return commands.importFile(file); };
   std::atomic<bool> cancel = false;
   std::atomic<std::size_t> done = 0;
   std::atomic<std::size_t> total = 0;
@@ -143,9 +149,17 @@ GameFileResult GameFileMenu::ImportAside(const std::string& path) {
                                            },
                                        .cancel = &cancel};
   GameFileResult result;
-  const std::unique_ptr<QThread> worker(QThread::create([&] { result = import(path, progress); }));
   QProgressDialog box(Text(text::Msg::ImportInProgress), Text(text::Msg::CancelButton), 0, 0, &window_);
   SetUpProgressBox(box);
+  // Asked of the import's thread; the box's thread is the window's, which
+  // runs the question while the import waits for its answer.
+  const games::ConfirmManyGames confirm = [&](std::size_t games) {
+    bool yes = false;
+    QMetaObject::invokeMethod(
+        &box, [&] { yes = ConfirmManyGames(games); }, Qt::BlockingQueuedConnection);
+    return yes;
+  };
+  const std::unique_ptr<QThread> worker(QThread::create([&] { result = import(path, progress, confirm); }));
   const auto stop = [&] {
     if (!cancel.exchange(true)) box.setLabelText(Text(text::Msg::ImportStopping));
   };

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "games/game_files.h"
 #include "games/import_progress.h"
 #include "play/menu.h"
 
@@ -34,9 +35,12 @@ struct GameFileResult {
 // Games, given by whoever knows the files (the program's composition root).
 struct GameFileCommands {
   std::function<GameFileResult(const std::string& path)> importFile;
-  // The same, telling its progress and stopping when asked; used when set.
-  // It runs on a thread of its own while the window goes on.
-  std::function<GameFileResult(const std::string& path, const games::ImportProgress& progress)> importWithProgress{};
+  // The same, telling its progress, stopping when asked and asking confirm
+  // about a word list of many games; used when set. It runs on a thread of
+  // its own while the window goes on; confirm asks on the window's thread.
+  std::function<GameFileResult(const std::string& path, const games::ImportProgress& progress,
+                               const games::ConfirmManyGames& confirm)>
+      importWithProgress{};
   std::function<GameFileResult(const std::string& game, const std::string& path)> exportGame;
   std::function<GameFileResult()> addSamples;
   std::function<std::string(const std::string& game)> exportFileName;
@@ -76,6 +80,8 @@ class GameFileMenu : public QObject {
   void Export();
   void AddSamples();
   void Tell(const GameFileResult& result, bool changedGames);
+  // Whether to import a word list that makes this many games: Yes or No.
+  bool ConfirmManyGames(std::size_t games);
   // Runs the import off the window's thread behind a progress box with Cancel.
   GameFileResult ImportAside(const std::string& path);
   void ShowLongReport(const GameFileResult& result);

@@ -105,11 +105,16 @@ class Form1 : public Form, public engine::GameState {
   // count worksheets: the board on show first if there is one, the others
   // new boards of its game, each with a code of its own; or why there are
   // none, as the player is told it. None when no sheet can be made.
-  std::variant<std::vector<games::Worksheet>, std::string> Worksheets(int count);
+  std::variant<std::vector<games::Worksheet>, std::string> Worksheets(int count,
+                                                                      const games::SheetOptions& options = {});
   // Whether worksheets come with their answer keys: the player's last
   // choice, kept in the settings; yes at first.
   bool AnswerKeyChosen() const;
   void ChooseAnswerKey(bool withKey);
+  // The sheets' bank, small letters, tiers and secret words as last chosen,
+  // kept in the settings; a title and instructions are for one set alone.
+  games::SheetOptions SheetOptionsChosen() const;
+  void ChooseSheetOptions(const games::SheetOptions& options);
   // Game > Print Worksheet... and Save Worksheet as PDF...: the player's
   // choices, then the sheets of them on the printer the print dialog sets
   // up, or in the PDF file the player names.

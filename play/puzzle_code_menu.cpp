@@ -1,5 +1,7 @@
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,6 +19,15 @@ namespace glyphmaze {
 namespace {
 
 constexpr const char* kAnswerKeySetting = "AnswerKey";
+// The worksheets' remembered options, each under a key of its own.
+constexpr const char* kSheetBankSetting = "SheetBank";  // listed, sorted or hidden
+constexpr const char* kSheetLowercaseSetting = "SheetLowercase";
+constexpr const char* kSheetTiersSetting = "SheetTiers";
+constexpr const char* kSheetSecretSetting = "SheetSecret";
+
+constexpr std::pair<std::string_view, games::BankOrder> kBankValues[] = {{"listed", games::BankOrder::Listed},
+                                                                         {"sorted", games::BankOrder::Sorted},
+                                                                         {"hidden", games::BankOrder::Hidden}};
 
 }  // namespace
 
@@ -66,13 +77,15 @@ void Form1::ShowCode() {
 
 bool Form1::CanMakeWorksheet() const { return Playing.has_value() || List2.ListIndex() >= 0; }
 
-std::variant<std::vector<games::Worksheet>, std::string> Form1::Worksheets(int count) {
+std::variant<std::vector<games::Worksheet>, std::string> Form1::Worksheets(int count,
+                                                                           const games::SheetOptions& options) {
   if (!CanMakeWorksheet()) return std::vector<games::Worksheet>{};
   const games::SheetRequest request{
       .game = Playing ? Playing->game : games::ReadGame(Services().library, List2.Text()),
       .first = Playing,
       .puzzles = count,
       .ownBlocked = OwnBlockedFile.empty() ? std::vector<std::string>{} : games::ReadOwnBlockedWords(OwnBlockedFile),
+      .options = options,
   };
   return games::MakeSheets(request, Rng(), Services().clock.Ticks());
 }
@@ -81,6 +94,41 @@ bool Form1::AnswerKeyChosen() const { return text::ReadNumber(services_.library.
 
 void Form1::ChooseAnswerKey(bool withKey) {
   if (withKey != AnswerKeyChosen()) Services().library.Write("Settings", kAnswerKeySetting, withKey ? "1" : "0");
+}
+
+// A bank value of another letter case is read; an unknown one, or a secret
+// count out of range, reads as none chosen.
+games::SheetOptions Form1::SheetOptionsChosen() const {
+  const storage::Library& library = services_.library;
+  games::SheetOptions options;
+  std::string bank = library.Setting(kSheetBankSetting);
+  for (char& c : bank) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  for (const auto& [name, order] : kBankValues) {
+    if (bank == name) options.bank = order;
+  }
+  options.lowercase = text::ReadNumber(library.Setting(kSheetLowercaseSetting)) != 0;
+  options.tiers = text::ReadNumber(library.Setting(kSheetTiersSetting)) != 0;
+  const double secret = text::ReadNumber(library.Setting(kSheetSecretSetting));
+  if (secret >= 1 && secret <= storage::kMaxWords) options.secret = static_cast<int>(secret);
+  return options;
+}
+
+// Only what changed is written, so that a set made as before writes nothing.
+void Form1::ChooseSheetOptions(const games::SheetOptions& options) {
+  const games::SheetOptions kept = SheetOptionsChosen();
+  storage::Library& library = Services().library;
+  if (options.bank != kept.bank) {
+    for (const auto& [name, order] : kBankValues) {
+      if (order == options.bank) library.Write("Settings", kSheetBankSetting, std::string(name));
+    }
+  }
+  if (options.lowercase != kept.lowercase) {
+    library.Write("Settings", kSheetLowercaseSetting, options.lowercase ? "1" : "0");
+  }
+  if (options.tiers != kept.tiers) library.Write("Settings", kSheetTiersSetting, options.tiers ? "1" : "0");
+  if (options.secret != kept.secret) {
+    library.Write("Settings", kSheetSecretSetting, std::to_string(options.secret));
+  }
 }
 
 }  // namespace glyphmaze

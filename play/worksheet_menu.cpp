@@ -12,14 +12,16 @@
 namespace glyphmaze {
 
 // The choices come first and the sheets after them, so a cancelled dialog
-// makes none; the answer key choice is kept for the next time.
+// makes none; the answer key and the remembered options are kept for the
+// next time.
 std::optional<Form1::ChosenSheets> Form1::AskSheets(text::Msg title) {
   if (!CanMakeWorksheet()) return std::nullopt;
-  const games::WorksheetChoice start{AnswerKeyChosen(), 1};
+  const games::WorksheetChoice start{AnswerKeyChosen(), 1, SheetOptionsChosen()};
   const std::optional<games::WorksheetChoice> choice = AskWorksheet ? AskWorksheet(text::Message(title), start) : start;
   if (!choice) return std::nullopt;
   ChooseAnswerKey(choice->withKey);
-  auto sheets = Worksheets(choice->puzzles);
+  ChooseSheetOptions(choice->options);
+  auto sheets = Worksheets(choice->puzzles, choice->options);
   if (const auto* why = std::get_if<std::string>(&sheets)) {
     Services().messages.Show(*why, MsgButtons::Ok, MsgIcon::Information);
     return std::nullopt;

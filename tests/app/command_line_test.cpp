@@ -117,6 +117,8 @@ const ParseCase kParseCases[] = {
      "",
      "--puzzle goes with neither --import nor --worksheet"},
     {"puzzleWithoutCode", {"--puzzle"}, Action::Refuse, "", "", "--puzzle needs a puzzle code"},
+    {"importOfAll", {"--import", "w.txt", "--all"}, Action::Import, "", "w.txt", ""},
+    {"allWithoutImport", {"--all", "--library", "a.ini"}, Action::Refuse, "", "", "--all goes only with --import"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arguments, ParseCommandLineTest, ::testing::ValuesIn(kParseCases),
@@ -144,6 +146,10 @@ TEST_F(RunWithoutWindowTest, helpAndVersionPrintOnStandardOutput) {
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_NE(out_.str().find("--library FILE"), std::string::npos);
   EXPECT_NE(out_.str().find("--import FILE"), std::string::npos);
+  for (const char* option : {"--all ", "--title TEXT", "--instructions TEXT", "--bank listed|sorted|hidden",
+                             "--lowercase ", "--tiers ", "--secret N"}) {
+    EXPECT_NE(out_.str().find(std::string("\n  ") + option), std::string::npos) << option;
+  }
   EXPECT_EQ(err_.str(), "");
 }
 
@@ -163,9 +169,11 @@ TEST_F(RunWithoutWindowTest, refusalPrintsTheReasonAndAShortUsageOnStandardError
   EXPECT_EQ(out_.str(), "");
   EXPECT_EQ(err_.str(),
             "glyphmaze: unknown option '--frobnicate'\n"
-            "Usage: glyphmaze [--library FILE] [--import FILE | --puzzle CODE]\n"
+            "Usage: glyphmaze [--library FILE] [--import FILE [--all] | --puzzle CODE]\n"
             "       glyphmaze [--library FILE] --worksheet GAME --output FILE.pdf [--copies N] [--no-answers] "
             "[--code CODE]\n"
+            "          [--title TEXT] [--instructions TEXT] [--bank listed|sorted|hidden] [--lowercase]\n"
+            "          [--tiers] [--secret N]\n"
             "       glyphmaze [--library FILE] --export GAME FILE\n"
             "Try 'glyphmaze --help' for more.\n");
 }
@@ -203,6 +211,27 @@ TEST_F(RunWithoutWindowTest, importTellsWhatWasAddedAndWhatWasSkipped) {
   EXPECT_EQ(err_.str(), "");
   const storage::Library player(store_);
   EXPECT_EQ(player.GamesList(storage::GamesListEnd::NoneOnly), (Args{"FRUIT", "TREES", "BIRDS"}));
+}
+
+// 65 games of 16 words: refused, saying how to import them, then taken with --all.
+TEST_F(RunWithoutWindowTest, importOfAWordListOfManyGamesNeedsAll) {
+  std::string list;
+  for (int i = 0; i < 65 * 16; ++i) {
+    list += std::string{'W', static_cast<char>('A' + i / 676), static_cast<char>('A' + i / 26 % 26),
+                        static_cast<char>('A' + i % 26)} +
+            "\n";
+  }
+  testing::WriteWholeFile(folder_ / "many.txt", list);
+
+  EXPECT_EQ(Run({"--import", folder_ / "many.txt"}), 1);
+  EXPECT_EQ(err_.str(), "glyphmaze: cannot import " + (folder_ / "many.txt") +
+                            ": the list would make 65 games, more than the 64 an import makes unasked\n"
+                            "Add --all to import them all.\n");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "wsearch.ini"));
+
+  EXPECT_EQ(Run({"--import", folder_ / "many.txt", "--all"}), 0) << err_.str();
+  const storage::Library player(store_);
+  EXPECT_EQ(player.GamesList(storage::GamesListEnd::NoneOnly).size(), 65U);
 }
 
 // Names come from another file: none of their bytes may reach the terminal

@@ -4,10 +4,12 @@
 
 #include "games/game.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -234,6 +236,122 @@ TEST(SampleGames, areFoundFromTheBuildTree) {
   const std::string file = SampleGamesFile();
   ASSERT_FALSE(file.empty());
   EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
+// count different words of letters alone, each of length letters: "BAAA", "BAAB", ...
+Lines ManyWords(std::size_t count, std::size_t length = 4) {
+  Lines words;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string word(length, 'A');
+    word.front() = 'B';
+    for (std::size_t n = i, at = length - 1; n > 0 && at > 0; n /= 26, --at) word[at] = static_cast<char>('A' + n % 26);
+    words.push_back(word);
+  }
+  return words;
+}
+
+std::string OneALine(const Lines& words) {
+  std::string list;
+  for (const std::string& word : words) list += word + "\n";
+  return list;
+}
+
+// A word of a list is told when it loses a character that is no letter,
+// not for its letter case or its accents, however they are written.
+TEST_F(GameFiles, aWordListTellsTheWordsStoredWithoutSomeOfTheirCharacters) {
+  const Outcome outcome = Import("mixed.txt", "ice cream\ncafé\ncafe\u0301s\nrock\u2019n\u2019roll\nStraße\n7up\n");
+  ASSERT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.lines,
+            (Lines{"Added 1 game to LIB: MIXED (6 words).", "Stored \"ice cream\" (line 1) as ICECREAM.",
+                   "Stored \"rock\u2019n\u2019roll\" (line 4) as ROCKNROLL.", "Stored \"7up\" (line 6) as UP."}));
+}
+
+TEST_F(GameFiles, theFirstHundredWordsStoredOtherwiseAreNamedAndTheRestCounted) {
+  Lines words = ManyWords(103);
+  for (std::string& word : words) word.insert(1, "-");
+  const Outcome outcome = Import("dashes.txt", OneALine(words));
+  ASSERT_EQ(outcome.status, 0);
+  EXPECT_EQ(std::count_if(outcome.lines.begin(), outcome.lines.end(),
+                          [](const std::string& line) { return line.starts_with("Stored \"B-"); }),
+            100);
+  EXPECT_EQ(outcome.lines.back(), "...and 3 more words stored otherwise.");
+}
+
+// A word of more letters than a board's line holds is kept, and told, from a
+// word list and from a library file alike; 13 letters still fit.
+TEST_F(GameFiles, everyWordTooLongForTheBoardIsTold) {
+  const struct {
+    const char* name;
+    std::string file, bytes, stored;
+  } cases[] = {
+      {"wordList", "dinosaurs.txt",
+       "# Title: Dinosaurs\nParasaurolophus\ncompsognathus\nTRICERATOPSES\nT-Rex\n"
+       "Pachycephalo\nmicroraptorsss\n",
+       "Stored \"T-Rex\" (line 5) as TREX."},
+      {"libraryFile", "dinosaurs.ini",
+       "[games]\n1=DINOSAURS\n[DINOSAURS]\n1=PARASAUROLOPHUS\n2=COMPSOGNATHUS\n3=TRICERATOPSES\n4=T-Rex\n"
+       "5=PACHYCEPHALO\n6=MICRORAPTORSSS\n",
+       "Stored \"T-Rex\" of DINOSAURS as TREX."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const testing::TempFolder folder;
+    storage::FileProfileStore store{storage::FileProfileStore::Options{folder.path(), {}}};
+    storage::Library player{store};
+    testing::WriteWholeFile(folder / c.file, c.bytes);
+    const Outcome outcome = ImportFile(folder / c.file, c.file, player, "LIB");
+    ASSERT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.lines, ::testing::Contains(c.stored));
+    const Lines told(outcome.lines.end() - 2, outcome.lines.end());
+    EXPECT_EQ(told, (Lines{"PARASAUROLOPHUS has 15 letters; at most 13 fit on the board.",
+                           "MICRORAPTORSSS has 14 letters; at most 13 fit on the board."}));
+    EXPECT_EQ(player.NewGameWords("DINOSAURS").size(), 6U) << "the long words are kept";
+  }
+}
+
+TEST_F(GameFiles, theFirstHundredWordsTooLongForTheBoardAreNamedAndTheRestCounted) {
+  const Outcome outcome = Import("long.txt", OneALine(ManyWords(102, 14)));
+  ASSERT_EQ(outcome.status, 0);
+  EXPECT_EQ(std::count_if(outcome.lines.begin(), outcome.lines.end(),
+                          [](const std::string& line) { return line.ends_with("at most 13 fit on the board."); }),
+            100);
+  EXPECT_EQ(outcome.lines.back(), "...and 2 more words too long for the board.");
+}
+
+// More than 64 games from one word list are asked about before any write; a
+// library file of as many is not.
+TEST_F(GameFiles, aWordListOfMoreThanSixtyFourGamesIsImportedOnlyWhenConfirmed) {
+  const std::string list = OneALine(ManyWords(65 * 16));
+  std::vector<std::size_t> asked;
+  for (const bool confirmed : {false, true}) {
+    SCOPED_TRACE(confirmed);
+    testing::WriteWholeFile(folder_ / "many.txt", list);
+    const Outcome outcome = ImportFile(folder_ / "many.txt", "many.txt", player_, "LIB", {}, [&](std::size_t games) {
+      asked.push_back(games);
+      return confirmed;
+    });
+    EXPECT_EQ(outcome.status, confirmed ? 0 : 1);
+    if (!confirmed) {
+      EXPECT_EQ(outcome.lines, (Lines{"cannot import many.txt: the list would make 65 games, more than the 64 an "
+                                      "import makes unasked"}));
+    }
+    EXPECT_EQ(Listed().size(), confirmed ? 65U : 0U);
+  }
+  EXPECT_EQ(asked, (std::vector<std::size_t>{65, 65}));
+  asked.clear();
+  EXPECT_EQ(ImportFile(folder_ / "many.txt", "many.txt", player_, "LIB").status, 1) << "unasked: no";
+  testing::WriteWholeFile(folder_ / "sixty-four.txt", OneALine(ManyWords(64 * 16, 5)));
+  const auto ask = [&](std::size_t games) {
+    asked.push_back(games);
+    return true;
+  };
+  EXPECT_EQ(ImportFile(folder_ / "sixty-four.txt", "sixty-four.txt", player_, "LIB", {}, ask).status, 0);
+  std::string library = "[games]\n";
+  for (int i = 1; i <= 70; ++i) library += std::to_string(i) + "=G" + std::to_string(i) + "\n";
+  testing::WriteWholeFile(folder_ / "seventy.ini", library);
+  EXPECT_EQ(ImportFile(folder_ / "seventy.ini", "seventy.ini", player_, "LIB", {}, ask).status, 0);
+  EXPECT_EQ(Listed().size(), 65U + 64U + 70U);
+  EXPECT_TRUE(asked.empty()) << "neither 64 games of a list nor a library file's are asked about";
 }
 
 }  // namespace

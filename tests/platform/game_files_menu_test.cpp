@@ -100,13 +100,35 @@ TEST_F(GameFilesMenuTest, aFailedImportIsToldWithTheStopIconAndTheListStays) {
   EXPECT_EQ(fakes.messages.shown[0].icon, MsgIcon::Stop);
 }
 
+// A word list of many games is asked about, from the import's thread, in a
+// Yes/No box on the window's; the import goes on with the answer.
+TEST_F(GameFilesMenuTest, anImportOfManyGamesAsksThePlayerAndGoesOnWithTheAnswer) {
+  StartWith({"FRUIT:PEAR"});
+  for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {answer};
+    std::optional<bool> confirmed;
+    menu_().commands.importWithProgress = [&](const std::string&, const games::ImportProgress&,
+                                              const games::ConfirmManyGames& confirm) {
+      confirmed = confirm(1234);
+      return GameFileResult{*confirmed, *confirmed ? "Added." : "Not added."};
+    };
+    Trigger("importGames");
+    EXPECT_EQ(confirmed, answer == MsgAnswer::Yes);
+    ASSERT_EQ(fakes.messages.shown.size(), 2U);
+    EXPECT_EQ(fakes.messages.shown[0].text, "The list would make 1,234 games; import them all?");
+    EXPECT_EQ(fakes.messages.shown[0].buttons, MsgButtons::YesNo);
+  }
+}
+
 // The import runs aside: the clock ticks on under its progress box, whose
 // Cancel stops it.
 TEST_F(GameFilesMenuTest, theClockTicksWhileAnImportRunsAndCancelStopsIt) {
   StartWith({"FRUIT:PEAR"});
   ClickGame("FRUIT");
   std::atomic<bool> stopped = false;
-  menu_().commands.importWithProgress = [&](const std::string&, const games::ImportProgress& progress) {
+  menu_().commands.importWithProgress = [&](const std::string&, const games::ImportProgress& progress,
+                                            const games::ConfirmManyGames&) {
     progress.Report(1, 4);
     while (!progress.Cancelled()) std::this_thread::yield();
     stopped = true;

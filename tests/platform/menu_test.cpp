@@ -4,12 +4,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -221,6 +225,30 @@ TEST_F(MenuTest, theWorksheetDialogIsWideEnoughForItsTitle) {
   WorksheetDialog dialog(title, {true, 1}, window.get());
   dialog.show();
   EXPECT_GT(dialog.width(), dialog.fontMetrics().horizontalAdvance(title));
+}
+
+// The dialog starts from the choices it is given and gives back what the
+// player set, a title and instructions without the spaces around them.
+TEST_F(MenuTest, theWorksheetDialogGivesBackTheSheetOptionsThePlayerSet) {
+  const games::SheetOptions remembered{.bank = games::BankOrder::Sorted, .lowercase = true, .secret = 3};
+  for (const WorksheetChoice& start : {WorksheetChoice{true, 1}, WorksheetChoice{false, 4, remembered}}) {
+    WorksheetDialog dialog("Print Worksheet", start, window.get());
+    EXPECT_EQ(dialog.Choice(), start);
+  }
+  WorksheetDialog dialog("Print Worksheet", {true, 1, remembered}, window.get());
+  dialog.findChild<QLineEdit*>("title")->setText("  Dinosaurs, week 3 ");
+  dialog.findChild<QLineEdit*>("instructions")->setText("Circle every word.");
+  dialog.findChild<QComboBox*>("bank")->setCurrentIndex(2);
+  dialog.findChild<QCheckBox*>("lowercase")->setChecked(false);
+  dialog.findChild<QCheckBox*>("tiers")->setChecked(true);
+  auto* secret = dialog.findChild<QSpinBox*>("secret");
+  secret->setValue(40);
+  EXPECT_EQ(dialog.Choice().options, (games::SheetOptions{.title = "Dinosaurs, week 3",
+                                                          .instructions = "Circle every word.",
+                                                          .bank = games::BankOrder::Hidden,
+                                                          .secret = 16,
+                                                          .tiers = true}));
+  EXPECT_EQ(secret->accessibleName(), "Secret words");
 }
 
 }  // namespace

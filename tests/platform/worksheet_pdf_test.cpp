@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <QTemporaryDir>
@@ -235,6 +236,29 @@ TEST_F(WorksheetCommand, aCodeMakesItsBoardAndNoAnswersLeavesTheKeysOut) {
       << err.str();
   ASSERT_EQ(PageCount(File("code.pdf")), 1);
   EXPECT_EQ(BoardRows(PageText(File("code.pdf"), 1)), RowsOf(sheet));
+}
+
+TEST(WorksheetRequest, carriesTheSheetOptionsTheCopiesAndTheBoardOfTheCode) {
+  const games::Game game{"ANIMALS", kAnimals};
+  const auto line = app::ParseCommandLine({"--worksheet", "ANIMALS", "--output", "a.pdf", "--copies", "3", "--tiers",
+                                           "--bank", "hidden", "--lowercase", "--secret", "2", "--title", "Zoo"});
+  ASSERT_EQ(line.error, "");
+  const auto request = std::get<games::SheetRequest>(app::SheetRequestOf(line, game));
+  EXPECT_EQ(request.puzzles, 3);
+  EXPECT_FALSE(request.first.has_value());
+  EXPECT_EQ(request.options, (games::SheetOptions{.title = "Zoo",
+                                                  .bank = games::BankOrder::Hidden,
+                                                  .lowercase = true,
+                                                  .secret = 2,
+                                                  .tiers = true}));
+  const Worksheet sheet = MakeWorksheet({game, 31337, false});
+  const auto ofCode = app::SheetRequestOf(app::ParseCommandLine({"--worksheet", "ANIMALS", "--output", "a.pdf",
+                                                                 "--code", sheet.code, "--bank=sorted"}),
+                                          game);
+  const auto& coded = std::get<games::SheetRequest>(ofCode);
+  ASSERT_TRUE(coded.first.has_value());
+  EXPECT_EQ(coded.first->seed, 31337U);
+  EXPECT_EQ(coded.options.bank, games::BankOrder::Sorted);
 }
 
 TEST_F(WorksheetCommand, aRefusalIsToldWithStatusOneAndWritesNothing) {

@@ -102,5 +102,66 @@ TEST_F(WindowWorksheetTest, theCommandsAskTheChoicesThenPrintOrSaveTheSheetsAndT
   }
 }
 
+// The bank, small letters, tiers and secret words chosen are offered the
+// next time, from keys of their own in the settings; the title and the
+// instructions are for that set alone.
+TEST_F(WindowWorksheetTest, theChosenOptionsAreOfferedNextTimeButNotTheTitleOrInstructions) {
+  using games::BankOrder;
+  using games::SheetOptions;
+  using games::WorksheetChoice;
+  form.List2.SetListIndex(0);
+  std::vector<WorksheetChoice> offered;
+  std::optional<WorksheetChoice> answer;
+  form.AskWorksheet = [&](const std::string&, WorksheetChoice start) {
+    offered.push_back(start);
+    return answer;
+  };
+  const SheetOptions chosen{.title = "Week 3",
+                            .instructions = "Circle them.",
+                            .bank = BankOrder::Hidden,
+                            .lowercase = true,
+                            .secret = 2,
+                            .tiers = true};
+  answer = WorksheetChoice{true, 2, chosen};
+  form.PrintWorksheet();
+  answer = std::nullopt;
+  form.PrintWorksheet();
+  ASSERT_EQ(offered.size(), 2U);
+  EXPECT_EQ(offered[0].options, SheetOptions{}) << "nothing chosen yet";
+  EXPECT_EQ(offered[1].options,
+            (SheetOptions{.bank = BankOrder::Hidden, .lowercase = true, .secret = 2, .tiers = true}));
+  EXPECT_EQ(offered[1].puzzles, 1);
+  const storage::Library& library = fakes.library;
+  EXPECT_EQ(library.Setting("SheetBank"), "hidden");
+  EXPECT_EQ(library.Setting("SheetLowercase"), "1");
+  EXPECT_EQ(library.Setting("SheetTiers"), "1");
+  EXPECT_EQ(library.Setting("SheetSecret"), "2");
+  EXPECT_NE(library.Setting("Title"), "Week 3") << "the record's game is not the sheet's title";
+}
+
+// What another version or a hand wrote there reads as the default, never as
+// a bank or count it cannot be.
+TEST_F(WindowWorksheetTest, rememberedOptionsOutOfRangeReadAsTheDefault) {
+  using games::BankOrder;
+  const struct {
+    const char* bank;
+    const char* secret;
+    BankOrder readBank;
+    int readSecret;
+  } cases[] = {
+      {"SORTED", "16", BankOrder::Sorted, 16},
+      {"shuffled", "17", BankOrder::Listed, 0},
+      {"", "-2", BankOrder::Listed, 0},
+      {"hidden", "x", BankOrder::Hidden, 0},
+  };
+  for (const auto& c : cases) {
+    fakes.library.Write("Settings", "SheetBank", c.bank);
+    fakes.library.Write("Settings", "SheetSecret", c.secret);
+    const games::SheetOptions read = form.SheetOptionsChosen();
+    EXPECT_EQ(read.bank, c.readBank) << c.bank;
+    EXPECT_EQ(read.secret, c.readSecret) << c.secret;
+  }
+}
+
 }  // namespace
 }  // namespace glyphmaze
