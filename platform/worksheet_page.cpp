@@ -186,17 +186,19 @@ double PaintColumns(const Layout& at, const std::vector<QString>& texts, std::si
   const int rows =
       std::max(1, std::min(columns.rows, static_cast<int>((to - from + columns.count - 1) / columns.count)));
   for (std::size_t i = from; i < to; ++i) {
-    const int at_ = static_cast<int>(i - from);
-    at.Text(left + (at_ / rows) * columns.width, top + (at_ % rows) * LineHeight(points),
-            columns.width - kColumnGap / 2, texts[i], points, false, Qt::AlignLeft);
+    const int n = static_cast<int>(i - from);
+    const int column = n / rows;  // filled top to bottom, then the next column
+    at.Text(left + column * columns.width, top + (n % rows) * LineHeight(points), columns.width - kColumnGap / 2,
+            texts[i], points, false, Qt::AlignLeft);
   }
   return top + (to > from ? rows : 0) * LineHeight(points);
 }
 
 double PaintLines(const Layout& at, const std::vector<std::string>& lines, double left, double top, double width) {
   for (const std::string& line : lines) {
-    if (!line.empty())
+    if (!line.empty()) {
       top += at.Text(left, top, width, QString::fromStdString(line), kTextPoints, false, Qt::AlignLeft);
+    }
   }
   return top;
 }

@@ -120,6 +120,7 @@ void ExpectNumberedBoard(const Page& page) {
 
 std::vector<std::pair<long, long>> Places(const std::vector<Word>& letters) {
   std::vector<std::pair<long, long>> places;
+  places.reserve(letters.size());
   for (const Word& w : letters) places.emplace_back(std::lround(w.left * 10), std::lround(w.top * 10));
   return places;
 }
