@@ -118,6 +118,17 @@ void ExpectNumberedBoard(const Page& page) {
   EXPECT_EQ(rows, oneTo15);
 }
 
+// The blank after label, in millimetres; 0 when there is none.
+double BlankAfter(const Page& page, const std::string& label) {
+  for (std::size_t i = 0; i + 1 < page.words.size(); ++i) {
+    const Word& next = page.words[i + 1];
+    if (page.words[i].text == label && next.text.find_first_not_of('_') == std::string::npos) {
+      return next.Width() / kPointsPerMm;
+    }
+  }
+  return 0;
+}
+
 std::vector<std::pair<long, long>> Places(const std::vector<Word>& letters) {
   std::vector<std::pair<long, long>> places;
   places.reserve(letters.size());
@@ -180,6 +191,8 @@ TEST(WorksheetLayout, eachOptionsPagesAreTidyAndShowWhatTheyShould) {
     for (const Page& page : pages) ExpectTidy(page);
     const std::size_t keyPage = sheets.size();
     for (const std::size_t at : {std::size_t{0}, keyPage}) ExpectNumberedBoard(pages[at]);
+    EXPECT_GE(BlankAfter(pages[0], "Name"), 70);
+    EXPECT_GE(BlankAfter(pages[0], "Date"), 35);
     EXPECT_EQ(Places(pages[0].Letters()), Places(pages[keyPage].Letters())) << "the key lies over the sheet";
     const std::string sheetText = pages[0].Text();
     std::string keyText = pages[keyPage].Text();
