@@ -169,8 +169,9 @@ struct Columns {
 };
 
 Columns ColumnsFor(const Layout& at, const std::vector<QString>& texts, double points, double width, int most) {
+  const QFontMetricsF metrics(at.Font(points, false), at.painter.device());
   double widest = 0;
-  for (const QString& text : texts) widest = std::max(widest, at.TextWidth(text, points));
+  for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text) / at.scale);
   Columns columns;
   columns.count = std::clamp(static_cast<int>((width + kColumnGap) / (widest + kColumnGap)), 1, most);
   columns.count = std::min(columns.count, std::max(1, static_cast<int>(texts.size())));
