@@ -196,7 +196,7 @@ TEST(WorksheetLayout, eachOptionsPagesAreTidyAndShowWhatTheyShould) {
     EXPECT_EQ(Places(pages[0].Letters()), Places(pages[keyPage].Letters())) << "the key lies over the sheet";
     const std::string sheetText = pages[0].Text();
     std::string keyText = pages[keyPage].Text();
-    if (pages[keyPage + 1].Has("continued")) keyText += pages[keyPage + 1].Text();
+    if (keyPage + 1 < pages.size() && pages[keyPage + 1].Has("continued")) keyText += pages[keyPage + 1].Text();
     for (const std::string& phrase : c.phrases) EXPECT_THAT(sheetText, ::testing::HasSubstr(phrase));
     for (const games::BankWord& entry : sheets[0].bank) {
       const std::string shown = c.options.lowercase ? Small(entry.word) : entry.word;
