@@ -31,6 +31,21 @@ std::string Worksheet::FairnessLine() const {
   return text::Message(text::Msg::WorksheetWordsRepeated, {JoinedWords(repeated)});
 }
 
+std::vector<std::string> Worksheet::SheetWords() const {
+  std::vector<std::string> words;
+  for (const BankWord& entry : bank) {
+    if (!bankHidden && !entry.secret) words.push_back(entry.word);
+  }
+  return words;
+}
+
+std::string Worksheet::SecretLine() const {
+  const auto secret = std::count_if(bank.begin(), bank.end(), [](const BankWord& entry) { return entry.secret; });
+  if (bankHidden || secret == 0) return "";
+  if (secret == 1) return text::Message(text::Msg::AndSecretWord);
+  return text::Message(text::Msg::AndSecretWords, {std::to_string(secret)});
+}
+
 std::string FileNamePart(const std::string& title) {
   std::string name;
   for (const char32_t c : text::Characters(title)) {
@@ -77,15 +92,63 @@ engine::Puzzle BuildBoard(engine::Board& board, const BoardSource& source) {
   return engine::BuildCodePuzzle(board, PuzzleCodeOf(source), source.game.words, source.practice);
 }
 
-Worksheet MakeWorksheet(const BoardSource& source) {
+namespace {
+
+// The line under the title that fits the board's directions and its bank.
+std::string InstructionsFor(engine::Directions directions, bool hidden, std::size_t words) {
+  using text::Msg;
+  const bool one = words == 1;
+  Msg msg = one ? Msg::FindWordAllEight : Msg::FindWordsAllEight;
+  if (hidden) {
+    msg = one ? Msg::FindHiddenWord : Msg::FindHiddenWords;
+  } else if (directions == engine::Directions::Forwards) {
+    msg = one ? Msg::FindWordForwards : Msg::FindWordsForwards;
+  } else if (directions == engine::Directions::AcrossAndDown) {
+    msg = one ? Msg::FindWordAcrossAndDown : Msg::FindWordsAcrossAndDown;
+  }
+  return text::Message(msg, {std::to_string(words)});
+}
+
+// count words of the bank marked secret, drawn with the board's seed so that
+// a sheet made again from its code keeps the same secrets.
+void MarkSecrets(std::vector<BankWord>& bank, int count, std::uint32_t seed) {
+  std::vector<std::size_t> order(bank.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  engine::Random random(seed, 0);
+  const std::size_t marked = std::min(order.size(), static_cast<std::size_t>(std::max(0, count)));
+  for (std::size_t i = 0; i < marked; ++i) {
+    std::swap(order[i], order[i + static_cast<std::size_t>(random.NextBelow(static_cast<int>(order.size() - i)))]);
+    bank[order[i]].secret = true;
+  }
+}
+
+void AddToBank(Worksheet& sheet, const engine::Puzzle& puzzle, std::size_t i) {
+  const engine::WordPath& path = puzzle.paths[i];
+  const auto first = PathCells(path, 1).front();
+  sheet.bank.push_back(
+      {puzzle.inPlay[i], path,
+       text::Message(text::Msg::WordPlace, {std::to_string(first.first + 1), std::to_string(first.second + 1),
+                                            DirectionWords(path.direction)})});
+  const auto& repeated = puzzle.repeated;
+  if (std::find(repeated.begin(), repeated.end(), puzzle.inPlay[i]) != repeated.end() &&
+      std::find(sheet.repeated.begin(), sheet.repeated.end(), puzzle.inPlay[i]) == sheet.repeated.end()) {
+    sheet.repeated.push_back(puzzle.inPlay[i]);
+  }
+}
+
+}  // namespace
+
+Worksheet MakeWorksheet(const BoardSource& source, const SheetOptions& options) {
   engine::Board board;
   const Game& game = source.game;
   const engine::Puzzle puzzle = BuildBoard(board, source);
   Worksheet sheet;
-  sheet.title = game.name;
+  sheet.title = options.title.empty() ? game.name : options.title;
   sheet.code = CodeOf(source);
   sheet.board = board.Snapshot();
   sheet.leftOut = puzzle.leftOut;
+  sheet.bankHidden = options.bank == BankOrder::Hidden;
+  sheet.lowercase = options.lowercase;
   // The word list's own order, so sheet and window agree; equal words come
   // in the order they were placed.
   std::vector<std::size_t> order(puzzle.inPlay.size());
@@ -93,19 +156,15 @@ Worksheet MakeWorksheet(const BoardSource& source) {
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return text::AlphabeticallyBefore(puzzle.inPlay[a], puzzle.inPlay[b]);
   });
-  for (const std::size_t i : order) {
-    const engine::WordPath& path = puzzle.paths[i];
-    const auto first = PathCells(path, 1).front();
-    sheet.bank.push_back(
-        {puzzle.inPlay[i], path,
-         text::Message(text::Msg::WordPlace, {std::to_string(first.first + 1), std::to_string(first.second + 1),
-                                              DirectionWords(path.direction)})});
-    const auto& repeated = puzzle.repeated;
-    if (std::find(repeated.begin(), repeated.end(), puzzle.inPlay[i]) != repeated.end() &&
-        std::find(sheet.repeated.begin(), sheet.repeated.end(), puzzle.inPlay[i]) == sheet.repeated.end()) {
-      sheet.repeated.push_back(puzzle.inPlay[i]);
-    }
+  for (const std::size_t i : order) AddToBank(sheet, puzzle, i);
+  if (options.bank == BankOrder::Sorted) {
+    std::stable_sort(sheet.bank.begin(), sheet.bank.end(),
+                     [](const BankWord& a, const BankWord& b) { return text::AlphabeticallyBefore(a.word, b.word); });
   }
+  MarkSecrets(sheet.bank, options.secret, source.seed);
+  sheet.instructions = !options.instructions.empty()
+                           ? options.instructions
+                           : InstructionsFor(source.Hides(), sheet.bankHidden, sheet.bank.size());
   return sheet;
 }
 
@@ -123,27 +182,53 @@ std::vector<std::string> ReadOwnBlockedWords(const std::string& path) {
   return engine::BlockedWordsOf(bytes);
 }
 
-std::uint32_t NewBoardSeed(const Game& game, bool practice, engine::Random& random, const engine::WordSet& own) {
-  std::uint32_t seed = engine::DrawSeed(random);
-  for (int tried = 1; tried < kOwnBlockedSeeds && !own.Empty(); ++tried, seed = engine::DrawSeed(random)) {
+namespace {
+
+// A seed for a board like base (its game, practice setting and directions),
+// as NewBoardSeed draws it.
+std::uint32_t SeedLike(BoardSource base, engine::Random& random, const engine::WordSet& own) {
+  base.seed = engine::DrawSeed(random);
+  for (int tried = 1; tried < kOwnBlockedSeeds && !own.Empty(); ++tried, base.seed = engine::DrawSeed(random)) {
     engine::Board board;
-    const engine::Puzzle puzzle = BuildBoard(board, {game, seed, practice});
+    const engine::Puzzle puzzle = BuildBoard(board, base);
     if (!engine::ShowsThroughFiller(board, puzzle, own)) break;
   }
-  return seed;
+  return base.seed;
+}
+
+// count new sheets like base, each of a seed not in seeds (which gains them).
+void AddSheetsLike(std::vector<Worksheet>& sheets, BoardSource base, const SheetOptions& options, int count,
+                   std::set<std::string>& codes, engine::Random& random, const engine::WordSet& own) {
+  for (int made = 0; made < count;) {
+    base.seed = SeedLike(base, random, own);
+    if (!codes.insert(CodeOf(base)).second) continue;  // each sheet a code of its own
+    sheets.push_back(MakeWorksheet(base, options));
+    ++made;
+  }
+}
+
+std::string TierLine(engine::Directions directions) {
+  using text::Msg;
+  switch (directions) {
+    case engine::Directions::AcrossAndDown: return text::Message(Msg::TierAcrossAndDown);
+    case engine::Directions::Forwards: return text::Message(Msg::TierForwards);
+    case engine::Directions::AllEight: break;
+  }
+  return text::Message(Msg::TierAllEight);
+}
+
+}  // namespace
+
+std::uint32_t NewBoardSeed(const Game& game, bool practice, engine::Random& random, const engine::WordSet& own) {
+  return SeedLike({game, 0, practice}, random, own);
 }
 
 std::vector<Worksheet> MakeClassSet(const Game& game, int count, engine::Random& random, std::uint64_t ticks,
                                     std::span<const std::string> own) {
   std::vector<Worksheet> sheets;
-  std::set<std::uint32_t> seeds;
-  const engine::WordSet blocked = engine::BlockedSet(own);
+  std::set<std::string> codes;
   random.TakeReading(ticks);
-  while (static_cast<int>(sheets.size()) < count) {
-    const std::uint32_t seed = NewBoardSeed(game, false, random, blocked);
-    if (!seeds.insert(seed).second) continue;  // each sheet a code of its own
-    sheets.push_back(MakeWorksheet({game, seed, false}));
-  }
+  AddSheetsLike(sheets, {game}, {}, count, codes, random, engine::BlockedSet(own));
   return sheets;
 }
 
@@ -151,14 +236,24 @@ std::variant<std::vector<Worksheet>, std::string> MakeSheets(const SheetRequest&
                                                              std::uint64_t ticks) {
   std::vector<Worksheet> sheets;
   if (request.puzzles < 1) return sheets;
-  int count = request.puzzles;
-  if (request.first) {
-    sheets.push_back(MakeWorksheet(*request.first));
-    --count;
-  }
-  for (Worksheet& sheet : MakeClassSet(request.game, count, random, ticks, request.ownBlocked)) {
-    if (!sheets.empty() && sheet.code == sheets.front().code) continue;
-    sheets.push_back(std::move(sheet));
+  const engine::WordSet own = engine::BlockedSet(request.ownBlocked);
+  std::set<std::string> codes;
+  random.TakeReading(ticks);
+  if (request.options.tiers) {
+    for (const engine::Directions tier : kTiers) {
+      const std::size_t from = sheets.size();
+      AddSheetsLike(sheets, {request.game, 0, false, engine::kFairCodeFormat, tier}, request.options, request.puzzles,
+                    codes, random, own);
+      for (std::size_t i = from; i < sheets.size(); ++i) sheets[i].tier = TierLine(tier);
+    }
+  } else {
+    int count = request.puzzles;
+    if (request.first) {
+      sheets.push_back(MakeWorksheet(*request.first, request.options));
+      codes.insert(sheets.back().code);
+      --count;
+    }
+    AddSheetsLike(sheets, {request.game}, request.options, count, codes, random, own);
   }
   if (sheets.empty() || sheets.front().bank.empty()) {
     return text::Message(text::Msg::NoWorksheetToMake, {request.game.name});

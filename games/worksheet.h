@@ -35,22 +35,31 @@ struct BoardSource {
 struct BankWord {
   std::string word;
   engine::WordPath path;
-  std::string where;  // "row 3, column 5, down and left", counted from 1
+  std::string where;    // "row 3, column 5, down and left", counted from 1
+  bool secret = false;  // on the board and the key, not in the sheet's bank
 };
 
 // The content of a worksheet and of its answer key; the platform only lays
 // it out. The bank holds exactly the words on the board.
 struct Worksheet {
   std::string title;
+  std::string instructions;  // the line under the title
+  std::string tier;          // "Tier 2 of 3: forwards only"; empty outside a tiered set
   std::string code;
   GridPicture board;
-  std::vector<BankWord> bank;         // in the order of the main window's word list
+  std::vector<BankWord> bank;         // every word on the board: the key's list, in the bank's order
+  bool bankHidden = false;            // the sheet shows no bank
+  bool lowercase = false;             // the board's letters and the words shown in small letters
   std::vector<std::string> leftOut;   // in the game's order
   std::vector<std::string> repeated;  // readable more than once, in the bank's order
   // "Left out: EMU, GNU." under the bank; empty when every word is on the board.
   std::string LeftOutLine() const;
   // "Every word appears once." or the words that appear more than once.
   std::string FairnessLine() const;
+  // The words the sheet's bank shows: none with the bank hidden, no secret word.
+  std::vector<std::string> SheetWords() const;
+  // "and 2 secret words" under a shown bank; empty without secret words.
+  std::string SecretLine() const;
 };
 
 // "A, B, C", control characters shown escaped.
@@ -72,8 +81,31 @@ std::string CodeOf(const BoardSource& source);
 // The board of source, exactly as a game of it plays it.
 engine::Puzzle BuildBoard(engine::Board& board, const BoardSource& source);
 
-// Builds the board of source exactly as a game of it plays it.
-Worksheet MakeWorksheet(const BoardSource& source);
+// How a sheet's bank shows the words: in the word list's order, in
+// alphabetical order, or not at all (the key always lists them).
+enum class BankOrder { Listed, Sorted, Hidden };
+
+// What a teacher may choose of the sheets beside their number.
+struct SheetOptions {
+  std::string title{};         // empty: the game's name
+  std::string instructions{};  // empty: a line of our own that fits the board's directions
+  BankOrder bank = BankOrder::Listed;
+  bool lowercase = false;  // the board's letters and the bank in small letters
+  int secret = 0;          // placed words left out of the bank, chosen with the board's seed
+  // With puzzles N: N boards at each of three tiers of the words (across
+  // and down; forwards; all eight directions) instead of the game's own.
+  bool tiers = false;
+  bool operator==(const SheetOptions&) const = default;
+};
+
+// The sheet of the board of source, built exactly as a game of it plays
+// it, with what options ask of its title, instructions and bank (tiers
+// aside: they are MakeSheets' own).
+Worksheet MakeWorksheet(const BoardSource& source, const SheetOptions& options = {});
+
+// The directions of each tier of a tiered set, easiest first.
+inline constexpr engine::Directions kTiers[] = {engine::Directions::AcrossAndDown, engine::Directions::Forwards,
+                                                engine::Directions::AllEight};
 
 // The player's own blocked words: the file "blocked-words.txt" beside the
 // library file, one word a line as the shipped lists are written; none when
@@ -97,23 +129,6 @@ std::uint32_t NewBoardSeed(const Game& game, bool practice, engine::Random& rand
 // The seeds are drawn from random, which takes the clock's reading ticks first.
 std::vector<Worksheet> MakeClassSet(const Game& game, int count, engine::Random& random, std::uint64_t ticks,
                                     std::span<const std::string> own = {});
-
-// How a sheet's bank shows the words: in the word list's order, in
-// alphabetical order, or not at all (the key always lists them).
-enum class BankOrder { Listed, Sorted, Hidden };
-
-// What a teacher may choose of the sheets beside their number.
-struct SheetOptions {
-  std::string title{};         // empty: the game's name
-  std::string instructions{};  // empty: a line of our own that fits the board's directions
-  BankOrder bank = BankOrder::Listed;
-  bool lowercase = false;  // the board's letters and the bank in small letters
-  int secret = 0;          // placed words left out of the bank, chosen with the board's seed
-  // With puzzles N: N boards at each of three tiers of the words (across
-  // and down; forwards; all eight directions) instead of the game's own.
-  bool tiers = false;
-  bool operator==(const SheetOptions&) const = default;
-};
 
 // What the player chose for a class set: whether the answer keys come
 // after the sheets, how many different puzzles it holds, and the options.

@@ -95,8 +95,10 @@ int WritePdf(const std::string& path, const PaintPdf& paint) {
   return files::ReplaceFile(path, fill, files::Leftovers::Remove);
 }
 
-int WriteWorksheetsPdf(const std::string& path, const std::vector<games::Worksheet>& sheets, bool withKeys) {
+int WriteWorksheetsPdf(const std::string& path, const std::vector<games::Worksheet>& sheets, bool withKeys,
+                       const QPageSize& paper) {
   return WritePdf(path, [&](QPdfWriter& writer) {
+    writer.setPageSize(paper);
     writer.setResolution(600);
     writer.setTitle(sheets.empty() ? QString() : QString::fromStdString(sheets.front().title));
     writer.setCreator("Glyphmaze");

@@ -32,7 +32,9 @@ using PaintPdf = std::function<bool(QPdfWriter& writer)>;
 int WritePdf(const std::string& path, const PaintPdf& paint);
 
 // Worksheets as a PDF at path through WritePdf: the sheets and then with
-// withKeys their answer keys, a page each.
-int WriteWorksheetsPdf(const std::string& path, const std::vector<games::Worksheet>& sheets, bool withKeys);
+// withKeys their answer keys, a page each (and the pages that continue a
+// key's places), on paper.
+int WriteWorksheetsPdf(const std::string& path, const std::vector<games::Worksheet>& sheets, bool withKeys,
+                       const QPageSize& paper = LocalePaper());
 
 }  // namespace glyphmaze::platform

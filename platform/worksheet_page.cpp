@@ -12,21 +12,34 @@
 #include <QPrinter>
 
 #include "text/messages.h"
+#include "text/utf8.h"
 
 namespace glyphmaze::platform {
 
 namespace {
 
-// Millimetres, and points for the type.
+// Millimetres, and points for the type. The board's place is the same on a
+// sheet and on its key, so that a key laid over its sheet matches it.
 constexpr double kMargin = 14;
-constexpr double kLargestCell = 12.5;
+constexpr double kCell = 11;
+constexpr double kNumberBand = 6;  // the row numbers' room beside the board, the columns' above it
+constexpr double kNameBlank = 72;
+constexpr double kDateBlank = 38;
+constexpr double kColumnGap = 4;  // between the bank's columns, at least
 constexpr double kTitlePoints = 20;
 constexpr double kLetterPoints = 20;
 constexpr double kTextPoints = 11;
+constexpr double kNumberPoints = 7;
 constexpr double kSheetBankPoints = 14;  // the words a class reads from afar
+constexpr double kSmallestBankPoints = 9;
+constexpr int kMostColumns = 6;
 constexpr double kMmPerPoint = 25.4 / 72;
 const QColor kCellLine(170, 170, 170);
+const QColor kNumbers(150, 150, 150);
+const QColor kFooter(90, 90, 90);
 const QColor kRing(60, 60, 60);
+
+double LineHeight(double points) { return points * kMmPerPoint * 1.3; }
 
 // The page in millimetres, drawn at one scale.
 struct Layout {
@@ -45,27 +58,67 @@ struct Layout {
     font.setBold(bold);
     return font;
   }
-  // One line of text at (x, y) mm, its top there; returns its height in mm.
+  double TextWidth(const QString& text, double points, bool bold = false) const {
+    return QFontMetricsF(Font(points, bold), painter.device()).horizontalAdvance(text) / scale;
+  }
+  // One line of text in the box (x, y, w) mm a line high, cut to fit it;
+  // returns the line's height in mm.
   double Text(double x, double y, double w, const QString& text, double points, bool bold, int align) const {
-    painter.setFont(Font(points, bold));
-    const double height = QFontMetricsF(painter.font(), painter.device()).height() / scale;
-    painter.drawText(Box(x, y, w, height), align | Qt::AlignVCenter | Qt::TextSingleLine, text);
-    return height;
+    const QFont font = Font(points, bold);
+    painter.setFont(font);
+    const QString shown = QFontMetricsF(font, painter.device()).elidedText(text, Qt::ElideRight, w * scale);
+    painter.drawText(Box(x, y, w, LineHeight(points)), align | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    return LineHeight(points);
   }
 };
 
-constexpr int kBankLines = 8;  // lines the bank may take on a key, the longest
+QString Shown(const std::string& text, bool lowercase) {
+  const QString shown = QString::fromStdString(text);
+  return lowercase ? shown.toLower() : shown;
+}
 
-double BankPoints(bool key) { return key ? kTextPoints : kSheetBankPoints; }
-double BankLineHeight(bool key) { return BankPoints(key) * kMmPerPoint * 1.5; }
+// Where the parts of a sheet's page lie, the same on its key.
+struct Frame {
+  double width;  // between the margins
+  double left;   // the board's
+  double top;
+  double bankTop;
+  double footerTop;
+};
 
-void PaintGrid(const Layout& at, const games::Worksheet& sheet, double left, double top, double cell) {
+Frame FrameOf(const Layout& at, const games::Worksheet& sheet) {
+  Frame frame{};
+  frame.width = at.Width() - 2 * kMargin;
+  double y = kMargin + LineHeight(kTitlePoints) + 2;
+  if (!sheet.tier.empty()) y += LineHeight(kTextPoints);
+  y += 2 * LineHeight(kTextPoints) + 3;  // the instructions, the name and the date
+  frame.top = y + kNumberBand;
+  frame.left = kMargin + (frame.width - kCell * kBoardSize) / 2;
+  frame.bankTop = frame.top + kCell * kBoardSize + 5;
+  frame.footerTop = at.Height() - kMargin - LineHeight(kTextPoints);
+  return frame;
+}
+
+double BoardWidth() { return kCell * kBoardSize; }
+
+void PaintGrid(const Layout& at, const games::Worksheet& sheet, const Frame& frame) {
+  const double left = frame.left;
+  const double top = frame.top;
   at.painter.setPen(QPen(kCellLine, 0.25 * at.scale));
   for (int k = 0; k <= kBoardSize; ++k) {
-    at.painter.drawLine(QPointF(at.X(left + k * cell), at.Y(top)),
-                        QPointF(at.X(left + k * cell), at.Y(top + kBoardSize * cell)));
-    at.painter.drawLine(QPointF(at.X(left), at.Y(top + k * cell)),
-                        QPointF(at.X(left + kBoardSize * cell), at.Y(top + k * cell)));
+    at.painter.drawLine(QPointF(at.X(left + k * kCell), at.Y(top)),
+                        QPointF(at.X(left + k * kCell), at.Y(top + BoardWidth())));
+    at.painter.drawLine(QPointF(at.X(left), at.Y(top + k * kCell)),
+                        QPointF(at.X(left + BoardWidth()), at.Y(top + k * kCell)));
+  }
+  at.painter.setPen(kNumbers);
+  at.painter.setFont(at.Font(kNumberPoints, false));
+  for (int k = 0; k < kBoardSize; ++k) {
+    const QString number = QString::number(k + 1);
+    at.painter.drawText(at.Box(left + k * kCell, top - kNumberBand, kCell, kNumberBand - 1),
+                        Qt::AlignHCenter | Qt::AlignBottom, number);
+    at.painter.drawText(at.Box(left - kNumberBand, top + k * kCell, kNumberBand - 1.5, kCell),
+                        Qt::AlignRight | Qt::AlignVCenter, number);
   }
   at.painter.setPen(Qt::black);
   at.painter.setFont(at.Font(kLetterPoints, false));
@@ -73,27 +126,30 @@ void PaintGrid(const Layout& at, const games::Worksheet& sheet, double left, dou
     for (int c = 0; c < kBoardSize; ++c) {
       const char32_t letter = sheet.board.At(r, c).letter;
       if (letter == U'\0') continue;
-      at.painter.drawText(at.Box(left + c * cell, top + r * cell, cell, cell), Qt::AlignCenter,
-                          QString::fromUcs4(&letter, 1));
+      const QString shown = QString::fromUcs4(&letter, 1);
+      at.painter.drawText(at.Box(left + c * kCell, top + r * kCell, kCell, kCell), Qt::AlignCenter,
+                          sheet.lowercase ? shown.toLower() : shown);
     }
   }
 }
 
 // A rounded outline around a word's letters, from the centre of its first
-// cell to the centre of its last.
-void PaintRings(const Layout& at, const games::Worksheet& sheet, double left, double top, double cell) {
+// cell to the centre of its last; a secret word's dashed.
+void PaintRings(const Layout& at, const games::Worksheet& sheet, const Frame& frame) {
   at.painter.save();
   at.painter.setRenderHint(QPainter::Antialiasing, true);
-  at.painter.setPen(QPen(kRing, 0.45 * at.scale));
   at.painter.setBrush(Qt::NoBrush);
+  const auto centre = [&](std::pair<int, int> cell) {
+    return QPointF(at.X(frame.left + (cell.second + 0.5) * kCell), at.Y(frame.top + (cell.first + 0.5) * kCell));
+  };
   for (const games::BankWord& entry : sheet.bank) {
-    const auto cells = games::PathCells(entry.path, static_cast<int>(entry.word.size()));
-    const QPointF first(at.X(left + (cells.front().second + 0.5) * cell),
-                        at.Y(top + (cells.front().first + 0.5) * cell));
-    const QPointF last(at.X(left + (cells.back().second + 0.5) * cell), at.Y(top + (cells.back().first + 0.5) * cell));
+    const auto cells = games::PathCells(entry.path, static_cast<int>(text::CharacterCount(entry.word)));
+    const QPointF first = centre(cells.front());
+    const QPointF last = centre(cells.back());
     const QPointF span = last - first;
     const double length = std::hypot(span.x(), span.y());
-    const double thick = 0.76 * cell * at.scale;
+    const double thick = 0.76 * kCell * at.scale;
+    at.painter.setPen(QPen(kRing, 0.45 * at.scale, entry.secret ? Qt::DashLine : Qt::SolidLine));
     at.painter.save();
     at.painter.translate((first + last) / 2);
     at.painter.rotate(std::atan2(span.y(), span.x()) * 180 / std::numbers::pi);
@@ -104,63 +160,176 @@ void PaintRings(const Layout& at, const games::Worksheet& sheet, double left, do
   at.painter.restore();
 }
 
-// The bank in columns, filled top to bottom; a key's entries say where each word lies.
-double PaintBank(const Layout& at, const games::Worksheet& sheet, bool key, double left, double top, double width) {
-  const int columns = key ? 2 : 4;
-  const int rows = std::max(1, static_cast<int>((sheet.bank.size() + columns - 1) / columns));
-  const double columnWidth = width / columns;
-  for (std::size_t i = 0; i < sheet.bank.size(); ++i) {
-    const games::BankWord& entry = sheet.bank[i];
-    const std::string shown = key ? text::Message(text::Msg::AnswerKeyEntry, {entry.word, entry.where}) : entry.word;
-    const int column = static_cast<int>(i) / rows;  // filled top to bottom, then the next column
-    const int line = static_cast<int>(i) % rows;
-    const double x = left + column * columnWidth;
-    const double y = top + line * BankLineHeight(key);
-    at.Text(x, y, columnWidth, QString::fromStdString(shown), BankPoints(key), false, Qt::AlignLeft);
+// Texts in columns as wide as the widest of them, no more than fit across
+// width, filled top to bottom.
+struct Columns {
+  int count = 1;
+  int rows = 0;
+  double width = 0;  // of a column, its gap included
+};
+
+Columns ColumnsFor(const Layout& at, const std::vector<QString>& texts, double points, double width, int most) {
+  const QFontMetricsF metrics(at.Font(points, false), at.painter.device());
+  double widest = 0;
+  for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text) / at.scale);
+  Columns columns;
+  columns.count = std::clamp(static_cast<int>((width + kColumnGap) / (widest + kColumnGap)), 1, most);
+  columns.count = std::min(columns.count, std::max(1, static_cast<int>(texts.size())));
+  columns.rows = static_cast<int>((texts.size() + static_cast<std::size_t>(columns.count) - 1) /
+                                  static_cast<std::size_t>(columns.count));
+  columns.width = width / columns.count;
+  return columns;
+}
+
+// texts from..to in columns from top down; returns the bottom of the last row.
+double PaintColumns(const Layout& at, const std::vector<QString>& texts, std::size_t from, std::size_t to,
+                    const Columns& columns, double points, double left, double top) {
+  const int rows =
+      std::max(1, std::min(columns.rows, static_cast<int>((to - from + columns.count - 1) / columns.count)));
+  for (std::size_t i = from; i < to; ++i) {
+    const int n = static_cast<int>(i - from);
+    const int column = n / rows;  // filled top to bottom, then the next column
+    at.Text(left + column * columns.width, top + (n % rows) * LineHeight(points), columns.width - kColumnGap / 2,
+            texts[i], points, false, Qt::AlignLeft);
   }
-  double bottom = top + rows * BankLineHeight(key);
-  if (const std::string leftOut = sheet.LeftOutLine(); !leftOut.empty()) {
-    bottom += at.Text(left, bottom, width, QString::fromStdString(leftOut), kTextPoints, false, Qt::AlignLeft);
+  return top + (to > from ? rows : 0) * LineHeight(points);
+}
+
+double PaintLines(const Layout& at, const std::vector<std::string>& lines, double left, double top, double width) {
+  for (const std::string& line : lines) {
+    if (!line.empty()) {
+      top += at.Text(left, top, width, QString::fromStdString(line), kTextPoints, false, Qt::AlignLeft);
+    }
   }
-  if (key) {
-    const QString fairness = QString::fromStdString(sheet.FairnessLine());
-    bottom += at.Text(left, bottom, width, fairness, kTextPoints, false, Qt::AlignLeft);
+  return top;
+}
+
+// The sheet's bank in the largest type, down to the smallest, that leaves
+// room for the lines under it above the footer.
+void PaintSheetBank(const Layout& at, const games::Worksheet& sheet, const Frame& frame) {
+  std::vector<QString> words;
+  for (const std::string& word : sheet.SheetWords()) words.push_back(Shown(word, sheet.lowercase));
+  const std::vector<std::string> under{sheet.SecretLine(), sheet.LeftOutLine()};
+  const double room =
+      frame.footerTop - 2 - frame.bankTop -
+      LineHeight(kTextPoints) *
+          static_cast<double>(std::count_if(under.begin(), under.end(), [](const auto& l) { return !l.empty(); }));
+  double points = kSheetBankPoints;
+  Columns columns = ColumnsFor(at, words, points, BoardWidth(), kMostColumns);
+  while (points > kSmallestBankPoints && columns.rows * LineHeight(points) > room) {
+    points -= 1;
+    columns = ColumnsFor(at, words, points, BoardWidth(), kMostColumns);
   }
-  return bottom;
+  const double bottom = PaintColumns(at, words, 0, words.size(), columns, points, frame.left, frame.bankTop);
+  PaintLines(at, under, frame.left, bottom, BoardWidth());
+}
+
+std::vector<QString> KeyEntries(const games::Worksheet& sheet) {
+  std::vector<QString> entries;
+  for (const games::BankWord& entry : sheet.bank) {
+    const text::Msg msg = entry.secret ? text::Msg::AnswerKeySecretEntry : text::Msg::AnswerKeyEntry;
+    entries.push_back(
+        QString::fromStdString(text::Message(msg, {Shown(entry.word, sheet.lowercase).toStdString(), entry.where})));
+  }
+  return entries;
+}
+
+// The room for the key's places under its board, above the lines under them.
+double KeyRoom(const games::Worksheet& sheet, const Frame& frame) {
+  return frame.footerTop - 2 - frame.bankTop - LineHeight(kTextPoints) * (sheet.leftOut.empty() ? 1 : 2);
+}
+
+// The key's places in the largest type, down to the smallest, that fits
+// them all under the board; in the smallest when none does.
+std::pair<double, Columns> KeyType(const Layout& at, const std::vector<QString>& entries, double room) {
+  double points = kTextPoints;
+  Columns columns = ColumnsFor(at, entries, points, BoardWidth(), 2);
+  while (points > kSmallestBankPoints && columns.rows * LineHeight(points) > room) {
+    points -= 1;
+    columns = ColumnsFor(at, entries, points, BoardWidth(), 2);
+  }
+  return {points, columns};
+}
+
+// As many of the key's entries from on as fit between top and bottom, in
+// the key's columns; returns where the next page starts and the bottom of
+// the entries drawn.
+std::pair<std::size_t, double> PaintKeyEntries(const Layout& at, const games::Worksheet& sheet, std::size_t from,
+                                               double top, double bottom, const Frame& frame) {
+  const std::vector<QString> entries = KeyEntries(sheet);
+  auto [points, columns] = KeyType(at, entries, KeyRoom(sheet, frame));
+  columns.rows = std::max(1, static_cast<int>((bottom - top) / LineHeight(points)));
+  const std::size_t to = std::min(entries.size(), from + static_cast<std::size_t>(columns.rows * columns.count));
+  return {to, PaintColumns(at, entries, from, to, columns, points, frame.left, top)};
+}
+
+void PaintFooter(const Layout& at, const games::Worksheet& sheet, const Frame& frame) {
+  at.painter.setPen(kFooter);
+  at.Text(kMargin, frame.footerTop, frame.width / 2, QString::fromStdString(sheet.code), kTextPoints, false,
+          Qt::AlignLeft);
+  at.Text(kMargin + frame.width / 2, frame.footerTop, frame.width / 2,
+          QString::fromStdString(text::Message(text::Msg::ApplicationName)), kTextPoints, false, Qt::AlignRight);
+  at.painter.setPen(Qt::black);
+}
+
+// "Name ____  Date ____", the blanks at least their lengths.
+void PaintNameLine(const Layout& at, double y) {
+  const auto blank = [&](double mm) {
+    const double one = at.TextWidth("_", kTextPoints);
+    return QString(static_cast<int>(std::ceil(mm / one)), '_');
+  };
+  const QString name = QString::fromStdString(text::Message(text::Msg::NameLabel)) + ' ' + blank(kNameBlank);
+  const QString date = QString::fromStdString(text::Message(text::Msg::DateLabel)) + ' ' + blank(kDateBlank);
+  const double nameWidth = at.TextWidth(name, kTextPoints) + 8;
+  at.Text(kMargin, y, nameWidth, name, kTextPoints, false, Qt::AlignLeft);
+  at.Text(kMargin + nameWidth, y, at.Width() - 2 * kMargin - nameWidth, date, kTextPoints, false, Qt::AlignLeft);
+}
+
+// The title, the tier and on a sheet its instructions and the pupil's line.
+void PaintHeader(const Layout& at, const games::Worksheet& sheet, const std::string& title, bool sheetSide) {
+  const double width = at.Width() - 2 * kMargin;
+  double y = kMargin;
+  y += at.Text(kMargin, y, width, QString::fromStdString(title), kTitlePoints, true, Qt::AlignHCenter) + 2;
+  if (!sheet.tier.empty()) {
+    y += at.Text(kMargin, y, width, QString::fromStdString(sheet.tier), kTextPoints, false, Qt::AlignHCenter);
+  }
+  if (!sheetSide) return;
+  y += at.Text(kMargin, y, width, QString::fromStdString(sheet.instructions), kTextPoints, false, Qt::AlignLeft);
+  PaintNameLine(at, y);
 }
 
 }  // namespace
 
-// The board takes what is left of the page once the lines above and below
-// have their room, up to its largest cell, and is centred across.
-void PaintWorksheetPage(QPainter& painter, const games::Worksheet& sheet, bool key, QRectF page, double pixelsPerMm) {
+std::size_t PaintWorksheetPage(QPainter& painter, const games::Worksheet& sheet, bool key, QRectF page,
+                               double pixelsPerMm, std::size_t from) {
   const Layout at{painter, page, pixelsPerMm};
-  const double width = at.Width() - 2 * kMargin;
+  const Frame frame = FrameOf(at, sheet);
   painter.save();
   painter.setPen(Qt::black);
-  double y = kMargin;
-  const QString title =
-      QString::fromStdString(key ? text::Message(text::Msg::AnswerKeyTitle, {sheet.title}) : sheet.title);
-  y += at.Text(kMargin, y, width, title, kTitlePoints, true, Qt::AlignHCenter) + 2;
+  std::size_t next = sheet.bank.size();
   if (!key) {
-    const QString line = QString::fromStdString(text::Message(text::Msg::NameDateLine));
-    y += at.Text(kMargin, y, width, line, kTextPoints, false, Qt::AlignLeft);
+    PaintHeader(at, sheet, sheet.title, true);
+    PaintGrid(at, sheet, frame);
+    PaintSheetBank(at, sheet, frame);
+  } else if (from == 0) {
+    PaintHeader(at, sheet, text::Message(text::Msg::AnswerKeyTitle, {sheet.title}), false);
+    PaintGrid(at, sheet, frame);
+    PaintRings(at, sheet, frame);
+    const std::vector<std::string> under{sheet.LeftOutLine(), sheet.FairnessLine()};
+    const auto [after, bottom] =
+        PaintKeyEntries(at, sheet, 0, frame.bankTop, frame.bankTop + KeyRoom(sheet, frame), frame);
+    PaintLines(at, under, frame.left, bottom, BoardWidth());
+    next = after;
+  } else {
+    PaintHeader(at, sheet, text::Message(text::Msg::AnswerKeyContinued, {sheet.title}), false);
+    next = PaintKeyEntries(at, sheet, from,
+                           kMargin + LineHeight(kTitlePoints) + 6 + (sheet.tier.empty() ? 0 : LineHeight(kTextPoints)),
+                           frame.footerTop - 2, frame)
+               .first;
   }
-  y += 4;
-  const double footer = kTextPoints * kMmPerPoint * 1.6;
-  // The bank, the words left out and, on a key, how often the words appear.
-  const double below = 6 + (kBankLines + 2) * BankLineHeight(true) + footer;
-  const double cell = std::min({kLargestCell, width / kBoardSize, (at.Height() - kMargin - y - below) / kBoardSize});
-  const double left = kMargin + (width - cell * kBoardSize) / 2;
-  PaintGrid(at, sheet, left, y, cell);
-  if (key) PaintRings(at, sheet, left, y, cell);
-  PaintBank(at, sheet, key, left, y + cell * kBoardSize + 6, cell * kBoardSize);
-  const double footerTop = at.Height() - kMargin - footer;
-  painter.setPen(QColor(90, 90, 90));
-  at.Text(kMargin, footerTop, width, QString::fromStdString(sheet.code), kTextPoints, false, Qt::AlignLeft);
-  at.Text(kMargin, footerTop, width, QString::fromStdString(text::Message(text::Msg::ApplicationName)), kTextPoints,
-          false, Qt::AlignRight);
+  PaintFooter(at, sheet, frame);
   painter.restore();
+  return next;
 }
 
 bool PaintWorksheets(QPagedPaintDevice& device, const std::vector<games::Worksheet>& sheets, bool withKeys) {
@@ -177,7 +346,12 @@ bool PaintWorksheets(QPagedPaintDevice& device, const std::vector<games::Workshe
       first = false;
       // The paint rectangle's origin is the printable area's; the layout keeps
       // its own margins from the paper's edge.
-      PaintWorksheetPage(painter, sheet, key, whole.translated(-page.topLeft()), pixelsPerMm);
+      // A key's places that do not fit under its board go on pages of their own.
+      for (std::size_t from = 0;;) {
+        from = PaintWorksheetPage(painter, sheet, key, whole.translated(-page.topLeft()), pixelsPerMm, from);
+        if (!key || from >= sheet.bank.size()) break;
+        if (!device.newPage()) return false;
+      }
     }
   }
   return painter.end();

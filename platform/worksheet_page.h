@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,12 @@ class QPrinter;
 namespace glyphmaze::platform {
 
 // Draws one page into the rectangle page (the painter's logical units, at
-// pixelsPerMm): the sheet to hand out, or with key its answer key.
-void PaintWorksheetPage(QPainter& painter, const games::Worksheet& sheet, bool key, QRectF page, double pixelsPerMm);
+// pixelsPerMm): the sheet to hand out, or with key its answer key from its
+// place from on (0: the key's own page, with the board; more: a page that
+// continues its places). Returns the place the next page of the key
+// starts at; the bank's size when none follows.
+std::size_t PaintWorksheetPage(QPainter& painter, const games::Worksheet& sheet, bool key, QRectF page,
+                               double pixelsPerMm, std::size_t from = 0);
 
 // The sheets on pages of device, one after the other, then their keys in
 // the same order when withKeys. False when the device could not take them.

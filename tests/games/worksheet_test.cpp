@@ -82,6 +82,130 @@ std::string Letters(const GridPicture& board) {
   return letters;
 }
 
+const Game kZoo{"ZOO", {"ZEBRA", "EMU", "OKAPI", "GNU"}};
+
+std::vector<std::string> WordsOf(const std::vector<BankWord>& bank, bool secret) {
+  std::vector<std::string> words;
+  for (const BankWord& entry : bank) {
+    if (entry.secret == secret) words.push_back(entry.word);
+  }
+  return words;
+}
+
+// What each option makes of one board: its bank, its lines, and never its board.
+TEST(SheetOptions, eachChangesTheSheetsLinesAndBankButNotItsBoard) {
+  const Game across{"ZOO", {"ZEBRA", "EMU", "OKAPI", "GNU"}, "across-down"};
+  const Game forward{"ZOO", {"ZEBRA", "EMU", "OKAPI", "GNU"}, "forward"};
+  const std::vector<std::string> all{"EMU", "GNU", "OKAPI", "ZEBRA"};
+  const struct {
+    const char* name;
+    Game game;
+    SheetOptions options;
+    std::string title, instructions, secretLine;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"as today", kZoo, {}, "ZOO", "Find the 4 words. They read across, down, diagonally and backwards.", "", all},
+      {"across and down", across, {}, "ZOO", "Find the 4 words. They read across and down.", "", all},
+      {"forwards",
+       forward,
+       {},
+       "ZOO",
+       "Find the 4 words. They read across, down and diagonally, never backwards.",
+       "",
+       all},
+      {"a title and instructions", kZoo, {"Dinosaurs?", "Circle them."}, "Dinosaurs?", "Circle them.", "", all},
+      {"sorted",
+       kZoo,
+       {.bank = BankOrder::Sorted},
+       "ZOO",
+       "Find the 4 words. They read across, down, diagonally "
+       "and backwards.",
+       "",
+       all},
+      {"hidden", kZoo, {.bank = BankOrder::Hidden}, "ZOO", "Find the 4 hidden words.", "", {}},
+      {"hidden with secrets",
+       kZoo,
+       {.bank = BankOrder::Hidden, .secret = 2},
+       "ZOO",
+       "Find the 4 hidden words.",
+       "",
+       {}},
+      {"small letters",
+       kZoo,
+       {.lowercase = true},
+       "ZOO",
+       "Find the 4 words. They read across, down, diagonally and backwards.",
+       "",
+       all},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Worksheet plain = MakeWorksheet({c.game, 99, false});
+    const Worksheet sheet = MakeWorksheet({c.game, 99, false}, c.options);
+    EXPECT_EQ(sheet.title, c.title);
+    EXPECT_EQ(sheet.instructions, c.instructions);
+    EXPECT_EQ(sheet.SecretLine(), c.secretLine);
+    EXPECT_EQ(sheet.SheetWords(), c.shown);
+    EXPECT_EQ(WordsOf(sheet.bank, false).size() + WordsOf(sheet.bank, true).size(), all.size()) << "the key lists all";
+    EXPECT_EQ(sheet.lowercase, c.options.lowercase);
+    EXPECT_EQ(Letters(sheet.board), Letters(plain.board));
+    EXPECT_EQ(sheet.code, plain.code);
+  }
+  const Worksheet one = MakeWorksheet({{"OWL", {"OWL"}}, 1, false});
+  EXPECT_EQ(one.instructions, "Find the word. It reads across, down, diagonally or backwards.");
+}
+
+// Secret words are drawn with the board's seed: the same board keeps them,
+// other boards draw others; they are never more than the words on the board.
+TEST(SheetOptions, secretWordsLeaveTheBankTheSameWayForTheSameBoard) {
+  std::set<std::vector<std::string>> drawn;
+  for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    const Worksheet sheet = MakeWorksheet({kZoo, seed, false}, {.secret = 2});
+    const std::vector<std::string> secret = WordsOf(sheet.bank, true);
+    EXPECT_EQ(secret.size(), 2U);
+    EXPECT_EQ(WordsOf(MakeWorksheet({kZoo, seed, false}, {.secret = 2}).bank, true), secret);
+    EXPECT_EQ(sheet.SheetWords(), WordsOf(sheet.bank, false));
+    EXPECT_EQ(sheet.SecretLine(), "and 2 secret words");
+    drawn.insert(secret);
+  }
+  EXPECT_GT(drawn.size(), 1U);
+  EXPECT_EQ(MakeWorksheet({kZoo, 1, false}, {.secret = 1}).SecretLine(), "and 1 secret word");
+  const Worksheet every = MakeWorksheet({kZoo, 1, false}, {.secret = 9});
+  EXPECT_EQ(WordsOf(every.bank, true).size(), 4U);
+  EXPECT_TRUE(every.SheetWords().empty());
+}
+
+// A tiered set: puzzles boards at each tier, easiest first, each code
+// replaying its own tier's board whatever the game's directions.
+TEST(SheetOptions, tiersMakeEachTiersBoardsAndTheirCodesReplayThem) {
+  Game game = kZoo;
+  game.directions = "forward";
+  engine::Random random(5, 1);
+  const auto made = MakeSheets({game, std::nullopt, 2, {}, {.tiers = true}}, random, 7);
+  ASSERT_TRUE(std::holds_alternative<std::vector<Worksheet>>(made));
+  const auto& sheets = std::get<std::vector<Worksheet>>(made);
+  ASSERT_EQ(sheets.size(), 6U);
+  const char* tiers[] = {"Tier 1 of 3: across and down", "Tier 2 of 3: forwards only",
+                         "Tier 3 of 3: all eight directions"};
+  const std::set<std::string> steps[] = {{"right", "down"},
+                                         {"right", "down", "down and right", "up and right"},
+                                         {"right", "left", "down", "up", "down and right", "up and left",
+                                          "up and right", "down and left"}};
+  std::set<std::string> codes;
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(sheets[i].tier, tiers[i / 2]);
+    codes.insert(sheets[i].code);
+    for (const BankWord& entry : sheets[i].bank) {
+      EXPECT_TRUE(steps[i / 2].contains(entry.where.substr(entry.where.rfind(", ") + 2))) << entry.where;
+    }
+    const auto source = BoardOfCode(kZoo, sheets[i].code);
+    ASSERT_TRUE(std::holds_alternative<BoardSource>(source));
+    EXPECT_EQ(Letters(MakeWorksheet(std::get<BoardSource>(source)).board), Letters(sheets[i].board));
+  }
+  EXPECT_EQ(codes.size(), 6U);
+}
+
 // A sheet's code makes its sheet again: a new one in the directions it was
 // made in, whatever the game's are by then; an old one as it always did.
 TEST(WorksheetCode, aSheetsCodeMakesItsBoardAgainAndAnOldCodeItsOldBoard) {

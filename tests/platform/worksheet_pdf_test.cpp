@@ -1,6 +1,8 @@
 // Worksheets written as PDF and read back with poppler's tools: real text a
 // reader can select, on A4 or Letter, the sheets first and then their keys.
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -52,7 +54,8 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The board's rows: lines of 15 capitals with blanks between.
+// The board's rows: lines of 15 capitals with blanks between, the row
+// numbers beside them aside.
 std::vector<std::string> BoardRows(const std::string& page) {
   std::vector<std::string> rows;
   for (const std::string& line : Lines(page)) {
@@ -60,6 +63,7 @@ std::vector<std::string> BoardRows(const std::string& page) {
     std::string letters;
     bool single = true;
     for (std::string word; words >> word;) {
+      if (std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
       single = single && word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z';
       letters += word;
     }
@@ -68,16 +72,14 @@ std::vector<std::string> BoardRows(const std::string& page) {
   return rows;
 }
 
-// The key's entries, "WORD - row R, column C, down and left", two to a line
-// or one, as the bank's columns put them.
+// The key's entries, "WORD - row R, column C, down and left" or "WORD
+// (secret) - ...", however many the bank's columns put on a line.
 std::vector<std::pair<std::string, std::string>> KeyEntries(const std::string& page) {
+  static const std::regex entry(
+      "(\\S+)(?: \\(secret\\))? - (row \\d+, column \\d+, (?:(?:down|up) and (?:right|left)|right|left|down|up))");
   std::vector<std::pair<std::string, std::string>> entries;
-  for (const std::string& line : Lines(page)) {
-    for (std::size_t at = line.find(" - row "); at != std::string::npos; at = line.find(" - row ", at + 1)) {
-      const std::size_t start = line.rfind(' ', at - 1) == std::string::npos ? 0 : line.rfind(' ', at - 1) + 1;
-      const std::size_t end = std::min(line.find("  ", at), line.size());
-      entries.emplace_back(line.substr(start, at - start), line.substr(at + 3, end - at - 3));
-    }
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), entry); it != std::sregex_iterator(); ++it) {
+    entries.emplace_back((*it)[1], (*it)[2]);
   }
   return entries;
 }
@@ -111,7 +113,7 @@ TEST_F(WorksheetPdf, theSheetShowsTitleNameLineBoardBankAndCode) {
   const std::vector<std::string> lines = Lines(text);
   ASSERT_FALSE(lines.empty());
   EXPECT_THAT(lines.front(), ::testing::MatchesRegex("\\s*ANIMALS\\s*"));
-  EXPECT_THAT(text, ::testing::HasSubstr("Name ____________ Date ________"));
+  EXPECT_THAT(text, ::testing::ContainsRegex("Name _+ +Date _+"));
   for (const char* word : {"EMU", "GIRAFFE", "LION", "OKAPI", "TIGER", "ZEBRA"})
     EXPECT_THAT(text, ::testing::HasSubstr(word));
   EXPECT_THAT(text, ::testing::HasSubstr("Left out: HIPPOPOTAMUSES."));
