@@ -6,7 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,19 +53,27 @@ struct Page {
   }
 };
 
+// The value of the attribute name="..." in an element of pdftotext's boxes.
+double Attribute(const std::string& line, const std::string& name) {
+  const std::size_t at = line.find(" " + name + "=\"");
+  return at == std::string::npos ? 0 : std::stod(line.substr(at + name.size() + 3));
+}
+
 std::vector<Page> ReadPages(const std::filesystem::path& pdf) {
   const std::string xml = RunProgram("pdftotext", {"-bbox", pdf.string(), "-"});
-  static const std::regex item(
-      R"x(<page width="([\d.]+)" height="([\d.]+)">|)x"
-      R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x");
   std::vector<Page> pages;
-  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), item); it != std::sregex_iterator(); ++it) {
-    const std::smatch& m = *it;
-    if (m[1].matched) {
-      pages.push_back({std::stod(m[1]), std::stod(m[2]), {}});
-    } else if (!pages.empty()) {
-      pages.back().words.push_back({m[7], std::stod(m[3]), std::stod(m[4]), std::stod(m[5]), std::stod(m[6])});
+  std::istringstream lines(xml);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("<page ") != std::string::npos) {
+      pages.push_back({Attribute(line, "width"), Attribute(line, "height"), {}});
+      continue;
     }
+    const std::size_t open = line.find("<word ");
+    const std::size_t text = line.find('>', open);
+    const std::size_t close = line.find("</word>", text);
+    if (open == std::string::npos || close == std::string::npos || pages.empty()) continue;
+    pages.back().words.push_back({line.substr(text + 1, close - text - 1), Attribute(line, "xMin"),
+                                  Attribute(line, "yMin"), Attribute(line, "xMax"), Attribute(line, "yMax")});
   }
   return pages;
 }

@@ -2,7 +2,7 @@
 // reader can select, on A4 or Letter, the sheets first and then their keys.
 #include <algorithm>
 #include <filesystem>
-#include <regex>
+#include <string_view>
 #include <set>
 #include <sstream>
 #include <string>
@@ -75,11 +75,27 @@ std::vector<std::string> BoardRows(const std::string& page) {
 // The key's entries, "WORD - row R, column C, down and left" or "WORD
 // (secret) - ...", however many the bank's columns put on a line.
 std::vector<std::pair<std::string, std::string>> KeyEntries(const std::string& page) {
-  static const std::regex entry(
-      "(\\S+)(?: \\(secret\\))? - (row \\d+, column \\d+, (?:(?:down|up) and (?:right|left)|right|left|down|up))");
+  static constexpr std::string_view kWays[] = {"down and right", "down and left", "up and right", "up and left",
+                                               "right",          "left",          "down",         "up"};
+  constexpr std::string_view kSecret = " (secret)";
+  constexpr std::string_view kDash = " - row ";
   std::vector<std::pair<std::string, std::string>> entries;
-  for (auto it = std::sregex_iterator(page.begin(), page.end(), entry); it != std::sregex_iterator(); ++it) {
-    entries.emplace_back((*it)[1], (*it)[2]);
+  for (std::size_t at = page.find(kDash); at != std::string::npos; at = page.find(kDash, at + 1)) {
+    std::size_t wordEnd = at;
+    if (wordEnd >= kSecret.size() && page.compare(wordEnd - kSecret.size(), kSecret.size(), kSecret) == 0) {
+      wordEnd -= kSecret.size();
+    }
+    const std::size_t blank = wordEnd == 0 ? std::string::npos : page.find_last_of(" \t\n", wordEnd - 1);
+    const std::size_t wordStart = blank == std::string::npos ? 0 : blank + 1;
+    const std::size_t place = at + 3;  // "row R, column C, <way>"
+    const std::size_t column = page.find(", column ", place);
+    const std::size_t way = column == std::string::npos ? column : page.find(", ", column + 2);
+    if (way == std::string::npos) continue;
+    for (const std::string_view w : kWays) {
+      if (page.compare(way + 2, w.size(), w) != 0) continue;
+      entries.emplace_back(page.substr(wordStart, wordEnd - wordStart), page.substr(place, way + 2 + w.size() - place));
+      break;
+    }
   }
   return entries;
 }
