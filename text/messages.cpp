@@ -12,11 +12,14 @@ struct Entry {
   std::string_view english;
 };
 
-constexpr std::array kMessages{
+// std::to_array, not a deduction guide: that one unfolds every element in
+// one expression, deeper than a compiler's nesting limit lets a long
+// catalogue go.
+constexpr auto kMessages = std::to_array<Entry>({
 #define GLYPHMAZE_MESSAGE(name, english) Entry{#name, english},
 #include "text/messages/all.inc"
 #undef GLYPHMAZE_MESSAGE
-};
+});
 
 Catalogue& InUse() {
   static Catalogue catalogue;
