@@ -65,7 +65,7 @@ MainWindow::MainWindow(Form1& form, QWidget* parent)
   gameFiles_->HintOver(*Widget<QListView>(form_.List2));
   BuildMenuBar();
   SetMenuBar(menuBar_);
-  form_.AskWorksheet = [this](const std::string& title, WorksheetChoice start) {
+  form_.AskWorksheet = [this](const std::string& title, const WorksheetChoice& start) {
     const QString shown = QString::fromStdString(title);
     return askWorksheet ? askWorksheet(shown, start) : WorksheetDialog::Ask(shown, start, this);
   };
