@@ -28,9 +28,7 @@ glyphmaze::platform::GameFileResult Told(const glyphmaze::games::Outcome& outcom
 glyphmaze::platform::GameFileCommands GameFiles(glyphmaze::storage::Library& library, const std::string& path) {
   namespace games = glyphmaze::games;
   return {
-      .importFile = [&library,
-                     path](const std::string& file) { return Told(games::ImportFile(file, file, library, path)); },
-      .importWithProgress =
+      .importFile =
           [&library, path](const std::string& file, const games::ImportProgress& progress,
                            const games::ConfirmManyGames& confirm) {
             return Told(games::ImportFile(file, file, library, path, progress, confirm));

@@ -150,17 +150,14 @@ Worksheet MakeWorksheet(const BoardSource& source, const SheetOptions& options) 
   sheet.bankHidden = options.bank == BankOrder::Hidden;
   sheet.lowercase = options.lowercase;
   // The word list's own order, so sheet and window agree; equal words come
-  // in the order they were placed.
+  // in the order they were placed. The list is alphabetical, so a sorted
+  // bank is this one too.
   std::vector<std::size_t> order(puzzle.inPlay.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return text::AlphabeticallyBefore(puzzle.inPlay[a], puzzle.inPlay[b]);
   });
   for (const std::size_t i : order) AddToBank(sheet, puzzle, i);
-  if (options.bank == BankOrder::Sorted) {
-    std::stable_sort(sheet.bank.begin(), sheet.bank.end(),
-                     [](const BankWord& a, const BankWord& b) { return text::AlphabeticallyBefore(a.word, b.word); });
-  }
   MarkSecrets(sheet.bank, options.secret, source.seed);
   sheet.instructions = !options.instructions.empty()
                            ? options.instructions
@@ -266,8 +263,12 @@ std::variant<BoardSource, std::string> BoardOfCode(const Game& game, std::string
   if (const auto* error = std::get_if<engine::CodeError>(&decoded)) {
     return text::Message(text::Msg::CodeRefused, {text::Echoed(code), engine::CodeErrorText(*error)});
   }
-  const auto& found = std::get<engine::PuzzleCode>(decoded);
-  return BoardSource{game, found.seed, false, found.format, found.directions};
+  return SourceOfCode(game, std::get<engine::PuzzleCode>(decoded), false);
+}
+
+BoardSource SourceOfCode(const Game& game, const engine::PuzzleCode& code, bool practice) {
+  const engine::Directions directions = code.format == engine::kCodeFormat ? game.Hides() : code.directions;
+  return BoardSource{game, code.seed, practice, code.format, directions};
 }
 
 std::string WorksheetFileName(const Worksheet& sheet) {

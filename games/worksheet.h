@@ -109,7 +109,7 @@ inline constexpr engine::Directions kTiers[] = {engine::Directions::AcrossAndDow
 
 // The player's own blocked words: the file "blocked-words.txt" beside the
 // library file, one word a line as the shipped lists are written; none when
-// it is missing or cannot be read. They never change the board of a code.
+// path is empty, or the file is missing or cannot be read. They never change the board of a code.
 inline constexpr const char* kOwnBlockedFile = "blocked-words.txt";
 std::string OwnBlockedPath(std::string_view libraryPath);
 std::vector<std::string> ReadOwnBlockedWords(const std::string& path);
@@ -155,6 +155,10 @@ struct SheetRequest {
 // asked for makes none, and no refusal.
 std::variant<std::vector<Worksheet>, std::string> MakeSheets(const SheetRequest& request, engine::Random& random,
                                                              std::uint64_t ticks);
+
+// The board a code read for game makes: a code of the first format in the
+// game's directions, as it was made then, a later one in those it carries.
+BoardSource SourceOfCode(const Game& game, const engine::PuzzleCode& code, bool practice);
 
 // The board of a puzzle code of game, or why the code gives none ("<code>:
 // <what is wrong>").

@@ -113,7 +113,7 @@ bool GameFileMenu::ConfirmManyGames(std::size_t games) {
 }
 
 void GameFileMenu::Import() {
-  if (!commands.importFile && !commands.importWithProgress) return;
+  if (!commands.importFile) return;
   const auto path = AskFile(Text(text::Msg::ImportGamesTitle), QDir::homePath(), false);
   if (path) Tell(ImportAside(*path), true);
 }
@@ -134,11 +134,6 @@ void SetUpProgressBox(QProgressDialog& box) {
 // and the window repaints; the box is modal to the window, so no other action
 // reaches the library while the import holds it.
 GameFileResult GameFileMenu::ImportAside(const std::string& path) {
-  // A command that tells no progress still runs aside; it cannot be stopped.
-  const auto import = commands.importWithProgress
-                          ? commands.importWithProgress
-                          : [this](const std::string& file, const games::ImportProgress&,
-                                   const games::ConfirmManyGames&) { return commands.importFile(file); };
   std::atomic<bool> cancel = false;
   std::atomic<std::size_t> done = 0;
   std::atomic<std::size_t> total = 0;
@@ -159,7 +154,8 @@ GameFileResult GameFileMenu::ImportAside(const std::string& path) {
         &box, [&] { yes = ConfirmManyGames(games); }, Qt::BlockingQueuedConnection);
     return yes;
   };
-  const std::unique_ptr<QThread> worker(QThread::create([&] { result = import(path, progress, confirm); }));
+  const std::unique_ptr<QThread> worker(
+      QThread::create([&] { result = commands.importFile(path, progress, confirm); }));
   const auto stop = [&] {
     if (!cancel.exchange(true)) box.setLabelText(Text(text::Msg::ImportStopping));
   };

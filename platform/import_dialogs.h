@@ -34,13 +34,12 @@ struct GameFileResult {
 // The commands behind Game > Import Games..., Export Game... and Add Sample
 // Games, given by whoever knows the files (the program's composition root).
 struct GameFileCommands {
-  std::function<GameFileResult(const std::string& path)> importFile;
-  // The same, telling its progress, stopping when asked and asking confirm
-  // about a word list of many games; used when set. It runs on a thread of
-  // its own while the window goes on; confirm asks on the window's thread.
+  // Tells its progress, stops when asked and asks confirm about a word list
+  // of many games. It runs on a thread of its own while the window goes on;
+  // confirm asks on the window's thread.
   std::function<GameFileResult(const std::string& path, const games::ImportProgress& progress,
                                const games::ConfirmManyGames& confirm)>
-      importWithProgress{};
+      importFile;
   std::function<GameFileResult(const std::string& game, const std::string& path)> exportGame;
   std::function<GameFileResult()> addSamples;
   std::function<std::string(const std::string& game)> exportFileName;

@@ -38,8 +38,7 @@ void Form1::Command1_Click() {
   // The clock seeds the code; the board's draws then come from the seed alone.
   Rng().TakeReading(Services().clock.Ticks());
   const games::Game game = games::ReadGame(Services().library, List2.Text());
-  const engine::WordSet own = engine::BlockedSet(OwnBlockedFile.empty() ? std::vector<std::string>{}
-                                                                        : games::ReadOwnBlockedWords(OwnBlockedFile));
+  const engine::WordSet own = engine::BlockedSet(games::ReadOwnBlockedWords(OwnBlockedFile));
   const std::uint32_t seed = games::NewBoardSeed(game, PracticeMode == 1, Rng(), own);
   PlayBoard({game, seed, PracticeMode == 1});
 }

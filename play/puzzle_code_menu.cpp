@@ -42,12 +42,10 @@ bool Form1::PlayPuzzleCode(const std::string& code) {
   const engine::PuzzleCode& found = std::get<engine::PuzzleCode>(decoded);
   std::vector<int> fitting;
   std::vector<games::Game> candidates;
-  std::vector<std::string> names;
   for (int index = 0; index < List2.ListCount(); ++index) {
     games::Game game = games::ReadGame(Services().library, List2.List(index));
     if (!engine::CodeMatches(found, game.words, game.Hides())) continue;
     fitting.push_back(index);
-    names.push_back(game.name);
     candidates.push_back(std::move(game));
   }
   if (fitting.empty()) {
@@ -56,15 +54,16 @@ bool Form1::PlayPuzzleCode(const std::string& code) {
   }
   // Two games whose words share a check: the player knows which was meant.
   std::optional<std::size_t> chosen = 0;
-  if (fitting.size() > 1) chosen = Services().messages.Choose(text::Message(text::Msg::CodeFitsSeveralGames), names);
+  if (fitting.size() > 1) {
+    std::vector<std::string> names;
+    for (const games::Game& game : candidates) names.push_back(game.name);
+    chosen = Services().messages.Choose(text::Message(text::Msg::CodeFitsSeveralGames), names);
+  }
   if (!chosen || *chosen >= fitting.size()) return false;
   Timer2.SetEnabled(false);
   if (!ResignAccepted()) return false;
   List2.SetListIndex(fitting[*chosen]);
-  const games::Game& game = candidates[*chosen];
-  // A first-format code plays in its game's directions, as it was made.
-  const auto directions = found.format == engine::kCodeFormat ? game.Hides() : found.directions;
-  PlayBoard({game, found.seed, PracticeMode == 1, found.format, directions});
+  PlayBoard(games::SourceOfCode(candidates[*chosen], found, PracticeMode == 1));
   return true;
 }
 
@@ -84,7 +83,7 @@ std::variant<std::vector<games::Worksheet>, std::string> Form1::Worksheets(int c
       .game = Playing ? Playing->game : games::ReadGame(Services().library, List2.Text()),
       .first = Playing,
       .puzzles = count,
-      .ownBlocked = OwnBlockedFile.empty() ? std::vector<std::string>{} : games::ReadOwnBlockedWords(OwnBlockedFile),
+      .ownBlocked = games::ReadOwnBlockedWords(OwnBlockedFile),
       .options = options,
   };
   return games::MakeSheets(request, Rng(), Services().clock.Ticks());

@@ -249,7 +249,7 @@ TEST(WorksheetCode, theKeySaysEveryWordAppearsOnceOrNamesTheRepeatedOnes) {
 }
 
 TEST(OwnBlockedWords, lieBesideTheLibraryAndAreReadAsTheShippedListsAre) {
-  EXPECT_EQ(OwnBlockedPath("/home/ann/.config/glyphmaze/wsearch.ini"), "/home/ann/.config/glyphmaze/blocked-words.txt");
+  EXPECT_EQ(OwnBlockedPath("config/glyphmaze/wsearch.ini"), "config/glyphmaze/blocked-words.txt");
   EXPECT_EQ(OwnBlockedPath("wsearch.ini"), "blocked-words.txt");
   testing::TempFolder folder;
   EXPECT_TRUE(ReadOwnBlockedWords(folder / kOwnBlockedFile).empty());

@@ -33,13 +33,14 @@ class GameFilesMenuTest : public WindowTest {
       return chosen;
     };
     // The import adds TREES, as a file holding it would.
-    menu.commands.importFile = [this](const std::string& path) {
+    menu.commands.importFile = [this](const std::string& path, const games::ImportProgress&,
+                                      const games::ConfirmManyGames&) {
       imported.push_back(path);
       form->Services().library.Write("games", "1", "TREES");
       form->Services().library.Write("TREES", "1", "OAK");
       return GameFileResult{true, "Added 1 game to LIB: TREES (1 word)."};
     };
-    menu.commands.addSamples = [this] { return menu_().commands.importFile("samples"); };
+    menu.commands.addSamples = [this] { return menu_().commands.importFile("samples", {}, {}); };
     menu.commands.exportGame = [this](const std::string& game, const std::string& path) {
       exported.push_back(game + " > " + path);
       return GameFileResult{true, "Exported " + game + "."};
@@ -91,7 +92,7 @@ TEST_F(GameFilesMenuTest, importAsksForTheFileReportsAndRefreshesTheGamesList) {
 
 TEST_F(GameFilesMenuTest, aFailedImportIsToldWithTheStopIconAndTheListStays) {
   StartWith({"FRUIT:PEAR"});
-  menu_().commands.importFile = [](const std::string&) {
+  menu_().commands.importFile = [](const std::string&, const games::ImportProgress&, const games::ConfirmManyGames&) {
     return GameFileResult{false, "cannot import x: it is not a text file"};
   };
   Trigger("importGames");
@@ -108,8 +109,8 @@ TEST_F(GameFilesMenuTest, anImportOfManyGamesAsksThePlayerAndGoesOnWithTheAnswer
     fakes.messages.shown.clear();
     fakes.messages.answers = {answer};
     std::optional<bool> confirmed;
-    menu_().commands.importWithProgress = [&](const std::string&, const games::ImportProgress&,
-                                              const games::ConfirmManyGames& confirm) {
+    menu_().commands.importFile = [&](const std::string&, const games::ImportProgress&,
+                                      const games::ConfirmManyGames& confirm) {
       confirmed = confirm(1234);
       return GameFileResult{*confirmed, *confirmed ? "Added." : "Not added."};
     };
@@ -127,8 +128,8 @@ TEST_F(GameFilesMenuTest, theClockTicksWhileAnImportRunsAndCancelStopsIt) {
   StartWith({"FRUIT:PEAR"});
   ClickGame("FRUIT");
   std::atomic<bool> stopped = false;
-  menu_().commands.importWithProgress = [&](const std::string&, const games::ImportProgress& progress,
-                                            const games::ConfirmManyGames&) {
+  menu_().commands.importFile = [&](const std::string&, const games::ImportProgress& progress,
+                                    const games::ConfirmManyGames&) {
     progress.Report(1, 4);
     while (!progress.Cancelled()) std::this_thread::yield();
     stopped = true;
@@ -165,7 +166,9 @@ TEST_F(GameFilesMenuTest, aLongReportIsShownInABoxOfItsOwnSizeThatScrolls) {
   StartWith({"FRUIT:PEAR"});
   std::string report = "Added 1 game to LIB: TREES (1 word).";
   for (int i = 0; i < 2000; ++i) report += "\nLeft out: \"oak\" (line " + std::to_string(i) + ").";
-  menu_().commands.importFile = [&](const std::string&) { return GameFileResult{true, report}; };
+  menu_().commands.importFile = [&](const std::string&, const games::ImportProgress&, const games::ConfirmManyGames&) {
+    return GameFileResult{true, report};
+  };
   QSize size;
   QString shown;
   // The box is looked for as the events go on, past the import's progress box.
