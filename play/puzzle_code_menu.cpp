@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,8 +56,8 @@ bool Form1::PlayPuzzleCode(const std::string& code) {
   // Two games whose words share a check: the player knows which was meant.
   std::optional<std::size_t> chosen = 0;
   if (fitting.size() > 1) {
-    std::vector<std::string> names;
-    for (const games::Game& game : candidates) names.push_back(game.name);
+    std::vector<std::string> names(candidates.size());
+    std::ranges::transform(candidates, names.begin(), &games::Game::name);
     chosen = Services().messages.Choose(text::Message(text::Msg::CodeFitsSeveralGames), names);
   }
   if (!chosen || *chosen >= fitting.size()) return false;
