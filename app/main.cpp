@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/language.h"
 #include "games/game_files.h"
 #include "games/worksheet.h"
 #include "app/worksheet_command.h"
 #include "designer/form2.h"
 #include "platform/designer_window.h"
 #include "platform/main_window.h"
+#include "platform/qt_language.h"
 #include "platform/qt_seams.h"
 #include "play/form1.h"
 #include "storage/file_profile_store.h"
@@ -49,6 +51,9 @@ int main(int argc, char* argv[]) {
   // Past a file-size limit (ulimit -f) a write fails with EFBIG, which the
   // program tells, instead of the signal ending it with no word.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Every text, the command line's included, is in the desktop's language.
+  const std::string language =
+      glyphmaze::app::UseDesktopLanguage(glyphmaze::app::ProcessEnvironment(), glyphmaze::app::CatalogueFolders());
   const auto line = glyphmaze::app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   glyphmaze::storage::FileProfileStore store;
   if (const auto status = glyphmaze::app::RunWithoutWindow(line, "glyphmaze", store, std::cout, std::cerr)) {
@@ -64,6 +69,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication app(qtArgc, argv);
   QApplication::setApplicationName("Glyphmaze");
+  const auto qtLanguage = glyphmaze::platform::UseQtLanguage(language);
   glyphmaze::platform::QtServices services(store, glyphmaze::app::LibraryFile(line));
   glyphmaze::Form1 form(services.services(), services.clock.Ticks());
   {

@@ -4,6 +4,7 @@
 #   share/applications/<id>.desktop           the menu entry
 #   share/icons/hicolor/{scalable,NxN}/apps/   the icon, SVG and PNG
 #   share/metainfo/<id>.metainfo.xml          what software centres show
+#   share/locale/<language>/LC_MESSAGES/glyphmaze.mo   the catalogues (po/)
 #   share/man/man6/glyphmaze.6.gz
 #   share/glyphmaze/examples/wsearch.ini      sample games, for --import
 #   share/glyphmaze/blocked/*.txt             the blocked words, as compiled in
@@ -30,19 +31,20 @@ set(GLYPHMAZE_PROGRAM ${CMAKE_INSTALL_PREFIX}/${GLYPHMAZE_INSTALL_BINDIR}/glyphm
 
 set(_data ${PROJECT_SOURCE_DIR}/data)
 set(_out ${PROJECT_BINARY_DIR}/data)
-file(MAKE_DIRECTORY ${_out})
-configure_file(${_data}/${GLYPHMAZE_APP_ID}.desktop.in ${_out}/${GLYPHMAZE_APP_ID}.desktop @ONLY)
+set(_english ${_out}/english)
+file(MAKE_DIRECTORY ${_english})
+configure_file(${_data}/${GLYPHMAZE_APP_ID}.desktop.in ${_english}/${GLYPHMAZE_APP_ID}.desktop @ONLY)
 
 # The package's changelog and the metainfo's releases are made from
 # CHANGELOG.md, so the three tell one story.
 set(GLYPHMAZE_DEBIAN_REVISION 1)
 set(_metainfo ${_out}/${GLYPHMAZE_APP_ID}.metainfo.xml)
 add_custom_command(
-  OUTPUT ${_out}/changelog.Debian ${_metainfo}
+  OUTPUT ${_out}/changelog.Debian ${_english}/${GLYPHMAZE_APP_ID}.metainfo.xml
   COMMAND
     ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md -DVERSION=${PROJECT_VERSION} -DPACKAGE=glyphmaze
     -DREVISION=${GLYPHMAZE_DEBIAN_REVISION} -DMAINTAINER=${GLYPHMAZE_MAINTAINER} -DDEBIAN_OUT=${_out}/changelog.Debian
-    -DMETAINFO_IN=${_data}/${GLYPHMAZE_APP_ID}.metainfo.xml.in -DMETAINFO_OUT=${_metainfo}
+    -DMETAINFO_IN=${_data}/${GLYPHMAZE_APP_ID}.metainfo.xml.in -DMETAINFO_OUT=${_english}/${GLYPHMAZE_APP_ID}.metainfo.xml
     -DGLYPHMAZE_LICENSE=${GLYPHMAZE_LICENSE} -DGLYPHMAZE_HOMEPAGE=${GLYPHMAZE_HOMEPAGE}
     -DGLYPHMAZE_SCREENSHOT_URL=${GLYPHMAZE_SCREENSHOT_URL} -P ${PROJECT_SOURCE_DIR}/cmake/Changelog.cmake
   DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${_data}/${GLYPHMAZE_APP_ID}.metainfo.xml.in
@@ -50,11 +52,26 @@ add_custom_command(
   COMMENT "Making the package's changelog and the metainfo's releases from CHANGELOG.md"
   VERBATIM)
 
+# The menu entry and the metainfo carry every catalogue's translation of
+# their texts.
+string(REPLACE ";" "|" _catalogues "${GLYPHMAZE_CATALOGUES}")
+foreach(_pair "desktop;${GLYPHMAZE_APP_ID}.desktop" "xml;${GLYPHMAZE_APP_ID}.metainfo.xml")
+  list(GET _pair 0 _mode)
+  list(GET _pair 1 _name)
+  add_custom_command(
+    OUTPUT ${_out}/${_name}
+    COMMAND ${CMAKE_COMMAND} -DMODE=${_mode} -DTEMPLATE=${_english}/${_name} -DOUT=${_out}/${_name}
+            "-DCATALOGUES=${_catalogues}" -DMSGFMT=${GLYPHMAZE_MSGFMT} -P ${PROJECT_SOURCE_DIR}/cmake/Translate.cmake
+    DEPENDS ${_english}/${_name} ${GLYPHMAZE_CATALOGUES} ${PROJECT_SOURCE_DIR}/cmake/Translate.cmake
+    COMMENT "Adding the catalogues' texts to ${_name}"
+    VERBATIM)
+endforeach()
+
 # The PNG icons are drawn from the SVG; the man page and the changelog are
 # compressed as Debian wants them (-n: no name or time stamp in the header).
 find_program(GLYPHMAZE_RSVG_CONVERT rsvg-convert)
 find_program(GLYPHMAZE_GZIP gzip REQUIRED)
-set(_made ${_metainfo})
+set(_made ${_metainfo} ${_out}/${GLYPHMAZE_APP_ID}.desktop)
 if(GLYPHMAZE_RSVG_CONVERT)
   foreach(_size IN LISTS GLYPHMAZE_ICON_SIZES)
     set(_png ${_out}/icons/${_size}x${_size}/glyphmaze.png)
@@ -116,4 +133,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GLYPHMAZE_HOMEPAGE}")
 # The package's dependencies are the libraries the binary links, as
 # dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (its dialogs' buttons) in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)

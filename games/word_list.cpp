@@ -348,9 +348,10 @@ std::string ReasonText(const LeftOutWord& word) {
 
 std::string GroupedNumber(std::size_t count) {
   const std::string digits = std::to_string(count);
+  const std::string separator = Message(Msg::DigitGroupSeparator);
   std::string grouped;
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += separator;
     grouped += digits[i];
   }
   return grouped;

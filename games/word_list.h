@@ -111,7 +111,7 @@ std::vector<std::string> WordListNotes(const WordList& list);
 
 // The message of one word or of many, as count says: "%1" of either is
 // before, the last mark after, and many's "%2" the count.
-// A count in groups of three digits: "999,990".
+// A count in groups of three digits, as the language writes it: "999,990".
 std::string GroupedNumber(std::size_t count);
 // The message of one, or of many with the count as "%1" so grouped.
 std::string Counted(std::size_t count, text::Msg one, text::Msg many);

@@ -4,6 +4,7 @@
 # scripts that run the game on a display of its own (screenshots, the
 # screen-reader check, the start-up and idle benchmarks) source it too.
 glyphmaze_packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+                    gettext locales qt6-translations-l10n
                     clang libclang-rt-14-dev clang-tidy clang-format-14
                     cups printer-driver-cups-pdf poppler-utils
                     desktop-file-utils appstream lintian dpkg-dev librsvg2-bin file

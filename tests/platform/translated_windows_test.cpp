@@ -1,0 +1,96 @@
+// The fixed windows in every shipped language: each caption shown whole, in
+// a font of 7 points or more.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/language.h"
+#include "platform/designer_window.h"
+#include "window_fixture.h"
+
+namespace glyphmaze::platform::testing {
+namespace {
+
+std::vector<std::string> Languages() {
+  std::vector<std::string> languages{"en"};
+  std::stringstream list(GLYPHMAZE_LANGUAGES);
+  for (std::string language; std::getline(list, language, ',');) {
+    if (!language.empty()) languages.push_back(language);
+  }
+  return languages;
+}
+
+// What of a caption does not show: "" when it shows whole.
+std::string Cut(const QWidget& widget, const QString& text) {
+  std::ostringstream why;
+  if (widget.font().pointSizeF() < 7) why << "font " << widget.font().pointSizeF() << " pt; ";
+  // A label that wraps its lines needs their height; any other caption its width.
+  const auto* label = qobject_cast<const QLabel*>(&widget);
+  if (label != nullptr && label->wordWrap()) {
+    if (label->heightForWidth(label->width()) > label->height()) {
+      why << "needs " << label->heightForWidth(label->width()) << " px of height, has " << label->height() << "; ";
+    }
+  } else if (widget.sizeHint().width() > widget.width()) {
+    why << "needs " << widget.sizeHint().width() << " px, has " << widget.width() << "; ";
+  }
+  if (why.str().empty()) return {};
+  return '"' + text.toStdString() + "\": " + why.str();
+}
+
+// Each label and button of window whose caption does not show whole.
+std::vector<std::string> CutCaptions(const QWidget& window) {
+  std::vector<std::string> cut;
+  for (const auto* label : window.findChildren<QLabel*>()) {
+    if (!label->text().isEmpty() && !Cut(*label, label->text()).empty()) cut.push_back(Cut(*label, label->text()));
+  }
+  for (const auto* button : window.findChildren<QAbstractButton*>()) {
+    if (!Cut(*button, button->text()).empty()) cut.push_back(Cut(*button, button->text()));
+  }
+  return cut;
+}
+
+class TranslatedWindows : public WindowTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    const std::string language = GetParam();
+    const std::string locale = language == "en" ? "C" : language;
+    ASSERT_EQ(app::UseDesktopLanguage(
+                  [locale](const char* name) -> std::optional<std::string> {
+                    if (std::string_view(name) == "LANG") return locale;
+                    return std::nullopt;
+                  },
+                  app::CatalogueFolders()),
+              language);
+    PrepareGames({"ANIMALS:CAT,DOG", "FRUIT:PEAR"});
+  }
+  void TearDown() override { text::UseCatalogue({}); }
+};
+
+TEST_P(TranslatedWindows, showEveryCaptionOfTheMainWindowWhole) {
+  Start();
+  EXPECT_EQ(CutCaptions(*window), std::vector<std::string>{});
+  // The clock's caption, which the window shows only once a game runs.
+  auto* clock = Widget<QLabel>(form->Label1);
+  const QString running = QString::fromStdString(text::Message(text::Msg::TimeTaken, {"00:00:00"}));
+  EXPECT_LE(clock->fontMetrics().horizontalAdvance(running), clock->contentsRect().width()) << running.toStdString();
+}
+
+TEST_P(TranslatedWindows, showEveryCaptionOfTheDesignerWhole) {
+  glyphmaze::testing::FakeMessageBox box;
+  DesignerRun run;
+  DesignerWindow designer(fakes.services(), box, run, nullptr);
+  designer.show();
+  EXPECT_EQ(CutCaptions(designer), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TranslatedWindows, ::testing::ValuesIn(Languages()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace glyphmaze::platform::testing
