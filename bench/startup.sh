@@ -2,7 +2,8 @@
 # Start-up of the whole game as a player waits for it: from the start of the
 # process to its window mapped on the display, with an empty library, with a
 # library of 4096 games, and with a file of 10,000 sections that lists 4096
-# games; and, as the floor, a Qt window of the same size with the same menu
+# games; with the empty library in French (LANG=fr_FR.UTF-8, where the
+# others run in the C locale); and, as the floor, a Qt window of the same size with the same menu
 # bar and one label, built with the same Qt. Each is started STARTS times (default 40), the four
 # taking turns in an order that turns each round, after two starts of each
 # that are not counted; prints the median and quartiles of each and the
@@ -39,12 +40,14 @@ cleanup() {
 trap cleanup EXIT
 bench_start_display
 
-kinds=(floor empty games sections)
+kinds=(floor empty games sections french)
 declare -A label=([floor]="one-label Qt window with the menu bar" [empty]="empty library" [games]="4096 games"
+                  [french]="empty library, in French"
                   [sections]="10000 sections, 4096 games listed" [before]="empty library, the build before")
 if [ -n "${BEFORE:-}" ]; then kinds+=(before); fi
-mkdir -p "$scratch"/{floor,empty,games,sections,before}/glyphmaze
+mkdir -p "$scratch"/{floor,empty,games,sections,french,before}/glyphmaze
 write_library 0 >"$scratch/empty/glyphmaze/wsearch.ini"
+write_library 0 >"$scratch/french/glyphmaze/wsearch.ini"
 write_library 0 >"$scratch/before/glyphmaze/wsearch.ini"
 write_library 4096 >"$scratch/games/glyphmaze/wsearch.ini"
 write_library 4096 10000 >"$scratch/sections/glyphmaze/wsearch.ini"
@@ -59,7 +62,8 @@ sleep 0.5  # xev has selected the events
 # the map of its window. The first start of the game leaves its window's size
 # in $scratch/size.
 start_once() {
-  local home=$scratch/$1 line window t0 t1 pid title=Glyphmaze
+  local home=$scratch/$1 line window t0 t1 pid title=Glyphmaze language=C.UTF-8
+  [ "$1" = french ] && language=fr_FR.UTF-8
   touch -d '1 day ago' "$home/glyphmaze/wsearch.ini"
   t0=$EPOCHREALTIME
   if [ "$1" = floor ]; then
@@ -68,7 +72,7 @@ start_once() {
   elif [ "$1" = before ]; then
     XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=xcb "$BEFORE" >/dev/null 2>&1 &
   else
-    XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=xcb "$app" >/dev/null 2>&1 &
+    LANG=$language LC_ALL= LC_MESSAGES= LANGUAGE= XDG_CONFIG_HOME=$home QT_QPA_PLATFORM=xcb "$app" >/dev/null 2>&1 &
   fi
   pid=$!
   while IFS= read -r -t 20 -u 3 line; do
@@ -115,6 +119,7 @@ ratio() { awk -v a="${median[$1]}" -v b="${median[$2]}" -v t="$3" -v n="$4" 'BEG
 ratio games empty "<= 1.06x" "4096 games / empty library"
 ratio sections empty "<= 1.1x" "10000 sections / empty library"
 ratio empty floor "<= 1.25x" "empty library / one-label window"
+ratio french empty "<= 1.05x" "in French / in the C locale"
 if [ -n "${BEFORE:-}" ]; then
   ratio empty before "<= 1.03x, about the noise" "empty library / the build before"
 fi

@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/language.h"
 #include "app/worksheet_command.h"
 #include "tests/support/leftovers.h"
 #include "tests/support/small_tmpfs.h"
@@ -254,6 +255,32 @@ TEST_F(WorksheetCommand, aCodeMakesItsBoardAndNoAnswersLeavesTheKeysOut) {
       << err.str();
   ASSERT_EQ(PageCount(File("code.pdf")), 1);
   EXPECT_EQ(BoardRows(PageText(File("code.pdf"), 1)), RowsOf(sheet));
+}
+
+// A French desktop's sheet and key, read back: the pupil's lines, the
+// instructions and each place in French; the words, the board and the code
+// as they are.
+TEST_F(WorksheetCommand, aSheetOnAFrenchDesktopIsInFrench) {
+  ASSERT_EQ(app::UseDesktopLanguage([](const char*) { return std::optional<std::string>("fr_FR.UTF-8"); },
+                                    app::CatalogueFolders()),
+            "fr");
+  const Worksheet sheet = MakeWorksheet({{"ANIMALS", kAnimals}, 31337, false});
+  const int status = Run({"--worksheet", "ANIMALS", "--output", File("fr.pdf").string(), "--code", sheet.code});
+  const std::string page = PageText(File("fr.pdf"), 1);
+  const std::string key = PageText(File("fr.pdf"), 2);
+  text::UseCatalogue({});
+  ASSERT_EQ(status, 0) << err.str();
+  EXPECT_EQ(BoardRows(page), RowsOf(sheet));
+  EXPECT_THAT(page, ::testing::HasSubstr("Nom"));
+  EXPECT_THAT(page, ::testing::Not(::testing::HasSubstr("Name")));
+  EXPECT_THAT(page, ::testing::HasSubstr("Trouvez les 6 mots."));
+  EXPECT_THAT(key, ::testing::HasSubstr("ANIMALS"));
+  EXPECT_THAT(key, ::testing::Not(::testing::HasSubstr("Answer key")));
+  EXPECT_THAT(key, ::testing::HasSubstr(sheet.code));
+  for (const games::BankWord& word : sheet.bank) {
+    EXPECT_THAT(key, ::testing::HasSubstr(word.word + " - ligne ")) << word.word;
+  }
+  EXPECT_THAT(key, ::testing::Not(::testing::HasSubstr("row ")));
 }
 
 TEST(WorksheetRequest, carriesTheSheetOptionsTheCopiesAndTheBoardOfTheCode) {
