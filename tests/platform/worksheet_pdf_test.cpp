@@ -283,6 +283,49 @@ TEST_F(WorksheetCommand, aSheetOnAFrenchDesktopIsInFrench) {
   EXPECT_THAT(key, ::testing::Not(::testing::HasSubstr("row ")));
 }
 
+// Every line a sheet or key may show, in every shipped language, is written
+// whole: none is cut to fit the page (a cut line ends in "…").
+TEST_F(WorksheetPdf, everyLanguagesSheetTextsFitThePage) {
+  using text::Msg;
+  const Msg instructions[] = {Msg::FindWordsAllEight, Msg::FindWordAllEight,       Msg::FindWordsForwards,
+                              Msg::FindWordForwards,  Msg::FindWordsAcrossAndDown, Msg::FindWordAcrossAndDown,
+                              Msg::FindHiddenWords,   Msg::FindHiddenWord};
+  const Msg tiers[] = {Msg::TierAcrossAndDown, Msg::TierForwards, Msg::TierAllEight};
+  for (const char* language : {"fr", "de", "es"}) {
+    ASSERT_EQ(app::UseDesktopLanguage([language](const char*) { return std::optional<std::string>(language); },
+                                      app::CatalogueFolders()),
+              language);
+    std::vector<Worksheet> sheets;
+    for (std::size_t i = 0; i < std::size(instructions); ++i) {
+      Worksheet sheet = MakeWorksheet({{"ANIMALS", kAnimals}, static_cast<std::uint32_t>(i), false});
+      sheet.instructions = text::Message(instructions[i], {"16"});
+      sheet.tier = text::Message(tiers[i % std::size(tiers)]);
+      sheets.push_back(sheet);
+    }
+    const std::string pdf = File(std::string(language) + ".pdf").string();
+    const bool written = WriteWorksheetsPdf(pdf, sheets, true) == 0;
+    text::UseCatalogue({});
+    ASSERT_TRUE(written) << language;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+      const std::string page =
+          RunProgram("pdftotext", {"-f", std::to_string(i + 1), "-l", std::to_string(i + 1), pdf, "-"});
+      const std::string key = PageText(pdf, static_cast<int>(sheets.size() + i + 1));
+      // The PDF's text gives a no-break space back as a space.
+      const auto plain = [](std::string line) {
+        for (const std::string_view space : {"\u00A0", "\u202F"}) {
+          for (std::size_t at = line.find(space); at != std::string::npos; at = line.find(space, at)) {
+            line.replace(at, space.size(), " ");
+          }
+        }
+        return line;
+      };
+      EXPECT_THAT(plain(page), ::testing::HasSubstr(plain(sheets[i].instructions))) << language;
+      EXPECT_THAT(plain(page), ::testing::HasSubstr(plain(sheets[i].tier))) << language;
+      EXPECT_THAT(page + key, ::testing::Not(::testing::HasSubstr("…"))) << language << " page " << i + 1;
+    }
+  }
+}
+
 TEST(WorksheetRequest, carriesTheSheetOptionsTheCopiesAndTheBoardOfTheCode) {
   const games::Game game{"ANIMALS", kAnimals};
   const auto line = app::ParseCommandLine({"--worksheet", "ANIMALS", "--output", "a.pdf", "--copies", "3", "--tiers",
