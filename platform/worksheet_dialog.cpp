@@ -20,6 +20,9 @@ constexpr int kMostSecretWords = 16;  // a game's words
 // The bank's choices in the order the box lists them.
 constexpr games::BankOrder kBanks[] = {games::BankOrder::Listed, games::BankOrder::Sorted, games::BankOrder::Hidden};
 
+// What a line edit's frame and margins take of its width, in pixels.
+constexpr int kFieldMargins = 16;
+
 QString Shown(text::Msg message) { return QString::fromStdString(text::Message(message)); }
 }  // namespace
 
@@ -58,6 +61,10 @@ void WorksheetDialog::AddOptions(QFormLayout& layout, const games::SheetOptions&
   instructions_->setObjectName("instructions");
   instructions_->setText(QString::fromStdString(start.instructions));
   instructions_->setPlaceholderText(Shown(text::Msg::SheetInstructionsHint));
+  // Each hint shown whole, in whatever language it is written.
+  for (QLineEdit* field : {title_, instructions_}) {
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(field->placeholderText()) + kFieldMargins);
+  }
   bank_->setObjectName("bank");
   for (const text::Msg shown : {text::Msg::SheetBankListed, text::Msg::SheetBankSorted, text::Msg::SheetBankHidden}) {
     bank_->addItem(Shown(shown));

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "app/language.h"
 #include "platform/designer_window.h"
+#include "platform/worksheet_dialog.h"
 #include "window_fixture.h"
 
 namespace glyphmaze::platform::testing {
@@ -87,6 +89,20 @@ TEST_P(TranslatedWindows, showEveryCaptionOfTheDesignerWhole) {
   DesignerWindow designer(fakes.services(), box, run, nullptr);
   designer.show();
   EXPECT_EQ(CutCaptions(designer), std::vector<std::string>{});
+}
+
+// The worksheet dialog sizes itself to its texts, the hints of its fields
+// included.
+TEST_P(TranslatedWindows, showEveryTextOfTheWorksheetDialogWhole) {
+  WorksheetDialog dialog(QString::fromStdString(text::Message(text::Msg::SaveWorksheetTitle)), {}, nullptr);
+  dialog.show();
+  EXPECT_EQ(CutCaptions(dialog), std::vector<std::string>{});
+  for (const auto* field : dialog.findChildren<QLineEdit*>()) {
+    if (field->placeholderText().isEmpty()) continue;
+    const int room = field->width() - field->textMargins().left() - field->textMargins().right() - 8;
+    EXPECT_LE(field->fontMetrics().horizontalAdvance(field->placeholderText()), room)
+        << field->placeholderText().toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TranslatedWindows, ::testing::ValuesIn(Languages()),
