@@ -1,7 +1,9 @@
 #include "app/language.h"
 
+#include <array>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "files/files.h"
 
@@ -24,8 +26,16 @@ std::optional<text::MoCatalogue> ReadCatalogue(const std::string& folder, const 
 
 std::vector<std::string> CatalogueFolders() {
   std::vector<std::string> folders;
-  struct stat status {};
-  if (::stat(GLYPHMAZE_BUILD_LOCALE_DIR, &status) == 0) folders.emplace_back(GLYPHMAZE_BUILD_LOCALE_DIR);
+  // A program of the build tree (build/<preset>/app/glyphmaze, or a test
+  // in build/<preset>/tests) finds the catalogues the build made beside it.
+  std::array<char, 4096> self{};
+  const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
+  if (length > 0) {
+    const std::string program(self.data(), static_cast<std::size_t>(length));
+    const std::string built = program.substr(0, program.rfind('/')) + "/../locale";
+    struct stat status {};
+    if (::stat(built.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) folders.push_back(built);
+  }
   folders.emplace_back(GLYPHMAZE_LOCALE_DIR);
   return folders;
 }

@@ -7,8 +7,8 @@
 
 namespace glyphmaze::app {
 
-// Where the program looks for its catalogues, first first: the build tree's
-// (when it still exists) and the installed one. Each holds
+// Where the program looks for its catalogues, first first: the build tree's,
+// when the program runs from it, and the installed one. Each holds
 // <language>/LC_MESSAGES/glyphmaze.mo.
 std::vector<std::string> CatalogueFolders();
 
