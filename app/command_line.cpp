@@ -165,13 +165,9 @@ std::optional<std::string> WhyNotSheetOptions(CommandLine& line) {
   sheet.lowercase = line.lowercase;
   sheet.tiers = line.tiers;
   if (!line.bankText.empty()) {
-    constexpr std::pair<std::string_view, games::BankOrder> kBanks[] = {{"listed", games::BankOrder::Listed},
-                                                                        {"sorted", games::BankOrder::Sorted},
-                                                                        {"hidden", games::BankOrder::Hidden}};
-    const auto* found = std::find_if(std::begin(kBanks), std::end(kBanks),
-                                     [&](const auto& bank) { return bank.first == line.bankText; });
-    if (found == std::end(kBanks)) return Message(Msg::OptionNeedsOneOf, {"--bank", "listed", "sorted", "hidden"});
-    sheet.bank = found->second;
+    const std::optional<games::BankOrder> order = games::BankOrderNamed(line.bankText);
+    if (!order) return Message(Msg::OptionNeedsOneOf, {"--bank", "listed", "sorted", "hidden"});
+    sheet.bank = *order;
   }
   if (!line.secretText.empty()) {
     const std::optional<int> secret = NumberUpTo(line.secretText, storage::kMaxWords);

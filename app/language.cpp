@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "files/files.h"
@@ -32,9 +31,7 @@ std::vector<std::string> CatalogueFolders() {
   const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
   if (length > 0) {
     const std::string program(self.data(), static_cast<std::size_t>(length));
-    const std::string built = program.substr(0, program.rfind('/')) + "/../locale";
-    struct stat status {};
-    if (::stat(built.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) folders.push_back(built);
+    folders.push_back(program.substr(0, program.rfind('/')) + "/../locale");
   }
   folders.emplace_back(GLYPHMAZE_LOCALE_DIR);
   return folders;

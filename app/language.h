@@ -7,9 +7,9 @@
 
 namespace glyphmaze::app {
 
-// Where the program looks for its catalogues, first first: the build tree's,
-// when the program runs from it, and the installed one. Each holds
-// <language>/LC_MESSAGES/glyphmaze.mo.
+// Where the program looks for its catalogues, first first: the build tree's
+// beside the program's folder (found only when it runs from the build tree)
+// and the installed one. Each holds <language>/LC_MESSAGES/glyphmaze.mo.
 std::vector<std::string> CatalogueFolders();
 
 // Puts in use the catalogue of the first language the desktop asks for

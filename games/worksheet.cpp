@@ -39,6 +39,28 @@ std::vector<std::string> Worksheet::SheetWords() const {
   return words;
 }
 
+namespace {
+
+constexpr std::pair<std::string_view, BankOrder> kBankOrderNames[] = {{"listed", BankOrder::Listed},
+                                                                      {"sorted", BankOrder::Sorted},
+                                                                      {"hidden", BankOrder::Hidden}};
+
+}  // namespace
+
+std::optional<BankOrder> BankOrderNamed(std::string_view name) {
+  for (const auto& [named, order] : kBankOrderNames) {
+    if (named == name) return order;
+  }
+  return std::nullopt;
+}
+
+std::string_view BankOrderName(BankOrder order) {
+  for (const auto& [name, named] : kBankOrderNames) {
+    if (named == order) return name;
+  }
+  return {};
+}
+
 std::string Worksheet::SecretLine() const {
   const auto secret = std::count_if(bank.begin(), bank.end(), [](const BankWord& entry) { return entry.secret; });
   if (bankHidden || secret == 0) return "";

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -84,6 +85,11 @@ engine::Puzzle BuildBoard(engine::Board& board, const BoardSource& source);
 // How a sheet's bank shows the words: in the word list's order, in
 // alphabetical order, or not at all (the key always lists them).
 enum class BankOrder { Listed, Sorted, Hidden };
+
+// The bank orders by the names the library's settings and the command line
+// give them: "listed", "sorted", "hidden".
+std::optional<BankOrder> BankOrderNamed(std::string_view name);
+std::string_view BankOrderName(BankOrder order);
 
 // What a teacher may choose of the sheets beside their number.
 struct SheetOptions {

@@ -26,10 +26,6 @@ constexpr const char* kSheetLowercaseSetting = "SheetLowercase";
 constexpr const char* kSheetTiersSetting = "SheetTiers";
 constexpr const char* kSheetSecretSetting = "SheetSecret";
 
-constexpr std::pair<std::string_view, games::BankOrder> kBankValues[] = {{"listed", games::BankOrder::Listed},
-                                                                         {"sorted", games::BankOrder::Sorted},
-                                                                         {"hidden", games::BankOrder::Hidden}};
-
 }  // namespace
 
 // The code is read before anything else, so that a mistyped one costs the
@@ -103,9 +99,7 @@ games::SheetOptions Form1::SheetOptionsChosen() const {
   games::SheetOptions options;
   std::string bank = library.Setting(kSheetBankSetting);
   for (char& c : bank) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  for (const auto& [name, order] : kBankValues) {
-    if (bank == name) options.bank = order;
-  }
+  if (const std::optional<games::BankOrder> order = games::BankOrderNamed(bank)) options.bank = *order;
   options.lowercase = text::ReadNumber(library.Setting(kSheetLowercaseSetting)) != 0;
   options.tiers = text::ReadNumber(library.Setting(kSheetTiersSetting)) != 0;
   const double secret = text::ReadNumber(library.Setting(kSheetSecretSetting));
@@ -118,9 +112,7 @@ void Form1::ChooseSheetOptions(const games::SheetOptions& options) {
   const games::SheetOptions kept = SheetOptionsChosen();
   storage::Library& library = Services().library;
   if (options.bank != kept.bank) {
-    for (const auto& [name, order] : kBankValues) {
-      if (order == options.bank) library.Write("Settings", kSheetBankSetting, std::string(name));
-    }
+    library.Write("Settings", kSheetBankSetting, std::string(games::BankOrderName(options.bank)));
   }
   if (options.lowercase != kept.lowercase) {
     library.Write("Settings", kSheetLowercaseSetting, options.lowercase ? "1" : "0");

@@ -1,6 +1,7 @@
 // Writes the program's messages as a gettext template: one entry a message,
 // its name as the context and its English text as the id, so two messages
 // with the same English text can still be translated apart.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -28,13 +29,6 @@ std::string Quoted(std::string_view text) {
   if (text.find('\n') != std::string_view::npos) out.insert(0, "\"\"\n");
   if (out.ends_with("\n\"\"")) out.resize(out.size() - 3);
   return out;
-}
-
-bool HasArguments(std::string_view text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] == '%' && text[i + 1] >= '1' && text[i + 1] <= '9') return true;
-  }
-  return false;
 }
 
 // The comments of the message lists, for the translators: each block of
@@ -85,7 +79,8 @@ int main(int argc, char** argv) {
     std::cout << '\n';
     const std::string_view name = text::MessageName(message);
     if (const auto found = comments.find(name); found != comments.end()) std::cout << found->second;
-    if (HasArguments(english)) std::cout << "#, qt-format\n";
+    const auto used = text::ArgumentsUsed(english);
+    if (std::find(used.begin() + 1, used.end(), true) != used.end()) std::cout << "#, qt-format\n";
     std::cout << "msgctxt \"" << name << "\"\n"
               << "msgid " << Quoted(english) << "\nmsgstr \"\"\n";
   }

@@ -56,6 +56,16 @@ std::string WithArguments(std::string_view text, std::initializer_list<std::stri
   return out;
 }
 
+std::array<bool, 10> ArgumentsUsed(std::string_view text) {
+  std::array<bool, 10> used{};
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '%') continue;
+    if (text[i + 1] >= '0' && text[i + 1] <= '9') used.at(static_cast<std::size_t>(text[i + 1] - '0')) = true;
+    ++i;
+  }
+  return used;
+}
+
 std::string Message(Msg message, std::initializer_list<std::string_view> args) {
   const Entry& entry = EntryOf(message);
   if (const Catalogue& catalogue = InUse()) {

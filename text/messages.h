@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -43,5 +44,9 @@ void UseCatalogue(Catalogue catalogue);
 
 // Replaces the "%n" marks of text as Message does.
 std::string WithArguments(std::string_view text, std::initializer_list<std::string_view> args);
+
+// The marks text uses, read as WithArguments reads them ("%%" is a percent
+// sign, never the start of a mark): [n] is whether "%n" stands in it.
+std::array<bool, 10> ArgumentsUsed(std::string_view text);
 
 }  // namespace glyphmaze::text

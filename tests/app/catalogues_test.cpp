@@ -12,35 +12,16 @@
 #include "app/command_line.h"
 #include "app/language.h"
 #include "storage/file_profile_store.h"
+#include "tests/support/languages.h"
 #include "tests/support/temp_folder.h"
 #include "text/catalogue.h"
 
 namespace glyphmaze::app {
 namespace {
 
-std::vector<std::string> ShippedLanguages() {
-  std::vector<std::string> languages;
-  std::stringstream list(GLYPHMAZE_LANGUAGES);
-  for (std::string language; std::getline(list, language, ',');) {
-    if (!language.empty()) languages.push_back(language);
-  }
-  return languages;
-}
-
 std::optional<text::MoCatalogue> Shipped(const std::string& language) {
   return text::MoCatalogue::Read(
       testing::ReadWholeFile(std::string(GLYPHMAZE_BUILD_LOCALE_DIR) + "/" + language + "/LC_MESSAGES/glyphmaze.mo"));
-}
-
-// How often each of "%1" to "%9" stands in text ("%%" is a percent sign).
-std::array<int, 10> Marks(std::string_view text) {
-  std::array<int, 10> marks{};
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '%') continue;
-    if (text[i + 1] >= '1' && text[i + 1] <= '9') ++marks.at(static_cast<std::size_t>(text[i + 1] - '0'));
-    ++i;
-  }
-  return marks;
 }
 
 class Catalogue : public ::testing::TestWithParam<std::string> {};
@@ -57,10 +38,10 @@ TEST_P(Catalogue, translatesEveryMessageWithItsNumberedArguments) {
       continue;
     }
     // Each argument at least once where the English has it, none it has not.
-    const auto want = Marks(english);
-    const auto got = Marks(*translated);
+    const auto want = text::ArgumentsUsed(english);
+    const auto got = text::ArgumentsUsed(*translated);
     for (std::size_t n = 1; n < want.size(); ++n) {
-      EXPECT_EQ(want.at(n) > 0, got.at(n) > 0) << GetParam() << " " << text::MessageName(message) << ": %" << n;
+      EXPECT_EQ(want.at(n), got.at(n)) << GetParam() << " " << text::MessageName(message) << ": %" << n;
     }
   }
 }
@@ -103,13 +84,13 @@ TEST_P(Catalogue, translatesTheMenuEntryAndTheMetainfo) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Catalogue, ::testing::ValuesIn(ShippedLanguages()),
+INSTANTIATE_TEST_SUITE_P(Shipped, Catalogue, ::testing::ValuesIn(testing::ShippedLanguages()),
                          [](const auto& info) { return info.param; });
 
 TEST(Catalogues, shipTheLanguagesOfTheDesktopsWeWriteFor) {
   for (const char* language : {"fr", "de", "es"}) {
-    EXPECT_NE(std::find(ShippedLanguages().begin(), ShippedLanguages().end(), language), ShippedLanguages().end())
-        << language;
+    const std::vector<std::string> shipped = testing::ShippedLanguages();
+    EXPECT_NE(std::find(shipped.begin(), shipped.end(), language), shipped.end()) << language;
   }
 }
 
@@ -118,13 +99,7 @@ class DesktopLanguage : public ::testing::Test {
   void TearDown() override { text::UseCatalogue({}); }
 
   static std::string Use(std::map<std::string, std::string> environment) {
-    return UseDesktopLanguage(
-        [environment](const char* name) -> std::optional<std::string> {
-          const auto found = environment.find(name);
-          if (found == environment.end()) return std::nullopt;
-          return found->second;
-        },
-        CatalogueFolders());
+    return UseDesktopLanguage(testing::EnvironmentOf(std::move(environment)), CatalogueFolders());
   }
 };
 
@@ -141,8 +116,7 @@ TEST_F(DesktopLanguage, isTheFirstAskedForThatIsShippedElseEnglish) {
 
 TEST_F(DesktopLanguage, aFolderWithoutCataloguesLeavesEnglish) {
   const testing::TempFolder folder;
-  EXPECT_EQ(UseDesktopLanguage([](const char*) { return std::optional<std::string>("fr_FR.UTF-8"); }, {folder.path()}),
-            "en");
+  EXPECT_EQ(UseDesktopLanguage(testing::EnvironmentOf({{"LANG", "fr_FR.UTF-8"}}), {folder.path()}), "en");
   EXPECT_EQ(text::Message(text::Msg::NewGameButton), "New Game");
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/language.h"
 #include "platform/designer_window.h"
+#include "tests/support/languages.h"
 #include "platform/worksheet_dialog.h"
 #include "window_fixture.h"
 
@@ -21,10 +22,7 @@ namespace {
 
 std::vector<std::string> Languages() {
   std::vector<std::string> languages{"en"};
-  std::stringstream list(GLYPHMAZE_LANGUAGES);
-  for (std::string language; std::getline(list, language, ',');) {
-    if (!language.empty()) languages.push_back(language);
-  }
+  for (const std::string& language : glyphmaze::testing::ShippedLanguages()) languages.push_back(language);
   return languages;
 }
 
@@ -48,12 +46,13 @@ std::string Cut(const QWidget& widget, const QString& text) {
 // Each label and button of window whose caption does not show whole.
 std::vector<std::string> CutCaptions(const QWidget& window) {
   std::vector<std::string> cut;
+  const auto add = [&cut](const QWidget& widget, const QString& text) {
+    if (std::string why = Cut(widget, text); !why.empty()) cut.push_back(std::move(why));
+  };
   for (const auto* label : window.findChildren<QLabel*>()) {
-    if (!label->text().isEmpty() && !Cut(*label, label->text()).empty()) cut.push_back(Cut(*label, label->text()));
+    if (!label->text().isEmpty()) add(*label, label->text());
   }
-  for (const auto* button : window.findChildren<QAbstractButton*>()) {
-    if (!Cut(*button, button->text()).empty()) cut.push_back(Cut(*button, button->text()));
-  }
+  for (const auto* button : window.findChildren<QAbstractButton*>()) add(*button, button->text());
   return cut;
 }
 
@@ -62,12 +61,7 @@ class TranslatedWindows : public WindowTest, public ::testing::WithParamInterfac
   void SetUp() override {
     const std::string language = GetParam();
     const std::string locale = language == "en" ? "C" : language;
-    ASSERT_EQ(app::UseDesktopLanguage(
-                  [locale](const char* name) -> std::optional<std::string> {
-                    if (std::string_view(name) == "LANG") return locale;
-                    return std::nullopt;
-                  },
-                  app::CatalogueFolders()),
+    ASSERT_EQ(app::UseDesktopLanguage(glyphmaze::testing::EnvironmentOf({{"LANG", locale}}), app::CatalogueFolders()),
               language);
     PrepareGames({"ANIMALS:CAT,DOG", "FRUIT:PEAR"});
   }

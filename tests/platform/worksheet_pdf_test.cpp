@@ -15,6 +15,7 @@
 
 #include "app/language.h"
 #include "app/worksheet_command.h"
+#include "tests/support/languages.h"
 #include "tests/support/leftovers.h"
 #include "tests/support/small_tmpfs.h"
 #include "tests/support/temp_folder.h"
@@ -261,7 +262,7 @@ TEST_F(WorksheetCommand, aCodeMakesItsBoardAndNoAnswersLeavesTheKeysOut) {
 // instructions and each place in French; the words, the board and the code
 // as they are.
 TEST_F(WorksheetCommand, aSheetOnAFrenchDesktopIsInFrench) {
-  ASSERT_EQ(app::UseDesktopLanguage([](const char*) { return std::optional<std::string>("fr_FR.UTF-8"); },
+  ASSERT_EQ(app::UseDesktopLanguage(glyphmaze::testing::EnvironmentOf({{"LANG", "fr_FR.UTF-8"}}),
                                     app::CatalogueFolders()),
             "fr");
   const Worksheet sheet = MakeWorksheet({{"ANIMALS", kAnimals}, 31337, false});
@@ -291,9 +292,8 @@ TEST_F(WorksheetPdf, everyLanguagesSheetTextsFitThePage) {
                               Msg::FindWordForwards,  Msg::FindWordsAcrossAndDown, Msg::FindWordAcrossAndDown,
                               Msg::FindHiddenWords,   Msg::FindHiddenWord};
   const Msg tiers[] = {Msg::TierAcrossAndDown, Msg::TierForwards, Msg::TierAllEight};
-  for (const char* language : {"fr", "de", "es"}) {
-    ASSERT_EQ(app::UseDesktopLanguage([language](const char*) { return std::optional<std::string>(language); },
-                                      app::CatalogueFolders()),
+  for (const std::string& language : glyphmaze::testing::ShippedLanguages()) {
+    ASSERT_EQ(app::UseDesktopLanguage(glyphmaze::testing::EnvironmentOf({{"LANG", language}}), app::CatalogueFolders()),
               language);
     std::vector<Worksheet> sheets;
     for (std::size_t i = 0; i < std::size(instructions); ++i) {
@@ -302,7 +302,7 @@ TEST_F(WorksheetPdf, everyLanguagesSheetTextsFitThePage) {
       sheet.tier = text::Message(tiers[i % std::size(tiers)]);
       sheets.push_back(sheet);
     }
-    const std::string pdf = File(std::string(language) + ".pdf").string();
+    const std::string pdf = File(language + ".pdf").string();
     const bool written = WriteWorksheetsPdf(pdf, sheets, true) == 0;
     text::UseCatalogue({});
     ASSERT_TRUE(written) << language;

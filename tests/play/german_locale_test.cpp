@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <locale>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,15 +22,12 @@ class GermanDesktop : public PlayTest {
  protected:
   static void SetUpTestSuite() {
     if (std::setlocale(LC_ALL, kGerman) == nullptr) {
-      folder_ = new TempFolder;  // NOLINT: lives for the suite
+      folder_.emplace();
       const std::string made = "localedef -i de_DE -f UTF-8 '" + *folder_ / kGerman + "' 2>/dev/null";
       if (std::system(made.c_str()) == 0) setenv("LOCPATH", folder_->path().c_str(), 1);
     }
   }
-  static void TearDownTestSuite() {
-    delete folder_;
-    folder_ = nullptr;
-  }
+  static void TearDownTestSuite() { folder_.reset(); }
   void SetUp() override {
     ASSERT_NE(std::setlocale(LC_ALL, kGerman), nullptr) << "no German locale: install Debian's locales package";
     ASSERT_EQ(*std::localeconv()->decimal_point, ',');
@@ -41,11 +39,11 @@ class GermanDesktop : public PlayTest {
   }
 
  private:
-  static TempFolder* folder_;
+  static std::optional<TempFolder> folder_;
   std::locale previous_;
 };
 
-TempFolder* GermanDesktop::folder_ = nullptr;
+std::optional<TempFolder> GermanDesktop::folder_;
 
 TEST_F(GermanDesktop, writesTheRecordWithAPoint) {
   Start();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/languages.h"
 #include "tests/support/mo_file.h"
 
 namespace glyphmaze::text {
@@ -88,14 +89,9 @@ TEST(WantedLanguages, followTheLocaleAndLanguageListAsGettextDoes) {
       {{{"LANG", "en_GB.UTF-8"}, {"LANGUAGE", "::"}}, {"en_GB", "en"}},
   };
   for (const LanguageCase& c : cases) {
-    const auto environment = [&c](const char* name) -> std::optional<std::string> {
-      const auto found = c.environment.find(name);
-      if (found == c.environment.end()) return std::nullopt;
-      return found->second;
-    };
     std::string shown;
     for (const auto& [name, value] : c.environment) shown += name + "=" + value + " ";
-    EXPECT_EQ(WantedLanguages(environment), c.wanted) << shown;
+    EXPECT_EQ(WantedLanguages(testing::EnvironmentOf(c.environment)), c.wanted) << shown;
   }
 }
 

@@ -46,23 +46,12 @@ TEST(Messages, areEnglishUntilACatalogueGivesAnotherTextWhole) {
   EXPECT_EQ(Message(Msg::ApplicationName), "Glyphmaze");
 }
 
-// The marks a text uses, "%%" aside: marks[n] is whether it uses "%n".
-std::array<bool, 10> MarksUsed(std::string_view text) {
-  std::array<bool, 10> marks{};
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '%') continue;
-    if (text[i + 1] >= '0' && text[i + 1] <= '9') marks.at(static_cast<std::size_t>(text[i + 1] - '0')) = true;
-    ++i;  // "%%" is a percent sign, never the start of a mark
-  }
-  return marks;
-}
-
 // A translator puts a message's arguments where the English text has them: a
 // text whose marks skip a number, or start at 0, would lose an argument.
 TEST(Messages, numberTheirArgumentsFromOneWithoutGaps) {
   for (int i = 0; i < MessageCount(); ++i) {
     const Msg message = static_cast<Msg>(i);
-    const std::array<bool, 10> marks = MarksUsed(EnglishText(message));
+    const std::array<bool, 10> marks = ArgumentsUsed(EnglishText(message));
     EXPECT_FALSE(marks[0]) << MessageName(message) << " uses %0";
     const auto last = std::find(marks.rbegin(), marks.rend() - 1, true);
     const auto highest = static_cast<std::size_t>(marks.rend() - 1 - last);
